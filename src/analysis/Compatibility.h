@@ -1,0 +1,43 @@
+#pragma once
+// Two-person compatibility: per-rhythm and overall scores from the
+// difference of the birth dates, and the points of the small charts.
+#include "core/Calc.h"
+#include "core/SettingsStore.h"
+
+#include <QDate>
+#include <QPoint>
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+namespace velmora {
+
+struct CompatibilityResult {
+    std::int64_t days = 0;          // D
+    QString differenceText;         // "Разница в 14 дней"
+    int differencePointSize = 12;   // 12, or 10 from 10000 days on
+    int physicalPercent = 0;
+    int emotionalPercent = 0;
+    int intellectualPercent = 0;
+    QString physicalText;           // "22%"
+    QString emotionalText;
+    QString intellectualText;
+    double overall = 0;             // T, one decimal
+    QString overallText;            // "12,3%", "100%"
+};
+
+// |b1 - b2| in whole days. Throws DateConversionError.
+std::int64_t BirthDifference(const QString& birthDate1, const QString& birthDate2);
+
+CompatibilityResult ComputeCompatibility(std::int64_t days, Algorithm algorithm);
+
+// Number of chart points: 24, 29, 34 for the three rhythms.
+int CurvePointCount(Rhythm rhythm);
+
+// The N points of one person's curve in a 200x150 chart, for i = 1..N.
+std::vector<QPoint> RhythmCurvePoints(Rhythm rhythm, std::int32_t dayNumber, Algorithm algorithm);
+
+// The second person's curve colour: background AND rhythm colour.
+Color SecondPersonColor(Color background, Color rhythmColor);
+
+} // namespace velmora

@@ -1,0 +1,31 @@
+#pragma once
+// The autostart entry "at logon": an XDG autostart desktop entry
+// $XDG_CONFIG_HOME/autostart/<name>.desktop (default ~/.config).
+#include <QString>
+
+namespace velmora {
+
+class Prompter;
+
+inline const QString kRunValueName = QStringLiteral("Quendal5");
+
+QString AutostartFolder();
+QString AutostartEntryPath(const QString& valueName);
+
+// True when a readable entry exists whose Exec line is not empty.
+bool RunValuePresent(const QString& valueName);
+
+// Writes the entry that starts `programPath`. On failure shows
+// "Ошибка работы с реестром Windows!" and returns false.
+bool WriteRunValue(const QString& valueName, const QString& programPath, Prompter& prompter);
+
+// Deletes the entry. Returns whether it was deleted; a missing entry gives
+// false without a message, a folder that cannot be reached shows the message.
+bool DeleteRunValue(const QString& valueName, Prompter& prompter);
+
+// Quotes a path for an Exec line by the desktop-entry rules.
+QString quoteExecArgument(const QString& path);
+// Reverses quoteExecArgument for the first argument of an Exec value.
+QString unquoteExecArgument(const QString& exec);
+
+} // namespace velmora

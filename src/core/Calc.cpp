@@ -1,0 +1,188 @@
+#include "core/Calc.h"
+
+#include "core/DateText.h"
+#include "core/Errors.h"
+
+#include <cmath>
+#include <limits>
+
+namespace velmora {
+
+namespace {
+
+// 2*pi / period, to 20 significant digits, kept in the 80-bit type.
+constexpr long double kOrdinaryPhysical = 0.27318196987737332508L;
+constexpr long double kOrdinaryEmotional = 0.22439947525641380275L;
+constexpr long double kOrdinaryIntellectual = 0.19039955476301777203L;
+constexpr long double kOrdinaryCreative = 0.16534698176788385466L;
+constexpr long double kRefinedPhysical = 0.26524312774098657896L;
+constexpr long double kRefinedEmotional = 0.22103578426796452827L;
+constexpr long double kRefinedIntellectual = 0.18945914844437568906L;
+
+long double extendedSine(std::int32_t day, long double step)
+{
+    return sinl(static_cast<long double>(day) * step);
+}
+
+} // namespace
+
+Algorithm algorithmFromByte(std::uint8_t value)
+{
+    return value == 0 ? Algorithm::Ordinary : Algorithm::Refined;
+}
+
+std::uint8_t algorithmToByte(Algorithm algorithm)
+{
+    return algorithm == Algorithm::Ordinary ? 0 : 1;
+}
+
+long double AngularStep(Rhythm rhythm, Algorithm algorithm)
+{
+    if (algorithm == Algorithm::Ordinary) {
+        switch (rhythm) {
+        case Rhythm::Physical: return kOrdinaryPhysical;
+        case Rhythm::Emotional: return kOrdinaryEmotional;
+        case Rhythm::Intellectual: return kOrdinaryIntellectual;
+        case Rhythm::Creative: return kOrdinaryCreative;
+        }
+    } else {
+        switch (rhythm) {
+        case Rhythm::Physical: return kRefinedPhysical;
+        case Rhythm::Emotional: return kRefinedEmotional;
+        case Rhythm::Intellectual: return kRefinedIntellectual;
+        case Rhythm::Creative: break;
+        }
+    }
+    throw RangeError(QStringLiteral("The creative rhythm exists only under the ordinary algorithm"));
+}
+
+double RhythmPeriod(Rhythm rhythm, Algorithm algorithm)
+{
+    static constexpr double ordinary[] = {23, 28, 33, 38};
+    static constexpr double refined[] = {23.6884, 28.4261, 33.1638};
+    const int i = static_cast<int>(rhythm);
+    if (algorithm == Algorithm::Ordinary)
+        return ordinary[i];
+    if (rhythm == Rhythm::Creative)
+        throw RangeError(QStringLiteral("The creative rhythm exists only under the ordinary algorithm"));
+    return refined[i];
+}
+
+double RhythmLevels::operator[](Rhythm rhythm) const
+{
+    switch (rhythm) {
+    case Rhythm::Physical: return physical;
+    case Rhythm::Emotional: return emotional;
+    case Rhythm::Intellectual: return intellectual;
+    case Rhythm::Creative: break;
+    }
+    throw RangeError(QStringLiteral("The creative rhythm has no level in the day panel"));
+}
+
+std::int32_t ComputeDayNumber(const QString& birthDateText, const QDate& viewedDate)
+{
+    const QDate birth = parseDateText(birthDateText);
+    if (!viewedDate.isValid())
+        throw DateConversionError(QStringLiteral("The viewed date is not a valid date"));
+    return checkedInt32(dayCount(viewedDate) - dayCount(birth));
+}
+
+double RhythmLevel(Rhythm rhythm, std::int32_t dayNumber, Algorithm algorithm)
+{
+    const long double level = extendedSine(dayNumber, AngularStep(rhythm, algorithm)) * 50.0L + 50.0L;
+    return static_cast<double>(level);
+}
+
+RhythmLevels RhythmValues(std::int32_t dayNumber, Algorithm algorithm)
+{
+    return {RhythmLevel(Rhythm::Physical, dayNumber, algorithm),
+            RhythmLevel(Rhythm::Emotional, dayNumber, algorithm),
+            RhythmLevel(Rhythm::Intellectual, dayNumber, algorithm)};
+}
+
+TrendFlags RhythmTrends(std::int32_t dayNumber, Algorithm algorithm)
+{
+    if (dayNumber == std::numeric_limits<std::int32_t>::max())
+        throw RangeError(QStringLiteral("Day number %1 has no next day").arg(dayNumber));
+    const RhythmLevels today = RhythmValues(dayNumber, algorithm);
+    const RhythmLevels next = RhythmValues(dayNumber + 1, algorithm);
+    return {next.physical > today.physical, next.emotional > today.emotional,
+            next.intellectual > today.intellectual};
+}
+
+SumExtremes FindSumExtremes(std::int32_t start, std::int32_t count, Algorithm algorithm)
+{
+    const long double kp = AngularStep(Rhythm::Physical, algorithm);
+    const long double ke = AngularStep(Rhythm::Emotional, algorithm);
+    const long double ki = AngularStep(Rhythm::Intellectual, algorithm);
+
+    // The start day's sines are rounded to doubles before they are added;
+    // every later day is summed in extended precision and rounded once.
+    const double startSum = static_cast<double>(extendedSine(start, kp))
+        + static_cast<double>(extendedSine(start, ke))
+        + static_cast<double>(extendedSine(start, ki));
+
+    SumExtremes result{start, start};
+    double high = startSum;
+    double low = startSum;
+    for (std::int32_t i = 1; i <= count; ++i) {
+        const std::int32_t day = checkedInt32(static_cast<std::int64_t>(start) + i);
+        const double sum = static_cast<double>(extendedSine(day, kp) + extendedSine(day, ke)
+                                               + extendedSine(day, ki));
+        if (sum > high) {
+            high = sum;
+            result.highDay = day;
+        }
+        if (sum < low) {
+            low = sum;
+            result.lowDay = day;
+        }
+    }
+    return result;
+}
+
+QString IntText(std::int32_t value)
+{
+    return QString::number(value);
+}
+
+long double roundHalfEven(long double value)
+{
+    // The default floating-point rounding mode is to nearest, ties to even.
+    return nearbyintl(value);
+}
+
+namespace {
+std::int64_t toInt64Checked(long double value)
+{
+    if (!(value >= -9223372036854775808.0L && value < 9223372036854775808.0L))
+        throw RangeError(QStringLiteral("Value out of the 64-bit integer range"));
+    return static_cast<std::int64_t>(value);
+}
+} // namespace
+
+std::int64_t roundToInt64(long double value)
+{
+    return toInt64Checked(roundHalfEven(value));
+}
+
+std::int64_t truncToInt64(long double value)
+{
+    return toInt64Checked(truncl(value));
+}
+
+std::int32_t checkedInt32(std::int64_t value)
+{
+    if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
+        throw RangeError(QStringLiteral("Value %1 is out of the 32-bit integer range").arg(value));
+    return static_cast<std::int32_t>(value);
+}
+
+std::uint16_t checkedUInt16(std::int64_t value)
+{
+    if (value < 0 || value > 65535)
+        throw RangeError(QStringLiteral("Value %1 is out of the range 0 to 65535").arg(value));
+    return static_cast<std::uint16_t>(value);
+}
+
+} // namespace velmora

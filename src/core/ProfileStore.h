@@ -1,0 +1,54 @@
+#pragma once
+// Profiles: the people whose rhythms the program shows, kept in the
+// dates file as 114-byte records.
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+namespace velmora {
+
+struct ProfileRecord {
+    static constexpr int kSize = 114;
+    static constexpr int kNameCapacity = 99;
+    static constexpr int kBirthDateCapacity = 11;
+
+    QString Name;
+    QString BirthDate;
+    std::uint8_t LogoIndex = 0;
+    std::uint8_t Selected = 0;
+
+    // Layout: [0] name length, [1..99] name, [100] date length,
+    // [101..111] date, [112] logo index, [113] selected. Unused bytes are 0.
+    // Throws EncodingError for characters Windows-1251 cannot hold.
+    QByteArray toBytes() const;
+    static ProfileRecord fromBytes(const char* bytes);
+};
+
+using ProfileList = std::vector<ProfileRecord>;
+
+// Name + "  -  " + BirthDate.
+QString ProfileCaption(const ProfileRecord& profile);
+
+QString DatesFilePath(const QString& programFolder);
+
+// Whole records of the file in order; a trailing partial record is ignored.
+ProfileList LoadProfiles(const QString& datesFile);
+
+// Writes every record, replacing the file atomically.
+void WriteProfiles(const QString& datesFile, const ProfileList& profiles);
+
+// Marks the profile at index (and unmarks all others). An index outside
+// the list marks the first profile, so a written file always has one mark.
+void MarkSelectedProfile(ProfileList& profiles, int index);
+
+// Marks the current profile and writes the list.
+void SaveProfiles(const QString& datesFile, ProfileList& profiles, int currentIndex);
+
+// Index of the last marked profile; the first one when none is marked;
+// -1 for an empty list.
+int SelectedProfileIndex(const ProfileList& profiles);
+
+// Cuts a name to 99 and a date to 11 characters, as the record stores them.
+ProfileRecord makeProfile(const QString& name, const QString& birthDate, int logoIndex);
+
+} // namespace velmora

@@ -1,0 +1,44 @@
+#pragma once
+// The HTML table of coming days: a pure document builder and the steps that
+// write it into the tables folder and clean that folder up.
+#include "core/Calc.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+
+namespace velmora {
+
+class Prompter;
+class DocumentOpener;
+
+struct TableTemplates {
+    QString begin;
+    QString head;
+    QString end;
+    QString minColor;
+    QString maxColor;
+};
+
+struct TableDocument {
+    QString fileName;  // "Биоритмы (05_12 на 7 дней) <title>.html"
+    QByteArray bytes;  // Windows-1251
+};
+
+QString TablesFolder(const QString& programFolder);
+
+// Throws RangeError when the start day is outside 0..65535,
+// DateConversionError for a bad birth date.
+TableDocument BuildTable(const QString& title, int dayCount, const TableTemplates& templates,
+                         const QDate& viewedDate, const QString& birthDateText, Algorithm algorithm);
+
+// Builds the table, writes it into the tables folder (created when
+// missing) and asks to open it. Returns the written path.
+QString MakeTable(const QString& programFolder, const QString& title, int dayCount,
+                  const TableTemplates& templates, const QDate& viewedDate,
+                  const QString& birthDateText, Algorithm algorithm, DocumentOpener& opener);
+
+// "Удалить таблицы": deletes *.html in the tables folder and the folder.
+void DeleteTables(const QString& programFolder, Prompter& prompter);
+
+} // namespace velmora

@@ -1,0 +1,51 @@
+#include "platform/Application.h"
+
+#include "platform/MessageBoxPrompter.h"
+
+#include <exception>
+
+namespace velmora {
+
+Application::Application(int& argc, char** argv)
+    : QApplication(argc, argv)
+{
+}
+
+void Application::reportError(const QString& text)
+{
+    if (errorSink_) {
+        errorSink_(text);
+        return;
+    }
+    MessageBoxPrompter prompter;
+    prompter.error(text);
+}
+
+bool Application::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& e) {
+        reportError(QString::fromUtf8(e.what()));
+    } catch (...) {
+        reportError(QStringLiteral("Unknown error"));
+    }
+    return false;
+}
+
+bool runReported(const std::function<void()>& step)
+{
+    try {
+        step();
+        return true;
+    } catch (const std::exception& e) {
+        const QString text = QString::fromUtf8(e.what());
+        if (auto* app = dynamic_cast<Application*>(QCoreApplication::instance()))
+            app->reportError(text);
+        else
+            MessageBoxPrompter().error(text);
+    }
+    return false;
+}
+
+} // namespace velmora

@@ -1,0 +1,12 @@
+#include "platform/DesktopOpener.h"
+
+#include <QDesktopServices>
+
+namespace velmora {
+
+void DesktopOpener::openDocument(const QUrl& url)
+{
+    QDesktopServices::openUrl(url);
+}
+
+} // namespace velmora

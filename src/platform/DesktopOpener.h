@@ -1,0 +1,11 @@
+#pragma once
+#include "platform/DocumentOpener.h"
+
+namespace velmora {
+
+class DesktopOpener : public DocumentOpener {
+public:
+    void openDocument(const QUrl& url) override;
+};
+
+} // namespace velmora

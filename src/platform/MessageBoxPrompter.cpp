@@ -1,0 +1,64 @@
+#include "platform/MessageBoxPrompter.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace velmora {
+
+namespace {
+
+QMessageBox::Icon iconFor(PromptKind kind)
+{
+    switch (kind) {
+    case PromptKind::Plain: return QMessageBox::NoIcon;
+    case PromptKind::Information: return QMessageBox::Information;
+    case PromptKind::Warning: return QMessageBox::Warning;
+    case PromptKind::Error: return QMessageBox::Critical;
+    case PromptKind::Confirmation: return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QString titleFor(PromptKind kind)
+{
+    switch (kind) {
+    case PromptKind::Plain: return QApplication::applicationDisplayName();
+    case PromptKind::Information: return QStringLiteral("Информация");
+    case PromptKind::Warning: return QStringLiteral("Предупреждение");
+    case PromptKind::Error: return QStringLiteral("Ошибка");
+    case PromptKind::Confirmation: return QStringLiteral("Подтверждение");
+    }
+    return QString();
+}
+
+// A lone CR in the program's texts means "new line".
+QString displayText(const QString& text)
+{
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return shown;
+}
+
+} // namespace
+
+void MessageBoxPrompter::show(PromptKind kind, const QString& text, const QString& title)
+{
+    QMessageBox box(iconFor(kind), title.isEmpty() ? titleFor(kind) : title, displayText(text),
+                    QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+}
+
+bool MessageBoxPrompter::ask(PromptKind kind, const QString& text)
+{
+    QMessageBox box(iconFor(kind), titleFor(kind), displayText(text), QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    QPushButton* yes = box.addButton(QStringLiteral("Да"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
+    box.setDefaultButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
+} // namespace velmora

@@ -1,0 +1,43 @@
+#pragma once
+// What the secondary windows read from the main window. The main window
+// owns all shared state; the other windows keep no copy and read it here
+// whenever they draw or refresh.
+#include "core/Calc.h"
+#include "core/Logos.h"
+#include "core/ProfileStore.h"
+#include "core/SettingsStore.h"
+
+#include <QDate>
+#include <QString>
+
+namespace velmora {
+
+class Prompter;
+class DocumentOpener;
+
+class AppContext {
+public:
+    virtual ~AppContext() = default;
+
+    virtual QString programFolder() const = 0;
+    virtual SettingsRecord& settings() = 0;
+    virtual const SettingsRecord& settings() const = 0;
+    virtual const ProfileList& profiles() const = 0;
+    virtual const LogoList& logos() const = 0;
+
+    // The selected item of cbName: its index (-1 when none), its text
+    // (ProfileCaption) and the birth date text held in lbDate.
+    virtual int currentProfileIndex() const = 0;
+    virtual QString currentCaption() const = 0;
+    virtual QString currentBirthDate() const = 0;
+
+    // The date selected in the main window's calendar.
+    virtual QDate viewedDate() const = 0;
+
+    virtual Prompter& prompter() = 0;
+    virtual DocumentOpener& documentOpener() = 0;
+
+    Algorithm algorithm() const { return algorithmFromByte(settings().Algorithm); }
+};
+
+} // namespace velmora

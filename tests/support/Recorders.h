@@ -1,0 +1,57 @@
+#pragma once
+// Recording fakes of the platform seams.
+#include "platform/DocumentOpener.h"
+#include "platform/Prompter.h"
+
+#include <QString>
+#include <QUrl>
+#include <deque>
+#include <vector>
+
+namespace velmora::test {
+
+struct RecordedPrompt {
+    PromptKind kind;
+    QString text;
+    QString title;
+    bool asked = false; // a Yes/No question
+};
+
+// Records every message; questions take queued answers (No when none left).
+class RecordingPrompter : public Prompter {
+public:
+    void show(PromptKind kind, const QString& text, const QString& title = QString()) override
+    {
+        prompts.push_back({kind, text, title, false});
+    }
+    bool ask(PromptKind kind, const QString& text) override
+    {
+        prompts.push_back({kind, text, QString(), true});
+        if (answers.empty())
+            return false;
+        const bool answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    void answerYes() { answers.push_back(true); }
+    void answerNo() { answers.push_back(false); }
+    std::vector<QString> texts() const
+    {
+        std::vector<QString> result;
+        for (const auto& p : prompts)
+            result.push_back(p.text);
+        return result;
+    }
+    void clear() { prompts.clear(); answers.clear(); }
+
+    std::vector<RecordedPrompt> prompts;
+    std::deque<bool> answers;
+};
+
+class RecordingOpener : public DocumentOpener {
+public:
+    void openDocument(const QUrl& url) override { opened.push_back(url); }
+    std::vector<QUrl> opened;
+};
+
+} // namespace velmora::test
