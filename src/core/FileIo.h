@@ -17,3 +17,8 @@ void writeFileAtomically(const QString& path, const QByteArray& bytes);
 bool ensureFolder(const QString& path);
 
 } // namespace velmora
+
+namespace velmora {
+// Tests only: atomic writes fail after this many bytes (-1 turns it off).
+void setAtomicWriteFailureForTesting(qint64 failAfterBytes);
+} // namespace velmora

@@ -26,17 +26,31 @@ QString LogoFolder(const QString& programFolder);
 QString LogoFilePath(const QString& programFolder, int number);
 
 // Appends logo/1.bmp, 2.bmp, ... until a number has no file. Files that are
-// not 24x24 are skipped. A file that is not a readable bitmap throws IoError;
-// the images appended before it stay.
+// not 24x24 are skipped, and so are files that are not readable bitmaps; after
+// loading all the others an IoError names the unreadable ones.
 void LoadLogos(const QString& programFolder, LogoList& logos);
 
-// Checks and stores an imported logo. Returns the image index. Never
-// overwrites an existing file: the file number is the first free one at or
-// above the image index. Throws IoError or RangeError.
+// Loads bitmaps the way LoadLogos does; throws IoError naming the file when
+// it is missing or not a readable bitmap.
+QImage loadBitmap(const QString& path);
+
+enum class LogoImportStatus { Imported, WrongSize, FolderFailed, TooMany };
+
 struct LogoImport {
-    int imageIndex = 0;
-    QString filePath;
+    LogoImportStatus status = LogoImportStatus::Imported;
+    int imageIndex = -1;  // the new image index when imported
+    QString filePath;     // the logo file written when imported
 };
-LogoImport ImportLogo(const QString& programFolder, LogoList& logos, const QImage& image);
+
+// Imports the bitmap at sourcePath: checks it is 24x24, creates the logo
+// folder, appends it to the list and saves it as logo/<n>.bmp. The file is
+// never written over an existing one: n is the first free number at or above
+// the new image index. Throws IoError when the source is not a readable
+// bitmap or the file cannot be written (nothing is then added).
+LogoImport ImportLogo(const QString& programFolder, LogoList& logos, const QString& sourcePath);
+
+// The message for a refused import ("Файл логотипа (...) должен быть размера
+// 24х24.", ...); empty for an imported one.
+QString LogoImportMessage(const LogoImport& result, const QString& sourcePath);
 
 } // namespace velmora

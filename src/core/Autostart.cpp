@@ -1,0 +1,181 @@
+#include "core/Autostart.h"
+
+#include "core/Errors.h"
+#include "core/FileIo.h"
+#include "platform/Prompter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+
+namespace velmora {
+
+namespace {
+
+const QString kRegistryError = QStringLiteral("Ошибка работы с реестром Windows!");
+
+// Value-level escapes of desktop entries: \s \n \t \r \\.
+QString escapeValue(const QString& value)
+{
+    QString out;
+    for (const QChar ch : value) {
+        switch (ch.unicode()) {
+        case u'\\': out += QStringLiteral("\\\\"); break;
+        case u'\n': out += QStringLiteral("\\n"); break;
+        case u'\t': out += QStringLiteral("\\t"); break;
+        case u'\r': out += QStringLiteral("\\r"); break;
+        default: out += ch;
+        }
+    }
+    return out;
+}
+
+QString unescapeValue(const QString& value)
+{
+    QString out;
+    for (int i = 0; i < value.size(); ++i) {
+        const QChar ch = value.at(i);
+        if (ch != u'\\' || i + 1 == value.size()) {
+            out += ch;
+            continue;
+        }
+        const QChar next = value.at(++i);
+        switch (next.unicode()) {
+        case u's': out += QLatin1Char(' '); break;
+        case u'n': out += QLatin1Char('\n'); break;
+        case u't': out += QLatin1Char('\t'); break;
+        case u'r': out += QLatin1Char('\r'); break;
+        default: out += next; break;
+        }
+    }
+    return out;
+}
+
+// The Exec value of the [Desktop Entry] group, unescaped; empty when none.
+QString readExecValue(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return QString();
+    bool inMainGroup = false;
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    for (const QString& raw : lines) {
+        const QString line = raw.trimmed();
+        if (line.startsWith(QLatin1Char('['))) {
+            inMainGroup = line == QStringLiteral("[Desktop Entry]");
+            continue;
+        }
+        if (!inMainGroup)
+            continue;
+        const int eq = line.indexOf(QLatin1Char('='));
+        if (eq > 0 && line.left(eq).trimmed() == QStringLiteral("Exec"))
+            return unescapeValue(line.mid(eq + 1).trimmed());
+    }
+    return QString();
+}
+
+} // namespace
+
+QString AutostartFolder()
+{
+    QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (config.isEmpty() || !QDir::isAbsolutePath(config))
+        config = QDir::homePath() + QStringLiteral("/.config");
+    return config + QStringLiteral("/autostart");
+}
+
+QString AutostartEntryPath(const QString& valueName)
+{
+    return AutostartFolder() + QLatin1Char('/') + valueName + QStringLiteral(".desktop");
+}
+
+QString quoteExecArgument(const QString& path)
+{
+    // Inside double quotes, " ` $ and \ are escaped with a backslash; a
+    // literal % is doubled so it is not read as a field code.
+    QString quoted = QStringLiteral("\"");
+    for (const QChar ch : path) {
+        if (ch == u'"' || ch == u'`' || ch == u'$' || ch == u'\\')
+            quoted += QLatin1Char('\\');
+        if (ch == u'%')
+            quoted += QLatin1Char('%');
+        quoted += ch;
+    }
+    quoted += QLatin1Char('"');
+    return escapeValue(quoted);
+}
+
+QString unquoteExecArgument(const QString& exec)
+{
+    const QString value = unescapeValue(exec);
+    QString arg;
+    int i = 0;
+    while (i < value.size() && value.at(i) == u' ')
+        ++i;
+    if (i < value.size() && value.at(i) == u'"') {
+        for (++i; i < value.size() && value.at(i) != u'"'; ++i) {
+            QChar ch = value.at(i);
+            if (ch == u'\\' && i + 1 < value.size())
+                ch = value.at(++i);
+            else if (ch == u'%' && i + 1 < value.size() && value.at(i + 1) == u'%')
+                ++i;
+            arg += ch;
+        }
+        return arg;
+    }
+    for (; i < value.size() && value.at(i) != u' '; ++i) {
+        if (value.at(i) == u'%' && i + 1 < value.size() && value.at(i + 1) == u'%')
+            ++i;
+        arg += value.at(i);
+    }
+    return arg;
+}
+
+bool RunValuePresent(const QString& valueName)
+{
+    return !readExecValue(AutostartEntryPath(valueName)).trimmed().isEmpty();
+}
+
+bool WriteRunValue(const QString& valueName, const QString& programPath, Prompter& prompter)
+{
+    const QString folder = AutostartFolder();
+    if (!QDir().mkpath(folder) || !QFileInfo(folder).isDir()) {
+        prompter.message(kRegistryError);
+        return false;
+    }
+    const QString entry = QStringLiteral("[Desktop Entry]\n"
+                                         "Type=Application\n"
+                                         "Name=Velmora\n"
+                                         "Comment=Биоритмы на сегодня\n"
+                                         "Exec=%1\n"
+                                         "Terminal=false\n"
+                                         "X-GNOME-Autostart-enabled=true\n")
+                              .arg(quoteExecArgument(programPath));
+    try {
+        writeFileAtomically(AutostartEntryPath(valueName), entry.toUtf8());
+    } catch (const IoError&) {
+        prompter.message(kRegistryError);
+        return false;
+    }
+    return true;
+}
+
+bool DeleteRunValue(const QString& valueName, Prompter& prompter)
+{
+    const QFileInfo folder(AutostartFolder());
+    if (folder.exists() && !folder.isDir()) {
+        prompter.message(kRegistryError);
+        return false;
+    }
+    const QString path = AutostartEntryPath(valueName);
+    if (!QFileInfo::exists(path))
+        return false;
+    if (!QFile::remove(path)) {
+        prompter.message(kRegistryError);
+        return false;
+    }
+    return true;
+}
+
+} // namespace velmora

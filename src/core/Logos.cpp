@@ -1,0 +1,153 @@
+#include "core/Logos.h"
+
+#include "core/Errors.h"
+#include "core/FileIo.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStringList>
+
+namespace velmora {
+
+LogoList::LogoList()
+{
+    images_.push_back(builtInLogo());
+}
+
+const QImage& LogoList::image(int index) const
+{
+    // A profile may name a logo that is no longer there: it shows the built-in one.
+    if (index < 0 || index >= count())
+        return images_.front();
+    return images_[static_cast<std::size_t>(index)];
+}
+
+int LogoList::append(const QImage& image)
+{
+    if (count() >= kMaxCount)
+        throw RangeError(QStringLiteral("Больше %1 логотипов хранить нельзя").arg(kMaxCount));
+    images_.push_back(image);
+    return count() - 1;
+}
+
+QImage builtInLogo()
+{
+    QImage image(LogoList::kSize, LogoList::kSize, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0x8a, 0x5a, 0x00), 1.2));
+    p.setBrush(QColor(0xff, 0xd4, 0x1f));
+    p.drawEllipse(QRectF(1.5, 1.5, 21, 21));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x3a, 0x2a, 0x10));
+    p.drawEllipse(QRectF(7.2, 7.5, 3, 4));
+    p.drawEllipse(QRectF(13.8, 7.5, 3, 4));
+    QPainterPath smile;
+    smile.moveTo(6.5, 14);
+    smile.cubicTo(8.5, 19.5, 15.5, 19.5, 17.5, 14);
+    p.setPen(QPen(QColor(0x3a, 0x2a, 0x10), 1.6, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(smile);
+    return image;
+}
+
+QString LogoFolder(const QString& programFolder)
+{
+    return programFolder + QStringLiteral("/logo");
+}
+
+QString LogoFilePath(const QString& programFolder, int number)
+{
+    return LogoFolder(programFolder) + QLatin1Char('/') + QString::number(number) + QStringLiteral(".bmp");
+}
+
+QImage loadBitmap(const QString& path)
+{
+    QImageReader reader(path, "bmp");
+    QImage image = reader.read();
+    if (image.isNull())
+        throw IoError(QStringLiteral("Файл %1 не является рисунком BMP: %2")
+                          .arg(QDir::toNativeSeparators(path), reader.errorString()));
+    return image;
+}
+
+void LoadLogos(const QString& programFolder, LogoList& logos)
+{
+    QStringList unreadable;
+    for (int n = 1;; ++n) {
+        const QString path = LogoFilePath(programFolder, n);
+        if (!QFileInfo::exists(path))
+            break;
+        QImage image;
+        try {
+            image = loadBitmap(path);
+        } catch (const IoError&) {
+            unreadable << QDir::toNativeSeparators(path);
+            continue;
+        }
+        if (image.width() != LogoList::kSize || image.height() != LogoList::kSize)
+            continue;
+        if (logos.count() >= LogoList::kMaxCount)
+            break;
+        logos.append(image);
+    }
+    if (!unreadable.isEmpty())
+        throw IoError(QStringLiteral("Не удалось загрузить логотипы (файлы не являются рисунками BMP): %1")
+                          .arg(unreadable.join(QStringLiteral(", "))));
+}
+
+LogoImport ImportLogo(const QString& programFolder, LogoList& logos, const QString& sourcePath)
+{
+    LogoImport result;
+    const QImage image = loadBitmap(sourcePath);
+    if (image.width() != LogoList::kSize || image.height() != LogoList::kSize) {
+        result.status = LogoImportStatus::WrongSize;
+        return result;
+    }
+    if (logos.count() >= LogoList::kMaxCount) {
+        result.status = LogoImportStatus::TooMany;
+        return result;
+    }
+    if (!ensureFolder(LogoFolder(programFolder))) {
+        result.status = LogoImportStatus::FolderFailed;
+        return result;
+    }
+    const int index = logos.count();
+    int number = index;
+    while (QFileInfo::exists(LogoFilePath(programFolder, number)))
+        ++number;
+
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "BMP"))
+        throw IoError(QStringLiteral("Не удалось подготовить рисунок %1").arg(QDir::toNativeSeparators(sourcePath)));
+    result.filePath = LogoFilePath(programFolder, number);
+    writeFileAtomically(result.filePath, bytes);
+    result.imageIndex = logos.append(image);
+    return result;
+}
+
+QString LogoImportMessage(const LogoImport& result, const QString& sourcePath)
+{
+    switch (result.status) {
+    case LogoImportStatus::Imported:
+        return QString();
+    case LogoImportStatus::WrongSize:
+        return QStringLiteral("Файл логотипа (") + QDir::toNativeSeparators(sourcePath)
+            + QStringLiteral(") должен быть размера 24х24.");
+    case LogoImportStatus::FolderFailed:
+        return QStringLiteral("Не могу создать каталог для логотипов!");
+    case LogoImportStatus::TooMany:
+        return QStringLiteral("Логотипов уже %1 — больше добавить нельзя. Выберите один из имеющихся.")
+            .arg(LogoList::kMaxCount);
+    }
+    return QString();
+}
+
+} // namespace velmora

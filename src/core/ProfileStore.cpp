@@ -1,0 +1,121 @@
+#include "core/ProfileStore.h"
+
+#include "core/Errors.h"
+#include "core/FileIo.h"
+#include "core/SettingsStore.h"
+#include "core/TextCodec.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kNameOffset = 0;
+constexpr int kBirthDateOffset = 100;
+constexpr int kLogoOffset = 112;
+constexpr int kSelectedOffset = 113;
+
+void putText(QByteArray& record, int offset, const QString& text, int capacity)
+{
+    const QByteArray bytes = encodeCp1251(text.left(capacity));
+    record[offset] = static_cast<char>(bytes.size());
+    for (int i = 0; i < bytes.size(); ++i)
+        record[offset + 1 + i] = bytes[i];
+}
+
+QString takeText(const char* record, int offset, int capacity)
+{
+    const int length = qMin<int>(static_cast<unsigned char>(record[offset]), capacity);
+    return decodeCp1251(QByteArray(record + offset + 1, length));
+}
+
+} // namespace
+
+QByteArray ProfileRecord::toBytes() const
+{
+    QByteArray record(kSize, '\0');
+    putText(record, kNameOffset, Name, kNameCapacity);
+    putText(record, kBirthDateOffset, BirthDate, kBirthDateCapacity);
+    record[kLogoOffset] = static_cast<char>(LogoIndex);
+    record[kSelectedOffset] = static_cast<char>(Selected);
+    return record;
+}
+
+ProfileRecord ProfileRecord::fromBytes(const char* bytes)
+{
+    ProfileRecord profile;
+    profile.Name = takeText(bytes, kNameOffset, kNameCapacity);
+    profile.BirthDate = takeText(bytes, kBirthDateOffset, kBirthDateCapacity);
+    profile.LogoIndex = static_cast<std::uint8_t>(bytes[kLogoOffset]);
+    profile.Selected = static_cast<std::uint8_t>(bytes[kSelectedOffset]);
+    return profile;
+}
+
+QString ProfileCaption(const ProfileRecord& profile)
+{
+    return profile.Name + QStringLiteral("  -  ") + profile.BirthDate;
+}
+
+QString DatesFilePath(const QString& programFolder)
+{
+    return DataFolder(programFolder) + QStringLiteral("dates.qdn");
+}
+
+ProfileList LoadProfiles(const QString& datesFile)
+{
+    const QByteArray bytes = readWholeFile(datesFile);
+    const int count = bytes.size() / ProfileRecord::kSize; // a partial tail is ignored
+    ProfileList profiles;
+    profiles.reserve(count);
+    for (int i = 0; i < count; ++i)
+        profiles.push_back(ProfileRecord::fromBytes(bytes.constData() + i * ProfileRecord::kSize));
+    return profiles;
+}
+
+void WriteProfiles(const QString& datesFile, const ProfileList& profiles)
+{
+    QByteArray bytes;
+    bytes.reserve(static_cast<int>(profiles.size()) * ProfileRecord::kSize);
+    for (const ProfileRecord& profile : profiles)
+        bytes.append(profile.toBytes()); // encoding errors stop before anything is written
+    writeFileAtomically(datesFile, bytes);
+}
+
+void MarkSelectedProfile(ProfileList& profiles, int index)
+{
+    if (profiles.empty())
+        return;
+    if (index < 0 || index >= static_cast<int>(profiles.size()))
+        index = 0;
+    for (ProfileRecord& profile : profiles)
+        profile.Selected = 0;
+    profiles[index].Selected = 1;
+}
+
+void SaveProfiles(const QString& datesFile, ProfileList& profiles, int currentIndex)
+{
+    MarkSelectedProfile(profiles, currentIndex);
+    WriteProfiles(datesFile, profiles);
+}
+
+int SelectedProfileIndex(const ProfileList& profiles)
+{
+    int selected = profiles.empty() ? -1 : 0;
+    for (int i = 0; i < static_cast<int>(profiles.size()); ++i) {
+        if (profiles[i].Selected != 0)
+            selected = i;
+    }
+    return selected;
+}
+
+ProfileRecord makeProfile(const QString& name, const QString& birthDate, int logoIndex)
+{
+    if (logoIndex < 0 || logoIndex > 255)
+        throw RangeError(QStringLiteral("Номер логотипа %1 вне диапазона 0..255").arg(logoIndex));
+    ProfileRecord profile;
+    profile.Name = name.left(ProfileRecord::kNameCapacity);
+    profile.BirthDate = birthDate.left(ProfileRecord::kBirthDateCapacity);
+    profile.LogoIndex = static_cast<std::uint8_t>(logoIndex);
+    return profile;
+}
+
+} // namespace velmora

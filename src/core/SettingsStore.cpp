@@ -1,0 +1,120 @@
+#include "core/SettingsStore.h"
+
+#include "core/Errors.h"
+#include "core/FileIo.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace velmora {
+
+namespace {
+
+void putU32(QByteArray& b, int at, std::uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        b[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+
+std::uint32_t getU32(const QByteArray& b, int at)
+{
+    std::uint32_t v = 0;
+    for (int i = 0; i < 4; ++i)
+        v |= static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + i])) << (8 * i);
+    return v;
+}
+
+std::uint8_t getU8(const QByteArray& b, int at)
+{
+    return static_cast<std::uint8_t>(b[at]);
+}
+
+} // namespace
+
+QByteArray SettingsRecord::toBytes() const
+{
+    QByteArray b(kSize, '\0');
+    putU32(b, 0, BackgroundColor);
+    putU32(b, 4, TextColor);
+    putU32(b, 8, PhysicalColor);
+    putU32(b, 12, EmotionalColor);
+    putU32(b, 16, IntellectualColor);
+    putU32(b, 20, CreativeColor);
+    putU32(b, 24, static_cast<std::uint32_t>(TableDays));
+    putU32(b, 28, static_cast<std::uint32_t>(ExitDelay));
+    b[32] = static_cast<char>(ShortView);
+    for (int i = 0; i < 3; ++i)
+        b[33 + i] = static_cast<char>(unused33[i]);
+    putU32(b, 36, static_cast<std::uint32_t>(WindowHeight));
+    putU32(b, 40, static_cast<std::uint32_t>(WindowWidth));
+    putU32(b, 44, static_cast<std::uint32_t>(WindowLeft));
+    putU32(b, 48, static_cast<std::uint32_t>(WindowTop));
+    b[52] = static_cast<char>(ColoredLabels);
+    b[53] = static_cast<char>(Algorithm);
+    b[54] = static_cast<char>(unused54[0]);
+    b[55] = static_cast<char>(unused54[1]);
+    return b;
+}
+
+SettingsRecord SettingsRecord::fromBytes(const QByteArray& b)
+{
+    if (b.size() < kSize)
+        throw IoError(QStringLiteral("Файл настроек повреждён: %1 байт вместо %2").arg(b.size()).arg(kSize));
+    SettingsRecord s;
+    s.BackgroundColor = getU32(b, 0);
+    s.TextColor = getU32(b, 4);
+    s.PhysicalColor = getU32(b, 8);
+    s.EmotionalColor = getU32(b, 12);
+    s.IntellectualColor = getU32(b, 16);
+    s.CreativeColor = getU32(b, 20);
+    s.TableDays = static_cast<std::int32_t>(getU32(b, 24));
+    s.ExitDelay = static_cast<std::int32_t>(getU32(b, 28));
+    s.ShortView = getU8(b, 32);
+    for (int i = 0; i < 3; ++i)
+        s.unused33[i] = getU8(b, 33 + i);
+    s.WindowHeight = static_cast<std::int32_t>(getU32(b, 36));
+    s.WindowWidth = static_cast<std::int32_t>(getU32(b, 40));
+    s.WindowLeft = static_cast<std::int32_t>(getU32(b, 44));
+    s.WindowTop = static_cast<std::int32_t>(getU32(b, 48));
+    s.ColoredLabels = getU8(b, 52);
+    s.Algorithm = getU8(b, 53);
+    s.unused54[0] = getU8(b, 54);
+    s.unused54[1] = getU8(b, 55);
+    return s;
+}
+
+QString DataFolder(const QString& programFolder)
+{
+    return programFolder + QStringLiteral("/data/");
+}
+
+QString SettingsFilePath(const QString& programFolder)
+{
+    return DataFolder(programFolder) + QStringLiteral("settings.qdn");
+}
+
+void EnsureDataFolder(const QString& programFolder)
+{
+    const QString folder = DataFolder(programFolder);
+    if (!ensureFolder(programFolder + QStringLiteral("/data")))
+        throw IoError(QStringLiteral("Cannot create ") + QDir::toNativeSeparators(folder));
+}
+
+void LoadSettings(const QString& programFolder, SettingsRecord& settings)
+{
+    settings = SettingsRecord{};
+    const QString path = SettingsFilePath(programFolder);
+    if (!QFileInfo::exists(path)) {
+        EnsureDataFolder(programFolder);
+        writeFileAtomically(path, SettingsRecord{}.toBytes());
+    }
+    // The defaults too are read back from the file.
+    settings = SettingsRecord::fromBytes(readWholeFile(path));
+}
+
+void SaveSettings(const QString& programFolder, const SettingsRecord& settings)
+{
+    writeFileAtomically(SettingsFilePath(programFolder), settings.toBytes());
+}
+
+} // namespace velmora

@@ -1,0 +1,120 @@
+#include "export/Templates.h"
+
+#include "core/Errors.h"
+#include "core/FileIo.h"
+#include "core/SettingsStore.h"
+#include "core/TextCodec.h"
+#include "resources/Links.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStringList>
+
+namespace velmora {
+
+namespace {
+
+QStringList beginLines()
+{
+    return {
+        QStringLiteral("<html>"),
+        QStringLiteral(" <head>"),
+        QStringLiteral("\t\t<meta http-equiv=\"Content-Type\" content=\"text/html\" charset=\"windows-1251\">"),
+        QStringLiteral("\t\t<title>-Ваши биоритмы-</title>"),
+        QStringLiteral("\t\t<style type=\"text/css\">"),
+        QStringLiteral("\t\t\t<!--"),
+        QStringLiteral("\t\t\t\tH2{color: #92304d};"),
+        QStringLiteral("\t\t\t\tbody{font-family:Tahoma; font-size: 14};"),
+        QStringLiteral("\t\t\t-->"),
+        QStringLiteral("\t\t</style>"),
+        QStringLiteral("\t</head>"),
+        QStringLiteral("<body bgcolor=\"#f9f7d9\" text=\"#000080\" link=\"#92304d\" vlink=\"#92304d\" alink=\"#fb99b6\">"),
+        QStringLiteral("\t<center>"),
+    };
+}
+
+QStringList headLines()
+{
+    return {
+        QStringLiteral("\t<p>Ваша активность:</p>"),
+        QStringLiteral("\t<table width=\"80%\" border=\"2\" align=\"center\" bordercolor=\"#33CC00\">"),
+        QStringLiteral("\t\t<tr align=center>"),
+        QStringLiteral("\t\t\t<th>Дата</th>"),
+        QStringLiteral("\t\t\t<th>Физическая</th>"),
+        QStringLiteral("\t\t\t<th>Эмоциональная</th>"),
+        QStringLiteral("\t\t\t<th>Интелектуальная</th>"),
+        QStringLiteral("\t\t</tr>"),
+    };
+}
+
+QStringList endLines()
+{
+    const QString home = QString::fromUtf8(links::kHomePage);
+    const QString site = QString::fromUtf8(links::kWebSite);
+    const QString mail = QString::fromUtf8(links::kAuthorMail);
+    const QString author = QString::fromUtf8(links::kAuthorName);
+    return {
+        QStringLiteral("\t\t</table>"),
+        QStringLiteral("\t\t<p>Таблица составлена программой Velmora! Автор: <a href=\"%1\" target=\"_blank\">%2</a><br>")
+            .arg(home, author),
+        QStringLiteral("\t\tВопросы и пожелания присылайте на <a href=\"mailto:%1\">%1</a><br>").arg(mail),
+        QStringLiteral("\t\tНовая версия программы всегда на <a href=\"%1\" target=\"_blank\">сайте программы</a></p>")
+            .arg(site),
+        QStringLiteral("\t</center>"),
+        QStringLiteral("</body>"),
+        QStringLiteral("</html>"),
+    };
+}
+
+} // namespace
+
+QByteArray DefaultTemplateBytes(const QString& fileName)
+{
+    QStringList lines;
+    if (fileName == QStringLiteral("table_beg.inc"))
+        lines = beginLines();
+    else if (fileName == QStringLiteral("table_head.inc"))
+        lines = headLines();
+    else if (fileName == QStringLiteral("table_end.inc"))
+        lines = endLines();
+    else if (fileName == QStringLiteral("table_min.inc"))
+        lines = {QStringLiteral("#000033")};
+    else if (fileName == QStringLiteral("table_max.inc"))
+        lines = {QStringLiteral("#FF0033")};
+    else
+        throw RangeError(QStringLiteral("Нет шаблона с именем %1").arg(fileName));
+    return encodeCp1251(lines.join(QStringLiteral("\r\n")));
+}
+
+void EnsureTemplateFiles(const QString& programFolder)
+{
+    EnsureDataFolder(programFolder);
+    for (const QString& name : kTemplateFiles) {
+        const QString path = DataFolder(programFolder) + name;
+        if (!QFileInfo::exists(path))
+            writeFileAtomically(path, DefaultTemplateBytes(name));
+    }
+}
+
+QString ReadTemplate(const QString& programFolder, const QString& relativePath)
+{
+    QFile file(programFolder + QLatin1Char('/') + relativePath);
+    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+        return QString();
+    QString content = decodeCp1251(file.readAll());
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
+    QStringList lines = content.split(lineBreak);
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast(); // the break after the last line ends it; it is no line of its own
+    QString result;
+    for (const QString& line : lines) {
+        if (result.isEmpty())
+            result = line;
+        else
+            result += QStringLiteral("\r\n") + line;
+    }
+    return result;
+}
+
+} // namespace velmora
