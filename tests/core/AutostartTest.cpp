@@ -1,0 +1,89 @@
+#include "core/Autostart.h"
+#include "support/Recorders.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+using namespace velmora;
+using velmora::test::RecordingPrompter;
+using velmora::test::TempFolder;
+
+namespace {
+
+class AutostartTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        saved_ = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    }
+    void TearDown() override { qputenv("XDG_CONFIG_HOME", saved_); }
+
+    QByteArray entry() const { return config.read(QStringLiteral("autostart/Quendal5.desktop")); }
+
+    TempFolder config;
+    RecordingPrompter prompter;
+
+private:
+    QByteArray saved_;
+};
+
+TEST_F(AutostartTest, WritePresentDeleteCycle)
+{
+    EXPECT_FALSE(RunValuePresent(kRunValueName));
+    EXPECT_TRUE(WriteRunValue(kRunValueName, QStringLiteral("/opt/velmora/velmora"), prompter));
+    EXPECT_TRUE(RunValuePresent(kRunValueName));
+    EXPECT_TRUE(entry().contains("Exec=\"/opt/velmora/velmora\"\n"));
+    EXPECT_TRUE(DeleteRunValue(kRunValueName, prompter));
+    EXPECT_FALSE(RunValuePresent(kRunValueName));
+    EXPECT_FALSE(DeleteRunValue(kRunValueName, prompter)); // missing: false, no message
+    EXPECT_TRUE(prompter.prompts.empty());
+}
+
+TEST_F(AutostartTest, EmptyOrMissingExecCountsAsAbsent)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"[Desktop Entry]\nType=Application\nExec=\n", false},
+        {"[Desktop Entry]\nType=Application\n", false},
+        {"[Other]\nExec=/bin/x\n", false},
+        {"[Desktop Entry]\nExec = /bin/x\n", true},
+    };
+    for (auto [text, present] : cases) {
+        config.write(QStringLiteral("autostart/Quendal5.desktop"), text);
+        EXPECT_EQ(RunValuePresent(kRunValueName), present) << text;
+    }
+}
+
+TEST_F(AutostartTest, PathsWithBlanksQuotesAndPercentStartExactlyThatProgram)
+{
+    const QString paths[] = {
+        QStringLiteral("/home/me/My Programs/velmora"),
+        QStringLiteral("/tmp/a\"b`c$d\\e/velmora"),
+        QStringLiteral("/tmp/100%/%f velmora"),
+        QStringLiteral("/tmp/Программы/velmora"),
+    };
+    for (const QString& path : paths) {
+        ASSERT_TRUE(WriteRunValue(kRunValueName, path, prompter));
+        const QString text = QString::fromUtf8(entry());
+        const int at = text.indexOf(QStringLiteral("Exec="));
+        const QString exec = text.mid(at + 5, text.indexOf(QLatin1Char('\n'), at) - at - 5);
+        EXPECT_TRUE(exec.startsWith(QLatin1Char('"')) && exec.endsWith(QLatin1Char('"'))) << exec.toStdString();
+        EXPECT_EQ(unquoteExecArgument(exec), path);
+    }
+    EXPECT_EQ(quoteExecArgument(QStringLiteral("/a b/%x")), QStringLiteral("\"/a b/%%x\""));
+    EXPECT_EQ(quoteExecArgument(QStringLiteral("/a\\b")), QStringLiteral("\"/a\\\\\\\\b\""));
+}
+
+TEST_F(AutostartTest, UnreachableFolderShowsTheMessage)
+{
+    config.write(QStringLiteral("autostart"), "a file where the folder belongs");
+    EXPECT_FALSE(WriteRunValue(kRunValueName, QStringLiteral("/bin/velmora"), prompter));
+    EXPECT_FALSE(DeleteRunValue(kRunValueName, prompter));
+    ASSERT_EQ(prompter.prompts.size(), 2u);
+    for (const auto& p : prompter.prompts) {
+        EXPECT_EQ(p.kind, PromptKind::Plain);
+        EXPECT_EQ(p.text, QStringLiteral("Ошибка работы с реестром Windows!"));
+    }
+}
+
+} // namespace
