@@ -1,7 +1,25 @@
 #include "platform/Application.h"
+#include "platform/Clock.h"
+#include "platform/DesktopOpener.h"
+#include "platform/MessageBoxPrompter.h"
+#include "ui/MainUnit.h"
+#include "ui/ProgramWindows.h"
 
 int main(int argc, char** argv)
 {
     velmora::Application app(argc, argv);
-    return 0;
+    // The title of the program (task bar, plain message boxes).
+    QCoreApplication::setApplicationName(QStringLiteral("Velmora!!!"));
+    // Closing the main window ends the program, even with the graph or
+    // special-days window still open.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    velmora::MessageBoxPrompter prompter;
+    velmora::DesktopOpener opener;
+    velmora::SystemClock clock;
+    auto windows = velmora::CreateProgramWindows(QCoreApplication::applicationDirPath(), prompter, opener, clock);
+    QObject::connect(windows->Form1.get(), &velmora::TForm1::programEnds, &app, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+    velmora::ShowMainWindow(*windows);
+    return app.exec();
 }

@@ -1,0 +1,233 @@
+#include "ui/DayPanel.h"
+
+#include "core/Calc.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <cstdlib>
+
+namespace velmora {
+
+namespace {
+
+// One pixel, so the raster rule stays ours and not the paint engine's.
+void plot(QPainter& painter, int x, int y, const QColor& color)
+{
+    painter.fillRect(QRect(x, y, 1, 1), color);
+}
+
+// Bresenham: the first point is drawn, the last one is left to the next
+// segment. A minor coordinate exactly halfway goes to the larger value.
+void lineWithoutLastPoint(QPainter& painter, QPoint from, QPoint to, const QColor& color)
+{
+    const int dx = to.x() - from.x();
+    const int dy = to.y() - from.y();
+    const int steps = std::max(std::abs(dx), std::abs(dy));
+    for (int i = 0; i < steps; ++i) {
+        // Integer rounding of from + d*i/steps, halves upwards.
+        const auto at = [&](int start, int d) {
+            const long long twice = 2LL * start * steps + 2LL * d * i + steps;
+            const long long div = 2LL * steps;
+            long long q = twice / div;
+            if ((twice % div != 0) && ((twice < 0) != (div < 0)))
+                --q;
+            return static_cast<int>(q);
+        };
+        plot(painter, at(from.x(), dx), at(from.y(), dy), color);
+    }
+}
+
+constexpr int kRowTop[3] = {9, 34, 60};
+
+QFont panelFont(bool bold)
+{
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(13);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace
+
+void PaintTrendArrow(QPainter& painter, const QRect& clip, bool rising, const QColor& fill,
+                     const QColor& line)
+{
+    painter.fillRect(clip, fill);
+    const int b = rising ? 15 : 0;
+    const QPoint points[] = {{1, b + 1}, {16, 16 - b}, {8, rising ? 14 : 2}, {4, 9}, {16, 16 - b}};
+    for (int i = 0; i + 1 < 5; ++i)
+        lineWithoutLastPoint(painter, points[i], points[i + 1], line);
+}
+
+QString FormatLevelText(double level)
+{
+    QString text = QString::number(level, 'f', 2);
+    text.replace(QLatin1Char('.'), QLatin1Char(','));
+    text += QLatin1Char('%');
+    if (text == QStringLiteral("100,00%"))
+        return QStringLiteral("100 %");
+    return text;
+}
+
+int InnerBarWidth(int outerWidth, long long percent)
+{
+    const long double width = static_cast<long double>(outerWidth - 2) / 100 * percent;
+    return checkedInt32(roundToInt64(width) + 1);
+}
+
+PanelShape::PanelShape(bool rounded, QWidget* parent)
+    : QWidget(parent)
+    , rounded_(rounded)
+{
+}
+
+void PanelShape::setPenColor(const QColor& color)
+{
+    pen_ = color;
+    update();
+}
+
+void PanelShape::setBrushColor(const QColor& color)
+{
+    brush_ = color;
+    brushClear_ = false;
+    update();
+}
+
+void PanelShape::setBrushClear(bool clear)
+{
+    brushClear_ = clear;
+    update();
+}
+
+void PanelShape::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, rounded_);
+    painter.setPen(pen_.isValid() ? QPen(pen_, 1) : QPen(Qt::NoPen));
+    painter.setBrush(brushClear_ ? QBrush(Qt::NoBrush) : QBrush(brush_));
+    QRectF box = rect();
+    if (pen_.isValid())
+        box.adjust(0.5, 0.5, -0.5, -0.5);
+    if (rounded_)
+        painter.drawRoundedRect(box, 3, 3);
+    else
+        painter.drawRect(box);
+}
+
+ArrowBox::ArrowBox(QWidget* parent)
+    : QWidget(parent)
+{
+    setFixedSize(16, 16);
+}
+
+void ArrowBox::setRising(bool rising)
+{
+    rising_ = rising;
+    update();
+}
+
+void ArrowBox::paintEvent(QPaintEvent* event)
+{
+    const ArrowColors colors =
+        colors_ ? colors_() : ArrowColors{palette().color(QPalette::Window), palette().color(QPalette::WindowText)};
+    QPainter painter(this);
+    PaintTrendArrow(painter, event->rect(), rising_, colors.fill, colors.line);
+}
+
+DayPanel::DayPanel(QWidget* parent)
+    : QWidget(parent)
+{
+    setFont(panelFont(false));
+    setFixedHeight(kHeight);
+    resize(kDesignWidth, kHeight);
+    setToolTip(QStringLiteral("Двойной клик мышью - переключение полный <-> сокращеный вид."));
+
+    Bevel1 = new QFrame(this);
+    Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    spBevel = new PanelShape(false, this);
+    spBevel->setBrushClear(true);
+
+    const QColor shadow = palette().color(QPalette::Dark);
+    const QColor text = palette().color(QPalette::WindowText);
+    PanelShape** outer[] = {&spOut1, &spOut2, &spOut3};
+    PanelShape** inner[] = {&spIn1, &spIn2, &spIn3};
+    QLabel** percents[] = {&lbFiz, &lbEm, &lbInt};
+    ArrowBox** arrows[] = {&PaintBox1, &PaintBox2, &PaintBox3};
+    QLabel** words[] = {&Label5, &Label6, &Label7};
+    const QString wordTexts[] = {QStringLiteral("физической"), QStringLiteral("эмоциональной"),
+                                 QStringLiteral("интелектуальной")};
+    for (int row = 0; row < 3; ++row) {
+        *outer[row] = new PanelShape(true, this);
+        (*outer[row])->setPenColor(shadow);
+        *inner[row] = new PanelShape(true, this);
+        (*inner[row])->setBrushColor(text);
+        *percents[row] = new QLabel(QStringLiteral("100%"), this);
+        (*percents[row])->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        *arrows[row] = new ArrowBox(this);
+        *words[row] = new QLabel(wordTexts[row], this);
+        (*words[row])->setFont(panelFont(true));
+        (*words[row])->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    // Until the first computation the inner bars fill their frames.
+    for (int row = 0; row < 3; ++row)
+        (*inner[row])->setGeometry(22, kRowTop[row] + 1, kDesignWidth - 288 - 1, 15);
+    relayout();
+}
+
+void DayPanel::relayout()
+{
+    const int w = width();
+    const int delta = w - laidOutWidth_;
+    laidOutWidth_ = w;
+
+    Bevel1->setGeometry(8, 2, w - 16, 82);
+    spBevel->setGeometry(10, 4, w - 19, 79);
+    PanelShape* outer[] = {spOut1, spOut2, spOut3};
+    PanelShape* inner[] = {spIn1, spIn2, spIn3};
+    QLabel* percents[] = {lbFiz, lbEm, lbInt};
+    ArrowBox* arrows[] = {PaintBox1, PaintBox2, PaintBox3};
+    QLabel* words[] = {Label5, Label6, Label7};
+    // Bars and frames stretch; texts and arrows keep their distance from
+    // the right edge, as they do at the design width.
+    const int shift = w - kDesignWidth;
+    for (int row = 0; row < 3; ++row) {
+        const int y = kRowTop[row];
+        outer[row]->setGeometry(21, y, 309 + shift, 16);
+        inner[row]->setGeometry(22, y + 1, std::max(1, inner[row]->width() + delta), 15);
+        percents[row]->setGeometry(350 + shift, y, 52, 16);
+        arrows[row]->move(404 + shift, y);
+        words[row]->setGeometry(442 + shift, y, 137, 16);
+    }
+}
+
+QSize DayPanel::sizeHint() const
+{
+    return QSize(kDesignWidth, kHeight);
+}
+
+QSize DayPanel::minimumSizeHint() const
+{
+    // Room for a short bar before the texts.
+    return QSize(kDesignWidth - 309 + 60, kHeight);
+}
+
+void DayPanel::resizeEvent(QResizeEvent*)
+{
+    relayout();
+}
+
+void DayPanel::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+    emit mousePressed(false);
+}
+
+void DayPanel::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    event->accept();
+    emit mousePressed(true);
+}
+
+} // namespace velmora

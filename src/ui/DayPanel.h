@@ -1,0 +1,119 @@
+#pragma once
+// The day indicator panel of the main window: one row per rhythm with a
+// bar, the percentage, a trend arrow and the rhythm's name.
+#include <QColor>
+#include <QFrame>
+#include <QLabel>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+class QPainter;
+
+namespace velmora {
+
+// Fills `clip` with `fill` and draws the arrow of a 16x16 box in `line`.
+// Each segment includes its first point and leaves out its last.
+void PaintTrendArrow(QPainter& painter, const QRect& clip, bool rising, const QColor& fill,
+                     const QColor& line);
+
+// A level as the panel shows it: "63,49%", and "100 %" for a full level.
+QString FormatLevelText(double level);
+
+// Width of an inner bar for a whole percentage, given the outer bar width.
+int InnerBarWidth(int outerWidth, long long percent);
+
+// A filled rectangle or rounded rectangle with an optional outline.
+class PanelShape : public QWidget {
+    Q_OBJECT
+public:
+    explicit PanelShape(bool rounded, QWidget* parent = nullptr);
+
+    void setPenColor(const QColor& color); // invalid colour: no outline
+    QColor penColor() const { return pen_; }
+    void setBrushColor(const QColor& color);
+    QColor brushColor() const { return brush_; }
+    void setBrushClear(bool clear);
+    bool brushClear() const { return brushClear_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool rounded_;
+    QColor pen_;
+    QColor brush_ = Qt::white;
+    bool brushClear_ = false;
+};
+
+struct ArrowColors {
+    QColor fill;
+    QColor line;
+};
+
+// A 16x16 box showing a trend arrow; the colours are asked for at each paint.
+class ArrowBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit ArrowBox(QWidget* parent = nullptr);
+
+    void setRising(bool rising);
+    bool rising() const { return rising_; }
+    void setColorSource(std::function<ArrowColors()> source) { colors_ = std::move(source); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool rising_ = false;
+    std::function<ArrowColors()> colors_;
+};
+
+class DayPanel : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kHeight = 89;
+    static constexpr int kDesignWidth = 597;
+
+    explicit DayPanel(QWidget* parent = nullptr);
+
+    QFrame* Bevel1;
+    PanelShape* spBevel;
+    PanelShape* spOut1;
+    PanelShape* spOut2;
+    PanelShape* spOut3;
+    PanelShape* spIn1;
+    PanelShape* spIn2;
+    PanelShape* spIn3;
+    QLabel* lbFiz;
+    QLabel* lbEm;
+    QLabel* lbInt;
+    ArrowBox* PaintBox1;
+    ArrowBox* PaintBox2;
+    ArrowBox* PaintBox3;
+    QLabel* Label5;
+    QLabel* Label6;
+    QLabel* Label7;
+
+    // Places the children for the current width (also done on resize).
+    void relayout();
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+signals:
+    // Any mouse button pressed on the panel or one of its parts; the
+    // parts pass their presses on to the panel.
+    void mousePressed(bool doubleClick);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    int laidOutWidth_ = kDesignWidth;
+};
+
+} // namespace velmora

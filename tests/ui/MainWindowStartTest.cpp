@@ -1,0 +1,306 @@
+// Start-up, the short view with its countdown, the view switch and closing.
+#include "MainWindowFixture.h"
+
+#include "core/Calc.h"
+#include "export/Templates.h"
+#include "ui/AboutBox.h"
+#include "ui/EditDlg.h"
+
+#include <QAction>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QDateEdit>
+#include <QLineEdit>
+
+namespace velmora::test {
+namespace {
+
+class MainWindowStartTest : public MainWindowFixture {};
+
+TEST_F(MainWindowStartTest, FirstStartAsksForAProfileUntilOneIsConfirmedThenOpensWithTheDefaults)
+{
+    int shown = 0;
+    auto confirm = [&](QWidget* modal) {
+        auto* editor = qobject_cast<TfmDateEdit*>(modal);
+        ASSERT_NE(editor, nullptr);
+        ++shown;
+        EXPECT_TRUE(editor->Edit1->text().isEmpty());
+        EXPECT_EQ(editor->dtPik->date(), QDate(1995, 8, 24));
+        editor->Edit1->setText(QStringLiteral("Иван"));
+        editor->dtPik->setDate(QDate(1990, 5, 17));
+        editor->BitBtn1->click();
+    };
+    onNextModal([&](QWidget* modal) {
+        ++shown;
+        qobject_cast<QDialog*>(modal)->reject(); // "Отмена"
+        onNextModal([&](QWidget* again) {
+            ++shown;
+            again->close(); // the window's close box
+            onNextModal(confirm);
+        });
+    });
+    start();
+
+    EXPECT_EQ(shown, 3);
+    EXPECT_TRUE(prompter.prompts.empty());
+    EXPECT_TRUE(reportedErrors().empty());
+
+    const QByteArray settingsBytes = folder.read(kSettings);
+    ASSERT_EQ(settingsBytes.size(), SettingsRecord::kSize);
+    EXPECT_EQ(SettingsRecord::fromBytes(settingsBytes), SettingsRecord{});
+    for (const QString& name : kTemplateFiles)
+        EXPECT_TRUE(folder.exists(QStringLiteral("data/") + name)) << name.toStdString();
+
+    const QByteArray dates = folder.read(kDates);
+    ASSERT_EQ(dates.size(), ProfileRecord::kSize);
+    const ProfileRecord saved = ProfileRecord::fromBytes(dates.constData());
+    EXPECT_EQ(saved.Name, QStringLiteral("Иван"));
+    EXPECT_EQ(saved.BirthDate, QStringLiteral("17.05.1990"));
+    EXPECT_EQ(saved.LogoIndex, 0);
+    EXPECT_EQ(saved.Selected, 1);
+
+    // Offscreen windows have no frame: the outer bounds are the window's own.
+    EXPECT_EQ(form->frameGeometry(), QRect(103, 73, 605, 358));
+    EXPECT_TRUE(form->NAlgNew->isChecked());
+    EXPECT_FALSE(form->NAlgOrd->isChecked());
+    EXPECT_TRUE(form->N21->isChecked());
+    EXPECT_FALSE(form->N22->isChecked());
+    EXPECT_FALSE(form->Timer1->isActive());
+    EXPECT_FALSE(form->Timer2->isActive());
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Velmora!"));
+    EXPECT_EQ(form->cbName->currentText(), QStringLiteral("Иван  -  17.05.1990"));
+    EXPECT_EQ(form->lbDate->text(), QStringLiteral("17.05.1990"));
+    EXPECT_EQ(form->Date2->selectedDate(), clock.today());
+    const RhythmLevels levels = RhythmValues(ComputeDayNumber("17.05.1990", clock.today()), Algorithm::Refined);
+    EXPECT_EQ(form->Panel1->lbFiz->text(), FormatLevelText(levels.physical));
+}
+
+TEST_F(MainWindowStartTest, StartInTheShortViewCountsDownInTheCaptionAndClosesSavingTheShortView)
+{
+    SettingsRecord settings;
+    settings.ShortView = 1;
+    settings.ExitDelay = 4;
+    writeSettings(settings);
+    writeProfiles({makeRecord(QStringLiteral("Анна"), QStringLiteral("01.01.1990"), 0, 1)});
+    start();
+
+    EXPECT_TRUE(form->Panel2->isHidden());
+    EXPECT_TRUE(form->Date2->isHidden());
+    EXPECT_TRUE(form->Panel3->isHidden());
+    EXPECT_TRUE(form->N22->isChecked());
+    EXPECT_FALSE(form->N21->isChecked());
+    EXPECT_EQ(form->height(), form->menuBar()->height() + DayPanel::kHeight);
+    EXPECT_TRUE(form->Timer1->isActive());
+    EXPECT_TRUE(form->Timer2->isActive());
+    EXPECT_EQ(form->Timer1->interval(), 4000);
+    form->Timer1->stop(); // the test drives the ticks itself
+    form->Timer2->stop();
+
+    const QString prefix = QStringLiteral("Velmora! | Анна  -  01.01.1990 | Закрытие через ");
+    const std::pair<int, int> expected[] = {{1, 3}, {10, 3}, {11, 2}, {20, 2}, {21, 1}, {30, 1}, {31, 0}, {40, 0}};
+    std::size_t next = 0;
+    for (int tick = 1; tick <= 40; ++tick) {
+        form->Timer2Timer();
+        if (next < std::size(expected) && expected[next].first == tick) {
+            EXPECT_EQ(form->windowTitle(), prefix + QString::number(expected[next].second)) << "tick " << tick;
+            ++next;
+        }
+    }
+
+    const QRect shrunk = form->frameGeometry();
+    form->Timer1Timer();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(programEnds, 1);
+    const SettingsRecord saved = savedSettings();
+    EXPECT_EQ(saved.ShortView, 1);
+    EXPECT_EQ(saved.WindowHeight, shrunk.height());
+    EXPECT_EQ(saved.WindowWidth, shrunk.width());
+    EXPECT_EQ(saved.WindowLeft, shrunk.left());
+    EXPECT_EQ(saved.WindowTop, shrunk.top());
+    EXPECT_EQ(savedProfiles().at(0).Selected, 1);
+}
+
+TEST_F(MainWindowStartTest, ViewSwitchGoesBackAndForthAndRearmsTheCountdown)
+{
+    writeProfiles({makeRecord(QStringLiteral("Анна"), QStringLiteral("01.01.1990"), 0, 1)});
+    start();
+    const int fullHeight = form->height();
+
+    // A double click on a rhythm word switches the view and then drags.
+    QMouseEvent press(QEvent::MouseButtonDblClick, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(form->Panel1->Label5, &press);
+    EXPECT_EQ(form->windowDragRequests(), 1);
+    EXPECT_TRUE(form->N22->isChecked());
+    EXPECT_FALSE(form->N21->isChecked());
+    EXPECT_TRUE(form->Panel2->isHidden() && form->Date2->isHidden() && form->Panel3->isHidden());
+    EXPECT_EQ(form->Settings.ShortView, 1);
+    EXPECT_TRUE(form->Timer1->isActive());
+    EXPECT_TRUE(form->Timer2->isActive());
+    EXPECT_EQ(form->countdownTick(), 1);
+    EXPECT_LT(form->height(), fullHeight);
+    form->Timer2Timer();
+    form->Timer2Timer();
+
+    // A new delay chosen during the countdown waits for the next one.
+    form->N80exit->trigger();
+    EXPECT_EQ(form->Timer1->interval(), 4000);
+
+    form->N21->trigger();
+    EXPECT_TRUE(form->N21->isChecked());
+    EXPECT_FALSE(form->N22->isChecked());
+    EXPECT_FALSE(form->Panel2->isHidden() || form->Date2->isHidden() || form->Panel3->isHidden());
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Velmora!"));
+    EXPECT_FALSE(form->Timer1->isActive());
+    EXPECT_FALSE(form->Timer2->isActive());
+    EXPECT_EQ(form->Settings.ShortView, 0);
+    EXPECT_GE(form->height(), form->minimumSizeHint().height());
+
+    // Choosing the view already shown changes nothing.
+    form->N21->trigger();
+    EXPECT_TRUE(form->N21->isChecked());
+    EXPECT_FALSE(form->Timer1->isActive());
+    EXPECT_EQ(form->Settings.ShortView, 0);
+
+    form->N22->trigger();
+    EXPECT_TRUE(form->N22->isChecked());
+    EXPECT_EQ(form->Timer1->interval(), 8000);
+    EXPECT_EQ(form->countdownTick(), 1);
+    EXPECT_TRUE(form->Timer1->isActive());
+
+    // A plain press only drags.
+    QMouseEvent single(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::RightButton, Qt::RightButton,
+                       Qt::NoModifier);
+    QApplication::sendEvent(form->Panel1->spOut2, &single);
+    EXPECT_EQ(form->windowDragRequests(), 2);
+    EXPECT_TRUE(form->N22->isChecked());
+}
+
+TEST_F(MainWindowStartTest, TheCountdownEndsAnOpenDialogAndClosesTheProgram)
+{
+    SettingsRecord settings;
+    settings.ShortView = 1;
+    writeSettings(settings);
+    writeProfiles({makeRecord(QStringLiteral("Анна"), QStringLiteral("01.01.1990"), 0, 1)});
+    start();
+    form->Timer1->stop();
+
+    onNextModal([&](QWidget* modal) {
+        EXPECT_NE(qobject_cast<TAboutBox*>(modal), nullptr);
+        form->Timer1Timer();
+    });
+    form->N4Click();
+
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_FALSE(windows->AboutBox->isVisible());
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(programEnds, 1);
+    EXPECT_EQ(savedSettings().ShortView, 1);
+}
+
+TEST_F(MainWindowStartTest, PickingAnotherProfileOrDayRecomputesAndTheChoiceIsSavedAtClose)
+{
+    writeProfiles({makeRecord(QStringLiteral("Анна"), QStringLiteral("01.01.1990"), 0, 1),
+                   makeRecord(QStringLiteral("Борис"), QStringLiteral("12.12.1985"))});
+    start();
+    EXPECT_EQ(form->cbName->currentIndex(), 0);
+
+    form->cbName->setCurrentIndex(1);
+    emit form->cbName->activated(1);
+    EXPECT_EQ(form->lbDate->text(), QStringLiteral("12.12.1985"));
+    const RhythmLevels levels = RhythmValues(ComputeDayNumber("12.12.1985", clock.today()), Algorithm::Refined);
+    EXPECT_EQ(form->Panel1->lbEm->text(), FormatLevelText(levels.emotional));
+
+    // The calendar's selection, by mouse or keyboard, is the viewed day.
+    form->Date2->setSelectedDate(QDate(1985, 12, 12));
+    EXPECT_EQ(form->Panel1->lbInt->text(), QStringLiteral("50,00%"));
+
+    form->sbExit->click();
+    EXPECT_FALSE(form->isVisible());
+    const ProfileList saved = savedProfiles();
+    ASSERT_EQ(saved.size(), 2u);
+    EXPECT_EQ(saved[0].Selected, 0);
+    EXPECT_EQ(saved[1].Selected, 1);
+    const SettingsRecord settings = savedSettings();
+    EXPECT_EQ(QRect(settings.WindowLeft, settings.WindowTop, settings.WindowWidth, settings.WindowHeight),
+              form->frameGeometry());
+}
+
+TEST_F(MainWindowStartTest, ShortSettingsFileIsReportedAndTheStartGoesOnWithDefaults)
+{
+    folder.write(kSettings, QByteArray(10, '\x01'));
+    writeProfiles({makeRecord(QStringLiteral("Анна"), QStringLiteral("01.01.1990"), 0, 1),
+                   makeRecord(QStringLiteral("Борис"), QStringLiteral("12.12.1985"))});
+    start();
+
+    ASSERT_EQ(reportedErrors().size(), 1u);
+    EXPECT_EQ(form->Settings, SettingsRecord{});
+    EXPECT_EQ(form->cbName->count(), 2);
+    EXPECT_TRUE(form->NAlgNew->isChecked());
+    EXPECT_TRUE(form->isVisible());
+}
+
+TEST_F(MainWindowStartTest, UnreadableLogoEndsTheCreateStepsAndTheUnreadDatesFileIsKept)
+{
+    writeProfiles({makeRecord(QStringLiteral("Анна"), QStringLiteral("01.01.1990"), 0, 1)});
+    const QByteArray before = folder.read(kDates);
+    folder.write("logo/1.bmp", "not a bitmap");
+    start();
+
+    ASSERT_EQ(reportedErrors().size(), 1u);
+    EXPECT_EQ(form->cbName->count(), 0);
+    EXPECT_FALSE(form->NAlgNew->isChecked() || form->NAlgOrd->isChecked());
+    EXPECT_TRUE(form->isVisible());
+
+    form->close();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(folder.read(kDates), before);
+    EXPECT_TRUE(folder.exists(kSettings));
+}
+
+TEST_F(MainWindowStartTest, DataFolderThatCannotBeCreatedIsReportedAndTheWindowStillOpens)
+{
+    folder.write("data", "a file where the folder belongs");
+    onNextModal([](QWidget* modal) {
+        auto* editor = qobject_cast<TfmDateEdit*>(modal);
+        ASSERT_NE(editor, nullptr);
+        editor->Edit1->setText(QStringLiteral("Иван"));
+        editor->accept();
+    });
+    start();
+
+    ASSERT_GE(reportedErrors().size(), 1u);
+    EXPECT_TRUE(reportedErrors().front().startsWith(QStringLiteral("Cannot create ")));
+    // The first profile could not be written either; it is reported too.
+    EXPECT_EQ(reportedErrors().size(), 2u);
+    EXPECT_TRUE(form->isVisible());
+}
+
+TEST_F(MainWindowStartTest, FailedSaveAtCloseIsReportedAndKeepsTheWindowOpen)
+{
+    SettingsRecord settings;
+    settings.ShortView = 1;
+    writeSettings(settings);
+    writeProfiles({makeRecord(QStringLiteral("Анна"), QStringLiteral("01.01.1990"), 0, 1)});
+    start();
+    const QByteArray settingsBefore = folder.read(kSettings);
+
+    // A folder where the dates file belongs cannot be replaced by a file.
+    QFile::remove(folder.file(kDates));
+    QDir().mkpath(folder.file(kDates));
+    form->Timer1Timer();
+
+    EXPECT_EQ(reportedErrors().size(), 1u);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(programEnds, 0);
+    EXPECT_EQ(folder.read(kSettings), settingsBefore);
+    EXPECT_TRUE(form->Timer1->isActive()); // tries again at its next expiry
+}
+
+} // namespace
+} // namespace velmora::test
