@@ -2,9 +2,21 @@
 // The colour scheme dialog (modal).
 #include "core/SettingsStore.h"
 
+#include <QColor>
 #include <QDialog>
+#include <array>
+#include <functional>
+#include <optional>
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QPushButton;
 
 namespace velmora {
+
+class ShapeWidget;
+class ClickLabel;
 
 class TColorSelecDlg : public QDialog {
     Q_OBJECT
@@ -16,8 +28,41 @@ public:
     // The swatches and check box back into the record.
     void ColorDialogToSettings(SettingsRecord& settings) const;
 
+    // The colour picker: gets the colour it opens with, answers the chosen
+    // colour or nothing when cancelled. The system picker by default;
+    // tests answer it themselves.
+    using ColorPicker = std::function<std::optional<QColor>(const QColor& initial, QWidget* parent)>;
+    void setColorPicker(ColorPicker picker) { picker_ = std::move(picker); }
+
+    // Opens the picker for one swatch (its mouse-up, also over its label).
+    void pickColor(ShapeWidget* swatch);
+    void Button1Click();
+
+    // The picker's memory: the colour last chosen in it (black at first).
+    QColor lastPicked() const { return lastPicked_; }
+
+    QFrame* Bevel1 = nullptr;
+    QFrame* Bevel2 = nullptr;
+    std::array<ClickLabel*, 6> labels{}; // Label1..Label6
+    ShapeWidget* spFon = nullptr;
+    ShapeWidget* spText = nullptr;
+    ShapeWidget* spFiz = nullptr;
+    ShapeWidget* spEm = nullptr;
+    ShapeWidget* spInt = nullptr;
+    ShapeWidget* spTvor = nullptr;
+    QCheckBox* CheckBox1 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    QPushButton* BitBtn2 = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
-    SettingsRecord shown_;
+
+    ColorPicker picker_;
+    QColor lastPicked_ = Qt::black;
+    bool placed_ = false;
 };
 
 } // namespace velmora

@@ -1,19 +1,260 @@
 #include "ui/GraphForm.h"
 
+#include "core/Errors.h"
 #include "ui/AppContext.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QShortcut>
+#include <QShowEvent>
 
 namespace velmora {
 
-TGraphForm::TGraphForm(AppContext& context, QWidget* parent)
-    : QWidget(parent, Qt::Window)
-    , context_(context)
+namespace {
+
+constexpr int kLegendTopWithCreative = 325;
+constexpr int kLegendTopAlone = 337;
+
+QCheckBox* makeBox(QWidget* parent, int x, int y, bool checked)
 {
+    auto* box = new QCheckBox(parent);
+    box->setGeometry(x, y, 17, 17);
+    box->setChecked(checked);
+    box->setAttribute(Qt::WA_TranslucentBackground);
+    return box;
+}
+
+ClickLabel* makeLegendLabel(QWidget* parent, const QString& text, int x, int y)
+{
+    auto* label = new ClickLabel(text, parent);
+    label->setFont(uiFont(13));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->move(x, y);
+    label->adjustSize();
+    return label;
+}
+
+} // namespace
+
+TGraphForm::TGraphForm(AppContext& context, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    , context_(context)
+    , font_(graphFont())
+{
+    setObjectName(QStringLiteral("GraphForm"));
     setWindowTitle(QStringLiteral("Графическая интерпретация биоритмов"));
+    setFont(uiFont(12));
+    setFixedSize(635, 415);
+
+    Bevel1 = new QFrame(this);
+    Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    Bevel1->setGeometry(8, 8, 617, 365);
+
+    Paint = new GraphArea(*this, this);
+    Paint->setObjectName(QStringLiteral("Paint"));
+    Paint->setGeometry(16, 18, kGraphWidth, kGraphHeight);
+
+    spFon = new ShapeWidget(this);
+    spFon->setObjectName(QStringLiteral("spFon"));
+    spFon->setGeometry(16, 318, 600, 50);
+
+    cl1 = makeBox(this, 32, 327, true);
+    lbFiz = makeLegendLabel(this, QStringLiteral("Физическая активность"), 53, 325);
+    cl2 = makeBox(this, 208, 327, true);
+    lbEm = makeLegendLabel(this, QStringLiteral("Эмоциональная активность"), 229, 325);
+    cl3 = makeBox(this, 416, 327, true);
+    lbInt = makeLegendLabel(this, QStringLiteral("Интелектуальная активность"), 437, 325);
+    cb4 = makeBox(this, 110, 348, false);
+    lbTvor = makeLegendLabel(
+        this, QStringLiteral("Творческая активность (интуиция)  -  Только для обычного алгоритма"), 131, 346);
+    lbTvor->resize(420, lbTvor->height());
+    cl1->setObjectName(QStringLiteral("cl1"));
+    cl2->setObjectName(QStringLiteral("cl2"));
+    cl3->setObjectName(QStringLiteral("cl3"));
+    cb4->setObjectName(QStringLiteral("cb4"));
+    lbFiz->setObjectName(QStringLiteral("lbFiz"));
+    lbEm->setObjectName(QStringLiteral("lbEm"));
+    lbInt->setObjectName(QStringLiteral("lbInt"));
+    lbTvor->setObjectName(QStringLiteral("lbTvor"));
+
+    Button1 = new QPushButton(QStringLiteral("Скрыть"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(7, 379, 619, 33);
+
+    for (QCheckBox* box : {cl1, cl2, cl3, cb4})
+        connect(box, &QCheckBox::toggled, this, &TGraphForm::curveToggled);
+    connect(lbFiz, &ClickLabel::clicked, this, &TGraphForm::lbFizClick);
+    connect(lbEm, &ClickLabel::clicked, this, &TGraphForm::lbEmClick);
+    connect(lbInt, &ClickLabel::clicked, this, &TGraphForm::lbIntClick);
+    connect(lbTvor, &ClickLabel::clicked, this, &TGraphForm::lbTvorClick);
+    connect(Button1, &QPushButton::clicked, this, &TGraphForm::Button1Click);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &TGraphForm::Button1Click);
+
+    applyLegend();
 }
 
 void TGraphForm::repaintDrawing()
 {
-    update();
+    readout_.reset();
+    paintErrors_.reset();
+    applyLegend();
+    Paint->update();
+}
+
+void TGraphForm::applyLegend()
+{
+    const SettingsRecord& settings = context_.settings();
+    lbFiz->setTextColor(toQColor(settings.PhysicalColor));
+    lbEm->setTextColor(toQColor(settings.EmotionalColor));
+    lbInt->setTextColor(toQColor(settings.IntellectualColor));
+    lbTvor->setTextColor(toQColor(settings.CreativeColor));
+    spFon->setFill(toQColor(settings.BackgroundColor));
+
+    const bool creative = context_.algorithm() == Algorithm::Ordinary;
+    if (cb4->isHidden() == creative) {
+        cb4->setVisible(creative);
+        lbTvor->setVisible(creative);
+    }
+    const int top = creative ? kLegendTopWithCreative : kLegendTopAlone;
+    for (QWidget* item : {static_cast<QWidget*>(cl1), static_cast<QWidget*>(lbFiz),
+                          static_cast<QWidget*>(cl2), static_cast<QWidget*>(lbEm),
+                          static_cast<QWidget*>(cl3), static_cast<QWidget*>(lbInt)}) {
+        if (item->y() != top)
+            item->move(item->x(), top);
+    }
+}
+
+void TGraphForm::paintDrawing(QPainter& painter)
+{
+    const SettingsRecord& settings = context_.settings();
+    const GraphColors colors{settings.BackgroundColor, settings.TextColor};
+    PaintGraphFrame(painter, colors, font_);
+
+    const Algorithm algorithm = context_.algorithm();
+    struct Curve {
+        QCheckBox* box;
+        Rhythm rhythm;
+        Color color;
+    };
+    const Curve curves[] = {
+        {cl1, Rhythm::Physical, settings.PhysicalColor},
+        {cl2, Rhythm::Emotional, settings.EmotionalColor},
+        {cl3, Rhythm::Intellectual, settings.IntellectualColor},
+        {cb4, Rhythm::Creative, settings.CreativeColor},
+    };
+    std::optional<std::int32_t> day;
+    for (const Curve& curve : curves) {
+        if (!curve.box->isChecked())
+            continue;
+        if (curve.rhythm == Rhythm::Creative && algorithm != Algorithm::Ordinary)
+            continue;
+        if (!day) // the first curve meets a bad birth date
+            day = ComputeDayNumber(context_.currentBirthDate(), context_.viewedDate());
+        DrawCurve(painter, curve.rhythm, algorithm, *day, toQColor(curve.color));
+    }
+}
+
+QImage TGraphForm::renderDrawing()
+{
+    QImage image(kGraphWidth, kGraphHeight, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    paintDrawing(painter);
+    return image;
+}
+
+void TGraphForm::paintArea(QPainter& painter)
+{
+    applyLegend();
+    try {
+        paintDrawing(painter);
+    } catch (const VelmoraError& error) {
+        paintErrors_.report(this, std::current_exception(), error.text());
+    }
+    if (readout_) {
+        const SettingsRecord& settings = context_.settings();
+        DrawGraphReadout(painter, *readout_, GraphColors{settings.BackgroundColor, settings.TextColor}, font_);
+    }
+}
+
+void TGraphForm::PaintMouseMove(int x, int y)
+{
+    readout_ = graphReadout(context_.viewedDate(), x, y);
+    Paint->update();
+}
+
+void TGraphForm::curveToggled()
+{
+    readout_.reset();
+    Paint->update();
+}
+
+void TGraphForm::lbFizClick()
+{
+    cl1->toggle();
+}
+
+void TGraphForm::lbEmClick()
+{
+    cl2->toggle();
+}
+
+void TGraphForm::lbIntClick()
+{
+    cl3->toggle();
+}
+
+void TGraphForm::lbTvorClick()
+{
+    cb4->toggle();
+}
+
+void TGraphForm::Button1Click()
+{
+    close();
+}
+
+void TGraphForm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (event->spontaneous())
+        return;
+    giveOwnTaskbarButton(this);
+    if (!placed_) {
+        placed_ = true;
+        centerOnScreen(this);
+    }
+    repaintDrawing();
+}
+
+GraphArea::GraphArea(TGraphForm& form, QWidget* parent)
+    : QWidget(parent)
+    , form_(form)
+{
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void GraphArea::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    form_.paintArea(painter);
+}
+
+void GraphArea::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    form_.PaintMouseMove(at.x(), at.y());
+}
+
+void GraphArea::mousePressEvent(QMouseEvent*)
+{
+    startWindowDrag(this);
 }
 
 } // namespace velmora

@@ -1,10 +1,23 @@
 #pragma once
 // The 60-day graph window (modeless).
+#include "core/Calc.h"
+#include "ui/Painters.h"
+#include "ui/ViewWidgets.h"
+
+#include <QImage>
 #include <QWidget>
+#include <optional>
+
+class QCheckBox;
+class QFrame;
+class QPushButton;
 
 namespace velmora {
 
 class AppContext;
+class ClickLabel;
+class ShapeWidget;
+class GraphArea;
 
 class TGraphForm : public QWidget {
     Q_OBJECT
@@ -15,8 +28,67 @@ public:
     // (day, profile or algorithm changed), shown or not.
     void repaintDrawing();
 
+    // The whole paint of the drawing area onto any painter: frame, then the
+    // checked curves. Throws DateConversionError for a bad birth date after
+    // the frame is drawn.
+    void paintDrawing(QPainter& painter);
+    // The same onto a fresh 600x300 image.
+    QImage renderDrawing();
+
+    // The legend's colours, the creative row's visibility and the row tops.
+    void applyLegend();
+
+    // The mouse readout at (x, y) of the drawing area.
+    void PaintMouseMove(int x, int y);
+    const std::optional<GraphReadout>& readout() const { return readout_; }
+
+    void lbFizClick();
+    void lbEmClick();
+    void lbIntClick();
+    void lbTvorClick();
+    void Button1Click();
+
+    QFrame* Bevel1 = nullptr;
+    GraphArea* Paint = nullptr;
+    ShapeWidget* spFon = nullptr;
+    QCheckBox* cl1 = nullptr;
+    QCheckBox* cl2 = nullptr;
+    QCheckBox* cl3 = nullptr;
+    QCheckBox* cb4 = nullptr;
+    ClickLabel* lbFiz = nullptr;
+    ClickLabel* lbEm = nullptr;
+    ClickLabel* lbInt = nullptr;
+    ClickLabel* lbTvor = nullptr;
+    QPushButton* Button1 = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    friend class GraphArea;
+    void paintArea(QPainter& painter);
+    void curveToggled();
+
     AppContext& context_;
+    QFont font_;
+    std::optional<GraphReadout> readout_;
+    PaintErrorReport paintErrors_;
+    bool placed_ = false;
+};
+
+// The drawing area: paints through its form and reads the mouse.
+class GraphArea : public QWidget {
+    Q_OBJECT
+public:
+    explicit GraphArea(TGraphForm& form, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    TGraphForm& form_;
 };
 
 } // namespace velmora

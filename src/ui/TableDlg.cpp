@@ -1,14 +1,321 @@
 #include "ui/TableDlg.h"
 
+#include "export/HtmlTable.h"
+#include "export/Templates.h"
+#include "platform/Application.h"
+#include "platform/Prompter.h"
 #include "ui/AppContext.h"
+#include "ui/Painters.h"
+#include "ui/ViewWidgets.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTextDocument>
+#include <algorithm>
+#include <exception>
 
 namespace velmora {
 
+namespace {
+
+constexpr int kMaxTableDays = 250;
+const QChar kBlank = QLatin1Char(' ');
+const QChar kShownBlank = QLatin1Char('_');
+
+bool isPositionChar(QChar c)
+{
+    return c == kBlank || (c >= QLatin1Char('0') && c <= QLatin1Char('9'));
+}
+
+QPlainTextEdit* makeMemo(QWidget* parent, const QString& name, const QRect& geometry, const QString& file)
+{
+    auto* memo = new QPlainTextEdit(parent);
+    memo->setObjectName(name);
+    memo->setGeometry(geometry);
+    memo->setFrameShape(QFrame::NoFrame);
+    memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo->setToolTip(QStringLiteral("Этот текст берётся из файла ") + file);
+    return memo;
+}
+
+QLineEdit* makeColorField(QWidget* parent, const QString& name, int y, const QString& file)
+{
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(name);
+    field->setGeometry(408, y, 60, 24);
+    field->setMaxLength(7);
+    field->setToolTip(QStringLiteral("Этот текст берётся из файла ") + file);
+    return field;
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int x, int y)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->move(x, y);
+    label->adjustSize();
+    return label;
+}
+
+// A box cleared and given the text as one entry: the text and one line break.
+void setMemo(QPlainTextEdit* memo, const QString& text)
+{
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    memo->setPlainText(shown + QLatin1Char('\n'));
+}
+
+QString templateText(const AppContext& context, const QString& file)
+{
+    return ReadTemplate(context.programFolder(), QStringLiteral("data/") + file);
+}
+
+} // namespace
+
+CountField::CountField(QWidget* parent)
+    : QLineEdit(parent)
+{
+    setMaxLength(kPositions);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setAcceptDrops(false);
+    setDragEnabled(false);
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    redisplay(0);
+}
+
+void CountField::setPositions(const QString& positions)
+{
+    QString cleaned;
+    for (int i = 0; i < kPositions; ++i) {
+        const QChar c = i < positions.size() ? positions.at(i) : kBlank;
+        cleaned.append(isPositionChar(c) ? c : kBlank);
+    }
+    positions_ = cleaned;
+    redisplay(0);
+}
+
+void CountField::setValue(int value)
+{
+    const QString digits = QString::number(value);
+    if (value < 0 || digits.size() > kPositions)
+        setPositions(QString());
+    else
+        setPositions(digits.rightJustified(kPositions, kBlank));
+}
+
+void CountField::redisplay(int cursor)
+{
+    QString shown = positions_;
+    shown.replace(kBlank, kShownBlank);
+    QLineEdit::setText(shown);
+    setCursorPosition(std::clamp(cursor, 0, kPositions));
+}
+
+void CountField::blankSelection()
+{
+    const int start = selectionStart();
+    const int length = selectedText().size();
+    for (int i = start; i < start + length && i < kPositions; ++i)
+        positions_[i] = kBlank;
+    redisplay(start);
+}
+
+void CountField::typeAt(QChar character)
+{
+    int cursor = cursorPosition();
+    if (hasSelectedText()) {
+        cursor = selectionStart();
+        blankSelection();
+    }
+    if (cursor >= kPositions)
+        return;
+    positions_[cursor] = character;
+    redisplay(cursor + 1);
+}
+
+void CountField::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Paste)) {
+        for (QChar c : QApplication::clipboard()->text())
+            if (isPositionChar(c))
+                typeAt(c);
+        return;
+    }
+    if (event->matches(QKeySequence::Cut)) {
+        if (hasSelectedText()) {
+            copy();
+            blankSelection();
+        }
+        return;
+    }
+    if (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo))
+        return;
+
+    switch (event->key()) {
+    case Qt::Key_Backspace:
+        if (hasSelectedText()) {
+            blankSelection();
+        } else if (cursorPosition() > 0) {
+            const int cursor = cursorPosition() - 1;
+            positions_[cursor] = kBlank;
+            redisplay(cursor);
+        }
+        return;
+    case Qt::Key_Delete:
+        if (hasSelectedText()) {
+            blankSelection();
+        } else if (cursorPosition() < kPositions) {
+            const int cursor = cursorPosition();
+            positions_[cursor] = kBlank;
+            redisplay(cursor);
+        }
+        return;
+    default:
+        break;
+    }
+
+    const QString text = event->text();
+    if (text.size() == 1 && text.at(0).isPrint() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        if (isPositionChar(text.at(0)))
+            typeAt(text.at(0));
+        return;
+    }
+    // Cursor movement, selection, copy, Enter and Tab as usual.
+    QLineEdit::keyPressEvent(event);
+}
+
 TfmTable::TfmTable(AppContext& context, QWidget* parent)
-    : QDialog(parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , context_(context)
 {
+    setObjectName(QStringLiteral("fmTable"));
     setWindowTitle(QStringLiteral("Параметры HTML таблицы"));
+    setFont(uiFont(13));
+    setFixedSize(600, 400);
+
+    Bevel1 = new QFrame(this);
+    Bevel1->setObjectName(QStringLiteral("Bevel1"));
+    Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    Bevel1->setGeometry(8, 8, 585, 353);
+
+    mmBeg = makeMemo(this, QStringLiteral("mmBeg"), QRect(16, 16, 569, 137), QStringLiteral("table_beg.inc"));
+    mmTable = makeMemo(this, QStringLiteral("mmTable"), QRect(16, 160, 569, 113), QStringLiteral("table_head.inc"));
+    mmEnd = makeMemo(this, QStringLiteral("mmEnd"), QRect(16, 280, 289, 73), QStringLiteral("table_end.inc"));
+
+    Label1 = makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Цвет для max"), 320, 288);
+    edMax = makeColorField(this, QStringLiteral("edMax"), 285, QStringLiteral("table_max.inc"));
+    Label2 = makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Цвет для min"), 320, 323);
+    edMin = makeColorField(this, QStringLiteral("edMin"), 320, QStringLiteral("table_min.inc"));
+    Label3 = makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Дней"), 496, 288);
+    edCount = new CountField(this);
+    edCount->setObjectName(QStringLiteral("edCount"));
+    edCount->setGeometry(536, 285, 30, 24);
+
+    OKBtn = new QPushButton(QStringLiteral("Сделать"), this);
+    OKBtn->setObjectName(QStringLiteral("OKBtn"));
+    OKBtn->setGeometry(487, 316, 90, 37);
+    OKBtn->setFont(uiFont(15));
+    OKBtn->setDefault(true);
+    connect(OKBtn, &QPushButton::clicked, this, &TfmTable::OKBtnClick);
+
+    CancelBtn = new QPushButton(QStringLiteral("Скрыть"), this);
+    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
+    CancelBtn->setGeometry(7, 364, 586, 33);
+    CancelBtn->setAutoDefault(false);
+    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+QString TfmTable::memoText(const QPlainTextEdit* memo)
+{
+    // The raw text keeps every character as typed (no-break spaces too);
+    // its paragraph separators become the CR LF of the template files.
+    QString text = memo->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return text;
+}
+
+void TfmTable::FormShow()
+{
+    setMemo(mmBeg, templateText(context_, QStringLiteral("table_beg.inc")));
+    setMemo(mmEnd, templateText(context_, QStringLiteral("table_end.inc")));
+    setMemo(mmTable, templateText(context_, QStringLiteral("table_head.inc")));
+    edCount->setValue(context_.settings().TableDays);
+    edMax->setText(templateText(context_, QStringLiteral("table_max.inc")));
+    edMin->setText(templateText(context_, QStringLiteral("table_min.inc")));
+}
+
+void TfmTable::makeTable()
+{
+    const QString positions = edCount->positions();
+    int days = context_.settings().TableDays;
+    if (positions.at(1) != kBlank) {
+        days = positions.trimmed().toInt();
+        if (days > kMaxTableDays) {
+            days = kMaxTableDays;
+            edCount->setValue(kMaxTableDays);
+            context_.prompter().show(PromptKind::Plain, QStringLiteral("Больше 250 дней за раз мы не делаем!"),
+                                     QStringLiteral("А не много"));
+        }
+    }
+
+    TableTemplates templates;
+    templates.begin = memoText(mmBeg);
+    templates.end = memoText(mmEnd);
+    templates.head = memoText(mmTable);
+    templates.maxColor = edMax->text();
+    templates.minColor = edMin->text();
+    for (const QString* text : {&templates.begin, &templates.end, &templates.head, &templates.maxColor,
+                                &templates.minColor}) {
+        if (text->isEmpty()) {
+            context_.prompter().show(
+                PromptKind::Plain,
+                QStringLiteral("Для правильной работы данной функции необходимы файлы шаблонов *.inc или "
+                               "вручную заполненые все поля!"),
+                QStringLiteral("Ошибка"));
+            return;
+        }
+    }
+
+    MakeTable(context_.programFolder(), context_.currentCaption(), days, templates, context_.viewedDate(),
+              context_.currentBirthDate(), context_.algorithm(), context_.documentOpener());
+}
+
+void TfmTable::OKBtnClick()
+{
+    std::exception_ptr failure;
+    try {
+        makeTable();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    // The button carries the OK result: the dialog closes in every case,
+    // then a failure goes to the error report (not up through the button).
+    accept();
+    if (failure)
+        runReported([failure]() { std::rethrow_exception(failure); });
+}
+
+void TfmTable::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    if (!placed_) {
+        placed_ = true;
+        centerOnScreen(this);
+    }
+    FormShow();
 }
 
 } // namespace velmora

@@ -1,0 +1,172 @@
+#include "ui/Painters.h"
+
+#include "analysis/Compatibility.h"
+#include "core/Calc.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPen>
+#include <cmath>
+
+namespace velmora {
+
+QColor toQColor(Color color)
+{
+    return QColor(colorRed(color), colorGreen(color), colorBlue(color));
+}
+
+QFont uiFont(int pixelSize, bool bold)
+{
+    QFont font;
+    // Liberation Sans is metric-compatible with the narrow sans faces the
+    // layout was made for; DejaVu Sans runs wider and comes last.
+    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+QFont graphFont()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
+    font.setPixelSize(11);
+    return font;
+}
+
+namespace {
+
+QPen solidPen(const QColor& color)
+{
+    QPen pen(color);
+    pen.setWidth(1);
+    pen.setCosmetic(true);
+    return pen;
+}
+
+// Text whose cell (advance x line height) is filled with the background,
+// placed by its top-left corner.
+void drawOpaqueText(QPainter& painter, int x, int y, const QString& text, const QColor& background)
+{
+    const QFontMetrics metrics(painter.font());
+    const QRect cell(x, y, metrics.horizontalAdvance(text), metrics.height());
+    painter.fillRect(cell, background);
+    painter.drawText(cell, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
+}
+
+// A segment without its end point, as the lines of the original raster rule.
+void drawSegment(QPainter& painter, QPoint from, QPoint to)
+{
+    const int dx = (to.x() > from.x()) - (to.x() < from.x());
+    const int dy = (to.y() > from.y()) - (to.y() < from.y());
+    painter.drawLine(from, QPoint(to.x() - dx, to.y() - dy));
+}
+
+} // namespace
+
+void PaintGraphFrame(QPainter& painter, const GraphColors& colors, const QFont& font)
+{
+    const QColor background = toQColor(colors.background);
+    const QColor text = toQColor(colors.text);
+
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.fillRect(QRect(0, 0, kGraphWidth, kGraphHeight), background);
+
+    QPen dashed = solidPen(text);
+    dashed.setDashPattern({18, 6});
+    painter.setPen(dashed);
+    drawSegment(painter, QPoint(1, 150), QPoint(598, 150));
+
+    painter.setPen(solidPen(text));
+    drawSegment(painter, QPoint(100, 0), QPoint(100, 300));
+
+    painter.setFont(font);
+    for (int i = 1; i <= 8; ++i) {
+        const int x = 70 * i - 40;
+        drawSegment(painter, QPoint(x, 145), QPoint(x, 155));
+        if (i != 2)
+            drawOpaqueText(painter, 70 * i - 43, 158, IntText(i - 2), background);
+    }
+    drawOpaqueText(painter, 560, 156, QStringLiteral("недели"), background);
+    drawOpaqueText(painter, 71, 0, QStringLiteral("100%"), background);
+    drawOpaqueText(painter, 77, 145, QStringLiteral("50%"), background);
+    drawOpaqueText(painter, 83, 288, QStringLiteral("0%"), background);
+    painter.restore();
+}
+
+std::vector<QPoint> GraphCurvePoints(Rhythm rhythm, Algorithm algorithm, std::int32_t dayNumber)
+{
+    const long double step = AngularStep(rhythm, algorithm);
+    const long double base = step * static_cast<long double>(dayNumber);
+    std::vector<QPoint> points;
+    points.reserve(kGraphPointCount);
+    for (int i = -100; i <= 500; ++i) {
+        const long double phase = base + step * static_cast<long double>(i) / 10.0L;
+        const long double s = sinl(phase);
+        const int y = static_cast<int>(truncToInt64(150.0L - 149.0L * s));
+        points.emplace_back(i + 100, y);
+    }
+    return points;
+}
+
+void DrawCurve(QPainter& painter, Rhythm rhythm, Algorithm algorithm, std::int32_t dayNumber,
+               const QColor& color)
+{
+    const std::vector<QPoint> points = GraphCurvePoints(rhythm, algorithm, dayNumber);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(solidPen(color));
+    painter.drawPolyline(points.data(), static_cast<int>(points.size()));
+    painter.restore();
+}
+
+GraphReadout graphReadout(const QDate& viewedDate, int x, int y)
+{
+    GraphReadout readout;
+    readout.day = viewedDate.addDays(x / 10 - 10);
+    readout.percent = (300 - y) / 3;
+    readout.dayText = readout.day.toString(QStringLiteral("dd-MM-yy"));
+    readout.percentText = QString::number(readout.percent) + QLatin1Char('%');
+    return readout;
+}
+
+void DrawGraphReadout(QPainter& painter, const GraphReadout& readout, const GraphColors& colors,
+                      const QFont& font)
+{
+    const QColor background = toQColor(colors.background);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.fillRect(QRect(QPoint(1, 284), QPoint(27, 299)), background);
+    painter.setFont(font);
+    painter.setPen(toQColor(colors.text));
+    drawOpaqueText(painter, 554, 286, readout.dayText, background);
+    drawOpaqueText(painter, 2, 286, readout.percentText, background);
+    painter.restore();
+}
+
+void DrawRhythmCurve(QPainter& painter, Rhythm rhythm, bool first, std::int32_t dayNumber,
+                     Algorithm algorithm, Color background, Color text, Color rhythmColor)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    QColor curveColor;
+    if (first) {
+        painter.fillRect(QRect(0, 0, kChartWidth, kChartHeight), toQColor(background));
+        painter.setPen(solidPen(toQColor(text)));
+        drawSegment(painter, QPoint(2, 75), QPoint(198, 75));
+        drawSegment(painter, QPoint(6, 71), QPoint(6, 79));
+        drawSegment(painter, QPoint(194, 71), QPoint(194, 79));
+        curveColor = toQColor(rhythmColor);
+    } else {
+        curveColor = toQColor(SecondPersonColor(background, rhythmColor));
+    }
+    const std::vector<QPoint> points = RhythmCurvePoints(rhythm, dayNumber, algorithm);
+    painter.setPen(solidPen(curveColor));
+    painter.drawPolyline(points.data(), static_cast<int>(points.size()));
+    painter.restore();
+}
+
+} // namespace velmora

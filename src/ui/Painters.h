@@ -1,0 +1,73 @@
+#pragma once
+// Plain drawing functions of the analysis windows. They take a painter and
+// the values to draw, so they can be exercised on a QImage without a window.
+#include "core/Calc.h"
+#include "core/SettingsStore.h"
+
+#include <QColor>
+#include <QDate>
+#include <QFont>
+#include <QPoint>
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+class QPainter;
+
+namespace velmora {
+
+// 0x00BBGGRR -> QColor.
+QColor toQColor(Color color);
+
+// The windows' Tahoma look with the fonts at hand.
+QFont uiFont(int pixelSize, bool bold = false);
+
+// --- graph drawing area -------------------------------------------------
+
+inline constexpr int kGraphWidth = 600;
+inline constexpr int kGraphHeight = 300;
+inline constexpr int kGraphPointCount = 601;
+
+struct GraphColors {
+    Color background = 0;
+    Color text = 0;
+};
+
+// The graph's own small font (11 px sans serif).
+QFont graphFont();
+
+// Background, dashed 50 % line, viewed-day axis, week scale and texts.
+void PaintGraphFrame(QPainter& painter, const GraphColors& colors, const QFont& font);
+
+// The 601 points of one rhythm, x = 0..600, y = Trunc(150 - 149 * sin(K*d + K*i/10)).
+// Throws RangeError for the creative rhythm under Refined.
+std::vector<QPoint> GraphCurvePoints(Rhythm rhythm, Algorithm algorithm, std::int32_t dayNumber);
+
+// One rhythm's curve as one polyline in the given colour.
+void DrawCurve(QPainter& painter, Rhythm rhythm, Algorithm algorithm, std::int32_t dayNumber,
+               const QColor& color);
+
+// What the mouse at (x, y) of the drawing area reads.
+struct GraphReadout {
+    QDate day;
+    int percent = 0;
+    QString dayText;     // "dd-mm-yy"
+    QString percentText; // "50%"
+};
+GraphReadout graphReadout(const QDate& viewedDate, int x, int y);
+
+void DrawGraphReadout(QPainter& painter, const GraphReadout& readout, const GraphColors& colors,
+                      const QFont& font);
+
+// --- compatibility charts -----------------------------------------------
+
+inline constexpr int kChartWidth = 200;
+inline constexpr int kChartHeight = 150;
+
+// One person's curve of one rhythm in a 200x150 chart. The first person's
+// call also clears the chart and draws the axis; the second person's curve
+// is drawn in background AND rhythm colour.
+void DrawRhythmCurve(QPainter& painter, Rhythm rhythm, bool first, std::int32_t dayNumber,
+                     Algorithm algorithm, Color background, Color text, Color rhythmColor);
+
+} // namespace velmora

@@ -1,0 +1,167 @@
+#include "ui/ViewWidgets.h"
+
+#include "platform/Application.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+
+namespace velmora {
+
+ShapeWidget::ShapeWidget(QWidget* parent)
+    : QWidget(parent)
+{
+}
+
+void ShapeWidget::setFill(const QColor& color)
+{
+    if (fill_ == color)
+        return;
+    fill_ = color;
+    update();
+}
+
+void ShapeWidget::setOutline(const QColor& color, int width)
+{
+    outline_ = color;
+    outlineWidth_ = width;
+    update();
+}
+
+void ShapeWidget::setRounded(bool rounded)
+{
+    rounded_ = rounded;
+    update();
+}
+
+void ShapeWidget::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (!rounded_ && outlineWidth_ == 0) {
+        painter.fillRect(rect(), fill_);
+        return;
+    }
+    painter.setRenderHint(QPainter::Antialiasing, rounded_);
+    const qreal half = outlineWidth_ / 2.0;
+    const QRectF box = QRectF(rect()).adjusted(half, half, -half, -half);
+    if (outlineWidth_ > 0)
+        painter.setPen(QPen(outline_, outlineWidth_));
+    else
+        painter.setPen(Qt::NoPen);
+    painter.setBrush(fill_);
+    if (rounded_) {
+        const qreal radius = std::min(box.width(), box.height()) / 4.0;
+        painter.drawRoundedRect(box, radius, radius);
+    } else {
+        painter.drawRect(box);
+    }
+}
+
+void ShapeWidget::mousePressEvent(QMouseEvent* event)
+{
+    emit pressed(event);
+}
+
+void ShapeWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    emit released(event);
+}
+
+ClickLabel::ClickLabel(const QString& text, QWidget* parent)
+    : QLabel(text, parent)
+{
+}
+
+void ClickLabel::setTextColor(const QColor& color)
+{
+    setLabelColor(this, color);
+}
+
+void ClickLabel::mousePressEvent(QMouseEvent* event)
+{
+    emit pressed(event);
+}
+
+void ClickLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    emit released(event);
+    if (rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+bool startWindowDrag(QWidget* widget)
+{
+    QWidget* window = widget->window();
+    if (QWindow* handle = window->windowHandle())
+        return handle->startSystemMove();
+    return false;
+}
+
+namespace {
+
+class DragFilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress) {
+            if (auto* widget = qobject_cast<QWidget*>(watched))
+                startWindowDrag(widget);
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void dragWindowBy(std::initializer_list<QWidget*> widgets)
+{
+    for (QWidget* widget : widgets) {
+        auto* filter = new DragFilter(widget);
+        widget->installEventFilter(filter);
+    }
+}
+
+void PaintErrorReport::report(QObject* context, std::exception_ptr error, const QString& text)
+{
+    if (text == lastText_)
+        return;
+    lastText_ = text;
+    // A message box opened inside a paint would be repainted over and
+    // over; the report runs once the paint is done.
+    QTimer::singleShot(0, context, [error]() { runReported([error]() { std::rethrow_exception(error); }); });
+}
+
+void setLabelColor(QWidget* label, const QColor& color)
+{
+    QPalette palette = label->palette();
+    if (palette.color(QPalette::WindowText) == color && palette.color(QPalette::Text) == color)
+        return;
+    palette.setColor(QPalette::WindowText, color);
+    palette.setColor(QPalette::Text, color);
+    palette.setColor(QPalette::ButtonText, color);
+    label->setPalette(palette);
+}
+
+void centerOnScreen(QWidget* window)
+{
+    const QScreen* screen = window->screen();
+    if (!screen)
+        return;
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    window->move(frame.topLeft());
+}
+
+void giveOwnTaskbarButton(QWidget* window)
+{
+    if (QWindow* handle = window->windowHandle())
+        handle->setTransientParent(nullptr);
+}
+
+} // namespace velmora

@@ -1,0 +1,89 @@
+#pragma once
+// Small building blocks shared by the analysis windows: a filled shape,
+// a label that reports clicks, and the drag of a window by its body.
+#include <QColor>
+#include <QLabel>
+#include <QWidget>
+#include <exception>
+#include <functional>
+
+namespace velmora {
+
+// A rectangle (optionally rounded) filled with one colour, with an optional
+// outline drawn inside its bounds.
+class ShapeWidget : public QWidget {
+    Q_OBJECT
+public:
+    explicit ShapeWidget(QWidget* parent = nullptr);
+
+    void setFill(const QColor& color);
+    QColor fill() const { return fill_; }
+    void setOutline(const QColor& color, int width); // width 0: no outline
+    void setRounded(bool rounded);
+
+signals:
+    void pressed(QMouseEvent* event);
+    void released(QMouseEvent* event);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QColor fill_ = Qt::white;
+    QColor outline_;
+    int outlineWidth_ = 0;
+    bool rounded_ = false;
+};
+
+// A label whose mouse presses, releases and clicks are signalled.
+class ClickLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit ClickLabel(const QString& text, QWidget* parent = nullptr);
+
+    void setTextColor(const QColor& color);
+
+signals:
+    void clicked();
+    void pressed(QMouseEvent* event);
+    void released(QMouseEvent* event);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// Lets the window manager move the widget's window with the mouse, as if
+// its title bar had been grabbed. Returns false where that is unsupported.
+bool startWindowDrag(QWidget* widget);
+
+// Installs a mouse-press filter on each widget that starts the window drag.
+void dragWindowBy(std::initializer_list<QWidget*> widgets);
+
+// Paint events run again on every expose; an error met while painting is
+// reported once per failing state rather than at every repaint, and
+// outside the paint.
+class PaintErrorReport {
+public:
+    void report(QObject* context, std::exception_ptr error, const QString& text);
+    // The error was already reported by whoever met it first.
+    void markReported(const QString& text) { lastText_ = text; }
+    void reset() { lastText_.clear(); }
+
+private:
+    QString lastText_;
+};
+
+// The text colour of a label (WindowText role).
+void setLabelColor(QWidget* label, const QColor& color);
+
+// Centres a top-level window on its screen.
+void centerOnScreen(QWidget* window);
+
+// A top-level window that is not transient for its parent gets a taskbar
+// button of its own. Call once its native window exists (in showEvent).
+void giveOwnTaskbarButton(QWidget* window);
+
+} // namespace velmora

@@ -1,0 +1,201 @@
+#include "FakeContext.h"
+#include "UiEnvironment.h"
+
+#include "core/Errors.h"
+#include "support/Modal.h"
+#include "ui/CompareDlg.h"
+#include "ui/Painters.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace velmora::test {
+namespace {
+
+const QDate kBirth(1985, 4, 10);
+
+QString dateText(int offset)
+{
+    return kBirth.addDays(offset).toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+class CompareDlgTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        reportedErrors().clear();
+        context.viewed = QDate(2024, 3, 5);
+        context.setAlgorithm(Algorithm::Ordinary);
+    }
+    void TearDown() override { closeStrayModals(); }
+
+    FakeContext context;
+};
+
+struct PairCase {
+    int days;
+    Algorithm algorithm;
+    QString difference, physical, emotional, intellectual, overall;
+};
+
+TEST_F(CompareDlgTest, TextsFollowTheDifferenceOfTheBirthDates)
+{
+    const PairCase cases[] = {
+        {0, Algorithm::Ordinary, QStringLiteral("Разница в 0 дней"), QStringLiteral("100%"), QStringLiteral("100%"),
+         QStringLiteral("100%"), QStringLiteral("100%")},
+        {14, Algorithm::Ordinary, QStringLiteral("Разница в 14 дней"), QStringLiteral("22%"), QStringLiteral("0%"),
+         QStringLiteral("15%"), QStringLiteral("12,3%")},
+        {23, Algorithm::Ordinary, QStringLiteral("Разница в 23 дней"), QStringLiteral("100%"), QStringLiteral("64%"),
+         QStringLiteral("39%"), QStringLiteral("67,9%")},
+    };
+    for (const PairCase& c : cases) {
+        SCOPED_TRACE(c.days);
+        context.profileList.clear();
+        context.addProfile(QStringLiteral("Анна"), dateText(0), true);
+        context.addProfile(QStringLiteral("Борис"), dateText(c.days));
+        context.setAlgorithm(c.algorithm);
+        TfmCompare dialog(context);
+        dialog.FormShow();
+        EXPECT_EQ(dialog.Label1->text(), c.difference);
+        EXPECT_EQ(dialog.lbF->text(), c.physical);
+        EXPECT_EQ(dialog.lbE->text(), c.emotional);
+        EXPECT_EQ(dialog.lbI->text(), c.intellectual);
+        EXPECT_EQ(dialog.lbResult->text(), c.overall);
+        EXPECT_EQ(dialog.Label1->font().pointSize(), 12);
+    }
+}
+
+TEST_F(CompareDlgTest, TenThousandDaysOrMoreUseTheSmallerType)
+{
+    context.addProfile(QStringLiteral("Анна"), dateText(0), true);
+    context.addProfile(QStringLiteral("Борис"), dateText(9999));
+    context.addProfile(QStringLiteral("Вера"), dateText(10000));
+    TfmCompare dialog(context);
+    dialog.FormShow();
+    EXPECT_EQ(dialog.Label1->font().pointSize(), 12);
+    dialog.cb2->setCurrentIndex(2);
+    EXPECT_EQ(dialog.Label1->text(), QStringLiteral("Разница в 10000 дней"));
+    EXPECT_EQ(dialog.Label1->font().pointSize(), 10);
+}
+
+TEST_F(CompareDlgTest, SelectorsStartOnTheSelectedProfileAndTheDefaultPartner)
+{
+    struct Case {
+        int selected; // -1: none marked
+        int first, second;
+    } const cases[] = {{0, 0, 1}, {2, 2, 0}, {1, 1, 0}, {-1, 0, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.selected);
+        context.profileList.clear();
+        for (int i = 0; i < 3; ++i)
+            context.addProfile(QStringLiteral("Профиль %1").arg(i), dateText(i * 5), i == c.selected, i);
+        TfmCompare dialog(context);
+        dialog.FormShow();
+        EXPECT_FALSE(dialog.filling());
+        ASSERT_EQ(dialog.cb1->count(), 3);
+        ASSERT_EQ(dialog.cb2->count(), 3);
+        EXPECT_EQ(dialog.cb1->itemText(1), QStringLiteral("Профиль 1  -  ") + dateText(5));
+        EXPECT_EQ(dialog.cb1->currentIndex(), c.first);
+        EXPECT_EQ(dialog.cb2->currentIndex(), c.second);
+    }
+}
+
+TEST_F(CompareDlgTest, TheSamePersonTwiceBlanksTheTextsAndAChangeRecomputes)
+{
+    context.addProfile(QStringLiteral("Анна"), dateText(0), true);
+    context.addProfile(QStringLiteral("Борис"), dateText(14));
+    TfmCompare dialog(context);
+    dialog.FormShow();
+    EXPECT_EQ(dialog.lbResult->text(), QStringLiteral("12,3%"));
+
+    dialog.cb2->setCurrentIndex(0);
+    for (QLabel* label : {dialog.Label1, dialog.lbF, dialog.lbE, dialog.lbI, dialog.lbResult})
+        EXPECT_TRUE(label->text().isEmpty()) << label->objectName().toStdString();
+
+    dialog.cb1->setCurrentIndex(1);
+    EXPECT_EQ(dialog.Label1->text(), QStringLiteral("Разница в 14 дней"));
+}
+
+TEST_F(CompareDlgTest, AlgorithmChoosesTheHalfPeriodsAtTheNextShowing)
+{
+    context.addProfile(QStringLiteral("Анна"), dateText(0), true);
+    context.addProfile(QStringLiteral("Борис"), dateText(23));
+    context.setAlgorithm(Algorithm::Ordinary);
+    TfmCompare dialog(context);
+    dialog.FormShow();
+    EXPECT_EQ(dialog.lbF->text(), QStringLiteral("100%"));
+    context.setAlgorithm(Algorithm::Refined);
+    dialog.FormShow();
+    EXPECT_NE(dialog.lbF->text(), QStringLiteral("100%"));
+}
+
+TEST_F(CompareDlgTest, SecondPersonIsDrawnInBackgroundAndRhythmColour)
+{
+    const SettingsRecord defaults;
+    QImage image(kChartWidth, kChartHeight, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    DrawRhythmCurve(painter, Rhythm::Physical, true, 0, Algorithm::Ordinary, defaults.BackgroundColor,
+                    defaults.TextColor, defaults.PhysicalColor);
+    DrawRhythmCurve(painter, Rhythm::Physical, false, 11, Algorithm::Ordinary, defaults.BackgroundColor,
+                    defaults.TextColor, defaults.PhysicalColor);
+    painter.end();
+
+    // Day 0 + i: the first curve starts at x = 12 with sin(K) of day 1.
+    const int firstY = static_cast<int>(75 - 70 * std::sin(2 * M_PI / 23));
+    EXPECT_EQ(image.pixelColor(12, firstY), toQColor(defaults.PhysicalColor));
+    const QColor second = toQColor(0x00008833);
+    bool secondSeen = false;
+    for (int y = 0; y < kChartHeight && !secondSeen; ++y)
+        for (int x = 0; x < kChartWidth; ++x)
+            secondSeen = secondSeen || image.pixelColor(x, y) == second;
+    EXPECT_TRUE(secondSeen);
+    // Frame: background and the axis with its end ticks.
+    EXPECT_EQ(image.pixelColor(100, 140), toQColor(defaults.BackgroundColor));
+    EXPECT_EQ(image.pixelColor(2, 75), toQColor(defaults.TextColor));
+    EXPECT_EQ(image.pixelColor(6, 71), toQColor(defaults.TextColor));
+    EXPECT_EQ(image.pixelColor(194, 78), toQColor(defaults.TextColor));
+    EXPECT_NE(image.pixelColor(198, 75), toQColor(defaults.TextColor));
+}
+
+TEST_F(CompareDlgTest, BadBirthDateStopsTheUpdateWithTheConversionError)
+{
+    context.addProfile(QStringLiteral("Анна"), dateText(0), true);
+    context.addProfile(QStringLiteral("Борис"), QStringLiteral("32.13.2000"));
+    TfmCompare dialog(context);
+    EXPECT_THROW(dialog.FormShow(), DateConversionError);
+    EXPECT_FALSE(dialog.filling());
+
+    // Shown: reported once, though the charts meet it too.
+    onNextModal([](QWidget* modal) {
+        QApplication::processEvents();
+        static_cast<QDialog*>(modal)->accept();
+    });
+    dialog.exec();
+    QApplication::processEvents();
+    EXPECT_EQ(reportedErrors().size(), 1u);
+}
+
+TEST_F(CompareDlgTest, EscapeAndTheButtonCloseWithTheOkResult)
+{
+    context.addProfile(QStringLiteral("Анна"), dateText(0), true);
+    context.addProfile(QStringLiteral("Борис"), dateText(14));
+    TfmCompare dialog(context);
+    onNextModal([](QWidget* modal) {
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(modal, &escape);
+    });
+    EXPECT_EQ(dialog.exec(), QDialog::Accepted);
+    EXPECT_EQ(dialog.lbResult->text(), QStringLiteral("12,3%"));
+
+    onNextModal([&dialog](QWidget*) { dialog.OKBtn->click(); });
+    EXPECT_EQ(dialog.exec(), QDialog::Accepted);
+}
+
+} // namespace
+} // namespace velmora::test

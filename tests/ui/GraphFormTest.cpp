@@ -1,0 +1,259 @@
+#include "FakeContext.h"
+#include "UiEnvironment.h"
+
+#include "core/Errors.h"
+#include "ui/GraphForm.h"
+#include "ui/Painters.h"
+#include "ui/ViewWidgets.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+namespace velmora::test {
+namespace {
+
+const QDate kBirth(2000, 1, 1);
+
+class GraphFormTest : public ::testing::Test {
+protected:
+    void SetUp() override { reportedErrors().clear(); }
+
+    // Only the given curve's box checked.
+    void showOnly(TGraphForm& form, Rhythm rhythm)
+    {
+        form.cl1->setChecked(rhythm == Rhythm::Physical);
+        form.cl2->setChecked(rhythm == Rhythm::Emotional);
+        form.cl3->setChecked(rhythm == Rhythm::Intellectual);
+        form.cb4->setChecked(rhythm == Rhythm::Creative);
+    }
+
+    Color colorOf(Rhythm rhythm) const
+    {
+        const SettingsRecord& s = context.settingsRecord;
+        switch (rhythm) {
+        case Rhythm::Physical: return s.PhysicalColor;
+        case Rhythm::Emotional: return s.EmotionalColor;
+        case Rhythm::Intellectual: return s.IntellectualColor;
+        case Rhythm::Creative: return s.CreativeColor;
+        }
+        return 0;
+    }
+
+    static bool imageHolds(const QImage& image, const QColor& color)
+    {
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y) == color)
+                    return true;
+        return false;
+    }
+
+    FakeContext context;
+};
+
+struct ColumnCase {
+    Algorithm algorithm;
+    int dayNumber;
+    Rhythm rhythm;
+    int y; // Trunc(150 - 149 * sin(d * step))
+};
+
+TEST_F(GraphFormTest, CurveCrossesTheViewedDayAxisAtTheDaysLevel)
+{
+    const ColumnCase cases[] = {
+        {Algorithm::Ordinary, 7, Rhythm::Physical, 9},
+        {Algorithm::Ordinary, 7, Rhythm::Emotional, 1},
+        {Algorithm::Ordinary, 7, Rhythm::Intellectual, 5},
+        {Algorithm::Ordinary, 7, Rhythm::Creative, 13},
+        {Algorithm::Ordinary, 21, Rhythm::Physical, 227},
+        {Algorithm::Ordinary, 21, Rhythm::Emotional, 299},
+        {Algorithm::Ordinary, 21, Rhythm::Creative, 198},
+        {Algorithm::Ordinary, 0, Rhythm::Intellectual, 150},
+        {Algorithm::Ordinary, -5, Rhythm::Physical, 295},
+        {Algorithm::Ordinary, -5, Rhythm::Creative, 259},
+        {Algorithm::Refined, 1, Rhythm::Physical, 110},
+        {Algorithm::Refined, 1, Rhythm::Emotional, 117},
+        {Algorithm::Refined, 1, Rhythm::Intellectual, 121},
+        {Algorithm::Refined, 21, Rhythm::Emotional, 298},
+    };
+    TGraphForm form(context);
+    for (const ColumnCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "d=" << c.dayNumber << " rhythm=" << int(c.rhythm)
+                                        << " algorithm=" << int(c.algorithm));
+        context.viewDay(kBirth, c.dayNumber, c.algorithm);
+        showOnly(form, c.rhythm);
+        const QImage image = form.renderDrawing();
+        const QColor curve = toQColor(colorOf(c.rhythm));
+        EXPECT_EQ(image.pixelColor(100, c.y), curve);
+        const std::vector<QPoint> points = GraphCurvePoints(c.rhythm, c.algorithm, c.dayNumber);
+        EXPECT_EQ(points[100], QPoint(100, c.y));
+    }
+}
+
+TEST_F(GraphFormTest, CurveHas601PointsAcrossTheAreaAndTheCreativePeriodIs38Days)
+{
+    const std::vector<QPoint> points = GraphCurvePoints(Rhythm::Creative, Algorithm::Ordinary, 1234);
+    ASSERT_EQ(points.size(), 601u);
+    EXPECT_EQ(points.front().x(), 0);
+    EXPECT_EQ(points.back().x(), 600);
+    // x = 100 + 10 k is day d + k: 38 days on, the creative curve is back.
+    EXPECT_EQ(points[100].y(), 125);
+    EXPECT_EQ(points[480].y(), 125);
+    // x = 0 is ten days before the viewed day.
+    EXPECT_EQ(points[0].y(), GraphCurvePoints(Rhythm::Creative, Algorithm::Ordinary, 1224)[100].y());
+}
+
+TEST_F(GraphFormTest, RefinedHidesTheCreativeRowAndCurveAndMovesTheLegendRow)
+{
+    context.viewDay(kBirth, 7, Algorithm::Ordinary);
+    TGraphForm form(context);
+    form.cb4->setChecked(true);
+    form.applyLegend();
+    EXPECT_FALSE(form.cb4->isHidden());
+    EXPECT_FALSE(form.lbTvor->isHidden());
+    for (QWidget* item : {static_cast<QWidget*>(form.cl1), static_cast<QWidget*>(form.lbFiz),
+                          static_cast<QWidget*>(form.cl3), static_cast<QWidget*>(form.lbInt)})
+        EXPECT_EQ(item->y(), 325);
+    EXPECT_TRUE(imageHolds(form.renderDrawing(), toQColor(context.settingsRecord.CreativeColor)));
+
+    context.setAlgorithm(Algorithm::Refined);
+    form.repaintDrawing();
+    EXPECT_TRUE(form.cb4->isHidden());
+    EXPECT_TRUE(form.lbTvor->isHidden());
+    for (QWidget* item : {static_cast<QWidget*>(form.cl1), static_cast<QWidget*>(form.lbFiz),
+                          static_cast<QWidget*>(form.cl2), static_cast<QWidget*>(form.lbEm),
+                          static_cast<QWidget*>(form.cl3), static_cast<QWidget*>(form.lbInt)})
+        EXPECT_EQ(item->y(), 337);
+    EXPECT_TRUE(form.cb4->isChecked());
+    EXPECT_FALSE(imageHolds(form.renderDrawing(), toQColor(context.settingsRecord.CreativeColor)));
+}
+
+TEST_F(GraphFormTest, ClearedBoxesLeaveOnlyTheFrameAndLabelClicksToggleTheirBoxes)
+{
+    context.viewDay(kBirth, 7, Algorithm::Ordinary);
+    TGraphForm form(context);
+    form.lbFizClick();
+    form.lbEmClick();
+    form.lbIntClick();
+    EXPECT_FALSE(form.cl1->isChecked());
+    EXPECT_FALSE(form.cl2->isChecked());
+    EXPECT_FALSE(form.cl3->isChecked());
+    const QImage image = form.renderDrawing();
+    for (Rhythm rhythm : {Rhythm::Physical, Rhythm::Emotional, Rhythm::Intellectual, Rhythm::Creative})
+        EXPECT_FALSE(imageHolds(image, toQColor(colorOf(rhythm))));
+    // The frame: background, the viewed-day axis and the dashed half line.
+    const QColor text = toQColor(context.settingsRecord.TextColor);
+    EXPECT_EQ(image.pixelColor(300, 50), toQColor(context.settingsRecord.BackgroundColor));
+    EXPECT_EQ(image.pixelColor(100, 50), text);
+    EXPECT_EQ(image.pixelColor(1, 150), text);
+    EXPECT_EQ(image.pixelColor(170, 145), text); // a week tick
+
+    form.lbTvorClick();
+    EXPECT_TRUE(form.cb4->isChecked());
+    EXPECT_TRUE(imageHolds(form.renderDrawing(), toQColor(context.settingsRecord.CreativeColor)));
+}
+
+TEST_F(GraphFormTest, MouseReadsTheDayAndThePercentage)
+{
+    context.viewDay(kBirth, 100, Algorithm::Refined);
+    context.viewed = QDate(2024, 3, 5);
+    struct Case {
+        int x, y;
+        QString day;
+        QString percent;
+    } const cases[] = {
+        {0, 0, QStringLiteral("24-02-24"), QStringLiteral("100%")},
+        {105, 150, QStringLiteral("05-03-24"), QStringLiteral("50%")},
+        {599, 299, QStringLiteral("23-04-24"), QStringLiteral("0%")},
+        {99, 1, QStringLiteral("04-03-24"), QStringLiteral("99%")},
+    };
+    TGraphForm form(context);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "x=" << c.x << " y=" << c.y);
+        form.PaintMouseMove(c.x, c.y);
+        ASSERT_TRUE(form.readout().has_value());
+        EXPECT_EQ(form.readout()->dayText, c.day);
+        EXPECT_EQ(form.readout()->percentText, c.percent);
+    }
+    // A repaint for a new state clears the readout.
+    form.repaintDrawing();
+    EXPECT_FALSE(form.readout().has_value());
+}
+
+TEST_F(GraphFormTest, ReadoutIsDrawnInTheCornersOverTheCurves)
+{
+    const SettingsRecord settings;
+    QImage image(kGraphWidth, kGraphHeight, QImage::Format_RGB32);
+    QPainter painter(&image);
+    const GraphColors colors{settings.BackgroundColor, settings.TextColor};
+    PaintGraphFrame(painter, colors, graphFont());
+    DrawCurve(painter, Rhythm::Emotional, Algorithm::Ordinary, 21, Qt::red); // bottom left corner
+    DrawGraphReadout(painter, graphReadout(QDate(2024, 3, 5), 0, 0), colors, graphFont());
+    painter.end();
+    const QColor background = toQColor(settings.BackgroundColor);
+    int textPixels = 0;
+    for (int y = 284; y < 300; ++y) {
+        for (int x = 1; x < 28; ++x) {
+            EXPECT_NE(image.pixelColor(x, y), QColor(Qt::red)) << x << "," << y;
+            textPixels += image.pixelColor(x, y) != background;
+        }
+    }
+    EXPECT_GT(textPixels, 20); // "100%"
+    int datePixels = 0;
+    for (int y = 286; y < 300; ++y)
+        for (int x = 554; x < 600; ++x)
+            datePixels += image.pixelColor(x, y) != background;
+    EXPECT_GT(datePixels, 40); // "24-02-24"
+}
+
+TEST_F(GraphFormTest, BadBirthDateDrawsTheFrameAndIsReportedOncePerState)
+{
+    context.viewDay(kBirth, 7, Algorithm::Ordinary);
+    context.profileList[0].BirthDate = QStringLiteral("31.02.1990");
+    TGraphForm form(context);
+    EXPECT_THROW(form.renderDrawing(), DateConversionError);
+
+    for (int i = 0; i < 3; ++i) {
+        const QImage image = form.Paint->grab().toImage();
+        EXPECT_EQ(image.pixelColor(100, 50), toQColor(context.settingsRecord.TextColor));
+        EXPECT_FALSE(imageHolds(image, toQColor(context.settingsRecord.PhysicalColor)));
+        QApplication::processEvents();
+    }
+    ASSERT_EQ(reportedErrors().size(), 1u);
+    EXPECT_TRUE(reportedErrors()[0].contains(QStringLiteral("31.02.1990")));
+
+    // A new state (the main window's repaint) may report again.
+    form.repaintDrawing();
+    form.Paint->grab();
+    QApplication::processEvents();
+    EXPECT_EQ(reportedErrors().size(), 2u);
+}
+
+TEST_F(GraphFormTest, HideKeepsTheBoxesAndTheWindowHasItsOwnTaskbarButton)
+{
+    context.viewDay(kBirth, 7, Algorithm::Ordinary);
+    QWidget mainWindow;
+    mainWindow.show();
+    auto* form = new TGraphForm(context, &mainWindow);
+    EXPECT_TRUE(form->isWindow());
+    form->show();
+    ASSERT_NE(form->windowHandle(), nullptr);
+    EXPECT_EQ(form->windowHandle()->transientParent(), nullptr);
+    EXPECT_EQ(form->size(), QSize(635, 415));
+    EXPECT_EQ(form->Paint->geometry(), QRect(16, 18, 600, 300));
+
+    form->cl2->setChecked(false);
+    form->Button1->click();
+    EXPECT_FALSE(form->isVisible());
+    form->show();
+    EXPECT_FALSE(form->cl2->isChecked());
+    EXPECT_TRUE(form->cl1->isChecked());
+    EXPECT_EQ(form->windowHandle()->transientParent(), nullptr);
+}
+
+} // namespace
+} // namespace velmora::test

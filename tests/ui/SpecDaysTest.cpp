@@ -1,0 +1,248 @@
+#include "FakeContext.h"
+#include "UiEnvironment.h"
+
+#include "core/DateText.h"
+#include "core/Errors.h"
+#include "ui/Painters.h"
+#include "ui/SpecDays.h"
+#include "ui/ViewWidgets.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+namespace velmora::test {
+namespace {
+
+const QDate kBirth(1990, 6, 15);
+
+QString dayText(int dayNumber)
+{
+    return formatDateText(kBirth.addDays(dayNumber));
+}
+
+QString single(int dayNumber, const char* abbreviation)
+{
+    return dayText(dayNumber) + QStringLiteral(" -  ") + QString::fromUtf8(abbreviation);
+}
+
+QString pair(int dayNumber, const char* rhythms)
+{
+    return dayText(dayNumber) + QStringLiteral(" -  ") + QString::fromUtf8(rhythms);
+}
+
+class SpecDaysTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        reportedErrors().clear();
+        context.viewDay(kBirth, 0, Algorithm::Ordinary);
+    }
+
+    FakeContext context;
+};
+
+TEST_F(SpecDaysTest, OrdinaryListsFillTheColumnsAndCaptions)
+{
+    TfmSpecDays window(context);
+    window.refresh();
+
+    const QString minimum[] = {single(17, "физ"), single(21, "эмо"), single(25, "инт"), single(40, "физ"),
+                               single(49, "эмо"), single(58, "инт"), single(63, "физ")};
+    for (int n = 0; n < 7; ++n)
+        EXPECT_EQ(window.minSingles[n]->text(), minimum[n]);
+    EXPECT_EQ(window.maxSingles[0]->text(), single(6, "физ"));
+    EXPECT_EQ(window.maxSingles[28]->text(), single(259, "физ"));
+    EXPECT_EQ(window.maxSingles[29]->text(), single(259, "эмо"));
+
+    const QString minPairs[] = {pair(385, "физ+эмо"), pair(454, "физ+инт"), pair(553, "эмо+инт"),
+                                pair(1029, "физ+эмо"), pair(1213, "физ+инт"), pair(1477, "эмо+инт"),
+                                pair(1673, "физ+эмо"), pair(1972, "физ+инт"), pair(2317, "физ+эмо"),
+                                pair(2401, "эмо+инт")};
+    for (int n = 0; n < 10; ++n)
+        EXPECT_EQ(window.minPairs[n]->text(), minPairs[n]);
+    EXPECT_EQ(window.maxPairs[0]->text(), pair(259, "физ+эмо"));
+
+    EXPECT_EQ(window.lb3->text(), QStringLiteral("Ближайщая дата тройного минимума  - ") + dayText(4249));
+    EXPECT_EQ(window.lb3max->text(), QStringLiteral("Ближайщая дата тройного максимума  - ") + dayText(17003));
+}
+
+TEST_F(SpecDaysTest, EntriesReadDownTheColumnsFromLeftToRight)
+{
+    TfmSpecDays window(context);
+    window.refresh();
+    for (const auto* singles : {&window.minSingles, &window.maxSingles}) {
+        EXPECT_EQ((*singles)[0]->pos(), QPoint(8, 8));
+        EXPECT_EQ((*singles)[9]->pos(), QPoint(8, 224));
+        EXPECT_EQ((*singles)[10]->pos(), QPoint(144, 8));
+        EXPECT_EQ((*singles)[20]->pos(), QPoint(280, 8));
+        // A label sized to its text must not run into the next column.
+        for (QLabel* label : *singles)
+            EXPECT_LE(label->width(), 136) << label->objectName().toStdString();
+    }
+    EXPECT_EQ(window.minPairs[0]->pos(), QPoint(432, 8));
+    EXPECT_EQ(window.lb3->pos(), QPoint(45, 263));
+    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("lb111")), window.minSingles[10]);
+    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("lb1max21")), window.maxSingles[20]);
+    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("lb210")), window.minPairs[9]);
+}
+
+TEST_F(SpecDaysTest, RefinedShowsTheNoticesAndSwitchingBackRefillsThem)
+{
+    context.setAlgorithm(Algorithm::Refined);
+    TfmSpecDays window(context);
+    window.refresh();
+
+    EXPECT_EQ(window.minSingles[0]->text(), single(18, "физ"));
+    EXPECT_EQ(window.minSingles[4]->text(), single(50, "эмо"));
+    const QString rows[] = {QStringLiteral("Для уточнённого"), QStringLiteral("алгоритма"), QStringLiteral("не"),
+                            QStringLiteral("актуально.")};
+    for (const auto* pairs : {&window.minPairs, &window.maxPairs}) {
+        for (int n = 0; n < 4; ++n)
+            EXPECT_EQ((*pairs)[n]->text(), rows[n]);
+        for (int n = 4; n < 10; ++n)
+            EXPECT_EQ((*pairs)[n]->text(), QString());
+    }
+    EXPECT_EQ(window.lb3->text(), QStringLiteral("Для уточнённого алгоритма не актуально."));
+    EXPECT_EQ(window.lb3max->text(), QStringLiteral("Для уточнённого алгоритма не актуально."));
+
+    context.setAlgorithm(Algorithm::Ordinary);
+    window.refresh();
+    EXPECT_EQ(window.minPairs[0]->text(), pair(385, "физ+эмо"));
+    EXPECT_EQ(window.minPairs[9]->text(), pair(2401, "эмо+инт"));
+    EXPECT_EQ(window.maxPairs[3]->text(), pair(903, "физ+эмо"));
+    EXPECT_EQ(window.lb3->text(), QStringLiteral("Ближайщая дата тройного минимума  - ") + dayText(4249));
+}
+
+struct TimeLineCase {
+    const char* name;
+    int dayNumber;
+    std::array<int, 5> maxBars, maxLabels, minBars, minLabels;
+};
+
+TEST_F(SpecDaysTest, TimeLineBarsAndLabelsStandWhereTheLayoutPutsThem)
+{
+    const TimeLineCase cases[] = {
+        {"from the birth day", 0, {70, 87, 104, 318, 383}, {17, 85, 153, 293, 358},
+         {188, 232, 275, 437, 535}, {135, 203, 271, 412, 510}},
+        // Three minima on the start day: their bars stand 17 pixels apart.
+        {"triple minimum day", 4249, {202, 225, 247, 457, 535}, {149, 217, 285, 432, 510},
+         {70, 87, 104, 324, 380}, {17, 85, 153, 285, 353}},
+        {"triple maximum day", 17003, {70, 87, 104, 324, 380}, {17, 85, 153, 285, 353},
+         {191, 225, 258, 446, 535}, {138, 206, 274, 421, 510}},
+    };
+    TfmSpecDays window(context);
+    for (const TimeLineCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        context.viewDay(kBirth, c.dayNumber, Algorithm::Ordinary);
+        window.refresh();
+        for (int k = 0; k < 5; ++k) {
+            EXPECT_EQ(window.shMax[k]->x(), c.maxBars[k]) << "max bar " << k + 1;
+            EXPECT_EQ(window.lbTLmax[k]->x(), c.maxLabels[k]) << "max label " << k + 1;
+            EXPECT_EQ(window.shMin[k]->x(), c.minBars[k]) << "min bar " << k + 1;
+            EXPECT_EQ(window.lbTLmin[k]->x(), c.minLabels[k]) << "min label " << k + 1;
+            // The tops never move.
+            EXPECT_EQ(window.shMax[k]->y(), 65);
+            EXPECT_EQ(window.shMin[k]->y(), 160);
+            EXPECT_EQ(window.lbTLmax[k]->y(), 17);
+            EXPECT_EQ(window.lbTLmin[k]->y(), 239);
+        }
+    }
+}
+
+TEST_F(SpecDaysTest, TimeLineMarksCarryTheRhythmColourAndTwoLineText)
+{
+    SettingsRecord& settings = context.settingsRecord;
+    settings.BackgroundColor = makeColor(1, 2, 3);
+    settings.TextColor = makeColor(4, 5, 6);
+    TfmSpecDays window(context);
+    window.refresh();
+
+    struct Mark {
+        QLabel* label;
+        ShapeWidget* bar;
+        int day;
+        const char* abbreviation;
+        Color color;
+    } const marks[] = {
+        {window.lbTLmax[0], window.shMax[0], 6, "физ", settings.PhysicalColor},
+        {window.lbTLmax[1], window.shMax[1], 7, "эмо", settings.EmotionalColor},
+        {window.lbTLmax[2], window.shMax[2], 8, "инт", settings.IntellectualColor},
+        {window.lbTLmin[0], window.shMin[0], 17, "физ", settings.PhysicalColor},
+    };
+    for (const Mark& mark : marks) {
+        EXPECT_EQ(mark.label->text(), dayText(mark.day) + QStringLiteral("\n     ") + QString::fromUtf8(mark.abbreviation));
+        EXPECT_EQ(mark.label->palette().color(QPalette::WindowText), toQColor(mark.color));
+        EXPECT_EQ(mark.bar->fill(), toQColor(mark.color));
+    }
+    EXPECT_EQ(window.spTLFon->fill(), toQColor(settings.BackgroundColor));
+    EXPECT_EQ(window.Shape1->fill(), toQColor(settings.TextColor));
+    EXPECT_EQ(window.Label1->palette().color(QPalette::WindowText), toQColor(settings.TextColor));
+    EXPECT_EQ(window.Label12->text(), QStringLiteral("Мин"));
+}
+
+TEST_F(SpecDaysTest, HiddenRefreshAndShowingFollowTheMainWindow)
+{
+    TfmSpecDays window(context);
+    window.refresh();
+    EXPECT_EQ(window.minSingles[0]->text(), single(17, "физ"));
+
+    // Refreshed while hidden.
+    context.viewed = kBirth.addDays(385);
+    window.refresh();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(window.minSingles[0]->text(), single(385, "физ"));
+    EXPECT_EQ(window.minSingles[1]->text(), single(385, "эмо"));
+    EXPECT_EQ(window.minPairs[0]->text(), pair(454, "физ+инт"));
+
+    // Changed while hidden without a refresh: showing catches up.
+    context.viewed = kBirth.addDays(4249);
+    window.show();
+    EXPECT_EQ(window.minSingles[2]->text(), single(4249, "инт"));
+    EXPECT_EQ(window.lb3->text(), QStringLiteral("Ближайщая дата тройного минимума  - ") + dayText(25501));
+    window.OKBtnClick();
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(SpecDaysTest, TimeLinePageGreetsTheFirstOpeningThenTheUsersPageStays)
+{
+    QWidget mainWindow;
+    mainWindow.show();
+    auto* window = new TfmSpecDays(context, &mainWindow);
+    window->show();
+    EXPECT_EQ(window->PageControl1->currentWidget(), window->TabSheet3);
+    EXPECT_EQ(window->windowHandle()->transientParent(), nullptr);
+    window->PageControl1->setCurrentWidget(window->TabSheet1);
+    window->OKBtn->click();
+    EXPECT_FALSE(window->isVisible());
+    window->show();
+    EXPECT_EQ(window->PageControl1->currentWidget(), window->TabSheet1);
+}
+
+TEST_F(SpecDaysTest, BadBirthDateKeepsTheListsAndAppliesThePageColours)
+{
+    TfmSpecDays window(context);
+    window.refresh();
+    const QString before = window.minSingles[0]->text();
+    const int barBefore = window.shMax[3]->x();
+
+    context.profileList[0].BirthDate = QStringLiteral("99.99.9999");
+    context.settingsRecord.BackgroundColor = makeColor(9, 9, 9);
+    context.viewed = kBirth.addDays(100);
+    EXPECT_THROW(window.refresh(), DateConversionError);
+    EXPECT_EQ(window.minSingles[0]->text(), before);
+    EXPECT_EQ(window.shMax[3]->x(), barBefore);
+    EXPECT_EQ(window.spTLFon->fill(), toQColor(makeColor(9, 9, 9)));
+
+    // Showing reports the error through the application and still shows.
+    window.show();
+    EXPECT_TRUE(window.isVisible());
+    ASSERT_EQ(reportedErrors().size(), 1u);
+    EXPECT_TRUE(reportedErrors()[0].contains(QStringLiteral("99.99.9999")));
+}
+
+} // namespace
+} // namespace velmora::test
