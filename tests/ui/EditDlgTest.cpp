@@ -1,0 +1,231 @@
+// The profile editor: typing limits, validation and the logo import.
+#include "MainWindowFixture.h"
+
+#include "core/Errors.h"
+#include "ui/EditDlg.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace velmora::test {
+namespace {
+
+class EditDlgTest : public MainWindowFixture {
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        writeProfiles({makeRecord(QStringLiteral("Анна"), QStringLiteral("01.01.1990"), 0, 1)});
+    }
+
+    void open()
+    {
+        start();
+        editor = windows->fmDateEdit.get();
+        editor->setLogoFileChooser([this](QWidget*) { return chosenFile; });
+    }
+
+    // Shows the editor modally and runs `inside` while it is open; the
+    // editor is then cancelled unless `inside` closed it.
+    int runEditor(bool newProfile, const std::function<void()>& inside)
+    {
+        editor->NewProfile = newProfile;
+        onNextModal([this, inside](QWidget*) {
+            inside();
+            if (editor->isVisible())
+                editor->reject();
+        });
+        return editor->exec();
+    }
+
+    TfmDateEdit* editor = nullptr;
+    QString chosenFile;
+};
+
+TEST_F(EditDlgTest, NameFieldTakesAtMost27CharactersThatWindows1251CanHold)
+{
+    open();
+    struct Case {
+        QString typed;
+        QString kept;
+    };
+    const Case cases[] = {
+        {QStringLiteral("Иван Петрович Сидоров-Кузнецов"), QStringLiteral("Иван Петрович Сидоров-Кузне")},
+        {QStringLiteral("Цена €5 «ок»"), QStringLiteral("Цена €5 «ок»")},
+        {QStringLiteral("Ωmega"), QString()},
+        {QStringLiteral("Иван😀"), QString()},
+    };
+    for (const Case& c : cases) {
+        editor->Edit1->clear();
+        editor->Edit1->insert(c.typed);
+        EXPECT_EQ(editor->Edit1->text(), c.kept) << c.typed.toStdString();
+    }
+}
+
+TEST_F(EditDlgTest, OkNeedsANameAndALogo)
+{
+    open();
+    struct Case {
+        QString name;
+        int logo;
+        bool accepted;
+        bool focusOnName;
+    };
+    const Case cases[] = {
+        {QString(), 0, false, true},
+        {QStringLiteral("   "), 0, true, false},
+        {QStringLiteral("Иван"), -1, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString() + " / " + std::to_string(c.logo));
+        prompter.clear();
+        const int result = runEditor(true, [&] {
+            editor->Edit1->setText(c.name);
+            editor->cbPic->setCurrentIndex(c.logo);
+            editor->BitBtn1->click();
+            if (!c.accepted) {
+                EXPECT_TRUE(editor->isVisible());
+                QWidget* expected = c.focusOnName ? static_cast<QWidget*>(editor->Edit1) : editor->cbPic;
+                EXPECT_EQ(editor->focusWidget(), expected);
+            }
+        });
+        EXPECT_EQ(result == QDialog::Accepted, c.accepted);
+        EXPECT_FALSE(editor->NewProfile);
+        if (c.accepted) {
+            EXPECT_TRUE(prompter.prompts.empty());
+        } else {
+            ASSERT_EQ(prompter.prompts.size(), 1u);
+            EXPECT_EQ(prompter.prompts[0].kind, PromptKind::Plain);
+            EXPECT_EQ(prompter.prompts[0].text, QStringLiteral("Незаполнены поля!"));
+        }
+    }
+}
+
+TEST_F(EditDlgTest, ImportedLogoIsNumberedByItsIndexSelectedAndKeptAfterCancel)
+{
+    for (int n = 1; n <= 3; ++n)
+        writeBitmap(QStringLiteral("logo/%1.bmp").arg(n), solidImage(24, QColor(n * 40, 0, 0)));
+    writeBitmap("import/new.bmp", solidImage(24, Qt::blue));
+    chosenFile = folder.file("import/new.bmp");
+    open();
+    ASSERT_EQ(form->imgLst.count(), 4);
+    ASSERT_EQ(editor->cbPic->count(), 4);
+
+    runEditor(false, [&] {
+        editor->Button1->click();
+        EXPECT_EQ(editor->cbPic->count(), 5);
+        EXPECT_EQ(editor->cbPic->currentIndex(), 4);
+    });
+    EXPECT_TRUE(folder.exists("logo/4.bmp"));
+    EXPECT_EQ(QImage(folder.file("logo/4.bmp")).pixelColor(5, 5), QColor(Qt::blue));
+    EXPECT_EQ(form->imgLst.count(), 5);
+    EXPECT_EQ(form->Profiles[0].LogoIndex, 0);
+    EXPECT_TRUE(prompter.prompts.empty());
+}
+
+TEST_F(EditDlgTest, ImportNeverOverwritesALogoFileThatWasSkippedAtStart)
+{
+    writeBitmap("logo/1.bmp", solidImage(24, Qt::red));
+    writeBitmap("logo/2.bmp", solidImage(32, Qt::green)); // skipped: wrong size
+    writeBitmap("logo/3.bmp", solidImage(24, Qt::yellow));
+    writeBitmap("import/new.bmp", solidImage(24, Qt::blue));
+    chosenFile = folder.file("import/new.bmp");
+    const QByteArray third = folder.read("logo/3.bmp");
+    open();
+    ASSERT_EQ(form->imgLst.count(), 3);
+
+    editor->Button1Click();
+    EXPECT_EQ(editor->cbPic->currentIndex(), 3);
+    EXPECT_EQ(folder.read("logo/3.bmp"), third);
+    EXPECT_TRUE(folder.exists("logo/4.bmp"));
+}
+
+TEST_F(EditDlgTest, RefusedImportsSayWhyAndAddNothing)
+{
+    writeBitmap("import/big.bmp", solidImage(32, Qt::blue));
+    writeBitmap("import/ok.bmp", solidImage(24, Qt::blue));
+    open();
+    struct Case {
+        const char* file;
+        QString message;
+        std::function<void()> prepare;
+    };
+    const Case cases[] = {
+        {"import/big.bmp",
+         QStringLiteral("Файл логотипа (") + folder.file("import/big.bmp") + QStringLiteral(") должен быть размера 24х24."),
+         [] {}},
+        {"import/ok.bmp", QStringLiteral("Не могу создать каталог для логотипов!"),
+         [&] { folder.write("logo", "a file where the folder belongs"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        prompter.clear();
+        c.prepare();
+        chosenFile = folder.file(c.file);
+        editor->Button1Click();
+        ASSERT_EQ(prompter.prompts.size(), 1u);
+        EXPECT_EQ(prompter.prompts[0].kind, PromptKind::Error);
+        EXPECT_EQ(prompter.prompts[0].text, c.message);
+        EXPECT_EQ(form->imgLst.count(), 1);
+        EXPECT_EQ(editor->cbPic->count(), 1);
+    }
+    EXPECT_FALSE(QFileInfo(folder.file("logo")).isDir());
+}
+
+TEST_F(EditDlgTest, NotABitmapIsReportedAndAChooserCancelDoesNothing)
+{
+    folder.write("import/text.bmp", "plain text");
+    open();
+    chosenFile = folder.file("import/text.bmp");
+    // The error goes on to the application's error report.
+    EXPECT_THROW(editor->Button1Click(), IoError);
+    EXPECT_EQ(form->imgLst.count(), 1);
+
+    chosenFile.clear();
+    editor->Button1Click();
+    EXPECT_EQ(form->imgLst.count(), 1);
+    EXPECT_TRUE(prompter.prompts.empty());
+    EXPECT_FALSE(folder.exists("logo"));
+}
+
+TEST_F(EditDlgTest, NoMoreThan256Logos)
+{
+    for (int n = 1; n <= 255; ++n)
+        writeBitmap(QStringLiteral("logo/%1.bmp").arg(n), solidImage(24, QColor(n, 0, 0)));
+    writeBitmap("import/ok.bmp", solidImage(24, Qt::blue));
+    chosenFile = folder.file("import/ok.bmp");
+    open();
+    ASSERT_EQ(form->imgLst.count(), 256);
+
+    editor->Button1Click();
+    ASSERT_EQ(prompter.prompts.size(), 1u);
+    EXPECT_EQ(prompter.prompts[0].kind, PromptKind::Error);
+    EXPECT_EQ(form->imgLst.count(), 256);
+    EXPECT_FALSE(folder.exists("logo/256.bmp"));
+}
+
+TEST_F(EditDlgTest, NewModeStartsEmptyAndEditModeShowsTheCurrentProfile)
+{
+    writeBitmap("logo/1.bmp", solidImage(24, Qt::red));
+    writeProfiles({makeRecord(QStringLiteral("Анна"), QStringLiteral("01.01.1990")),
+                   makeRecord(QString(40, QLatin1Char('x')), QStringLiteral("02.03.1970"), 1, 1)});
+    open();
+    runEditor(false, [&] {
+        EXPECT_EQ(editor->Edit1->text(), QString(40, QLatin1Char('x'))); // a longer stored name is shown whole
+        EXPECT_EQ(editor->dtPik->date(), QDate(1970, 3, 2));
+        EXPECT_EQ(editor->cbPic->currentIndex(), 1);
+    });
+    runEditor(true, [&] {
+        EXPECT_TRUE(editor->Edit1->text().isEmpty());
+        EXPECT_EQ(editor->dtPik->date(), QDate(1995, 8, 24));
+        EXPECT_EQ(editor->cbPic->currentIndex(), 0);
+        editor->Edit1->insert(QString(30, QLatin1Char('y')));
+        EXPECT_EQ(editor->Edit1->text().size(), TfmDateEdit::kNameLength);
+    });
+}
+
+} // namespace
+} // namespace velmora::test

@@ -1,0 +1,309 @@
+// The menus and command buttons of the main window.
+#include "MainWindowFixture.h"
+
+#include "core/Autostart.h"
+#include "core/Calc.h"
+#include "resources/Links.h"
+#include "ui/AboutBox.h"
+#include "ui/CompareDlg.h"
+#include "ui/GraphForm.h"
+#include "ui/SpecDays.h"
+#include "ui/TableDlg.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace velmora::test {
+namespace {
+
+// The captions of a menu in order; "-" for a separator.
+QStringList captions(const QMenu* menu)
+{
+    QStringList result;
+    for (const QAction* action : menu->actions())
+        result << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    return result;
+}
+
+class MainWindowCommandsTest : public MainWindowFixture {
+protected:
+    void startWithProfiles(int count)
+    {
+        ProfileList profiles = {makeRecord(QStringLiteral("Анна"), QStringLiteral("01.01.1990"), 0, 1),
+                                makeRecord(QStringLiteral("Борис"), QStringLiteral("12.12.1985"))};
+        profiles.resize(static_cast<std::size_t>(count));
+        writeProfiles(profiles);
+        start();
+    }
+};
+
+TEST_F(MainWindowCommandsTest, MenusHoldEveryItemWithItsCaption)
+{
+    startWithProfiles(1);
+    QStringList titles;
+    for (const QAction* action : form->menuBar()->actions())
+        titles << action->text();
+    EXPECT_EQ(titles, QStringList({"&Действие", "&Вид", "&Пользователи", "&Настройка", "&Справка"}));
+
+    EXPECT_EQ(captions(form->N1), QStringList({"Сравнение", "-", "Особые дни", "График", "-", "HTML - Таблица",
+                                                "Удалить таблицы", "-", "&Выход"}));
+    EXPECT_EQ(captions(form->N20), QStringList({"Полный", "Сокращёный"}));
+    EXPECT_EQ(captions(form->N29), QStringList({"Новый профиль", "Редактор профиля", "Удалить профиль"}));
+    EXPECT_EQ(captions(form->N2), QStringList({"Автозагрузка", "Выход через", "-", "Алгоритм", "Цветовая гама",
+                                                "Таблица на...", "-", "Сбросить все"}));
+    EXPECT_EQ(captions(form->NavtoExit), QStringList({"3 сек", "4 сек", "5 сек", "6 сек", "-", "8 сек", "10 сек",
+                                                       "12 сек", "-", "15 сек", "20 сек", "30 сек"}));
+    EXPECT_EQ(captions(form->N34), QStringList({"Обычный", "Уточнённый"}));
+    EXPECT_EQ(captions(form->N17), QStringList({"Неделю", "Две недели", "30 дней", "90 дней", "180 дней", "240 дней"}));
+    EXPECT_EQ(captions(form->N3), QStringList({"Содержание", "-", "Сайт программы", "Написать автору", "-",
+                                                "О программе..."}));
+    EXPECT_EQ(captions(form->PopupMenu1), QStringList({"Создать", "Редактировать", "Удалить"}));
+
+    // Radio groups, and the last exit delay with a plain check mark.
+    EXPECT_NE(form->N21->actionGroup(), nullptr);
+    EXPECT_EQ(form->N21->actionGroup(), form->N22->actionGroup());
+    EXPECT_EQ(form->NAlgOrd->actionGroup(), form->NAlgNew->actionGroup());
+    EXPECT_EQ(form->N18->actionGroup(), form->N2401->actionGroup());
+    EXPECT_EQ(form->N30exit->actionGroup(), form->N200exit->actionGroup());
+    EXPECT_EQ(form->N300exit->actionGroup(), nullptr);
+
+    QStringList buttons;
+    for (QPushButton* button : {form->sbDays, form->sbGraph, form->sbCompare, form->sbTabl, form->sbExit}) {
+        buttons << button->text();
+        EXPECT_EQ(button->size(), QSize(150, 30));
+    }
+    EXPECT_EQ(buttons, QStringList({"Особые дни", "График", "Сравнение", "Таблица", "Выход"}));
+}
+
+TEST_F(MainWindowCommandsTest, TableLengthAndExitDelayItemsStoreTheirValueAndCheckOnlyThemselves)
+{
+    startWithProfiles(1);
+    const std::vector<QAction*> tableItems = {form->N18, form->N19, form->N301, form->N901, form->N1801, form->N2401};
+    const int days[] = {7, 14, 30, 90, 180, 240};
+    for (std::size_t i = 0; i < tableItems.size(); ++i) {
+        tableItems[i]->trigger();
+        EXPECT_EQ(form->Settings.TableDays, days[i]);
+        for (std::size_t j = 0; j < tableItems.size(); ++j)
+            EXPECT_EQ(tableItems[j]->isChecked(), i == j) << days[i] << " / item " << j;
+    }
+    form->SetTableDays(45);
+    EXPECT_EQ(form->Settings.TableDays, 45);
+    for (QAction* item : tableItems)
+        EXPECT_FALSE(item->isChecked());
+
+    const std::vector<QAction*> exitItems = {form->N30exit, form->N40exit,  form->N50exit,  form->N60exit,
+                                             form->N80exit, form->N100exit, form->N120exit, form->N150exit,
+                                             form->N200exit, form->N300exit};
+    const int seconds[] = {3, 4, 5, 6, 8, 10, 12, 15, 20, 30};
+    // From the last back to the first, so the plain "30 сек" item is left
+    // behind by a radio item too.
+    for (std::size_t k = exitItems.size(); k-- > 0;) {
+        exitItems[k]->trigger();
+        EXPECT_EQ(form->Settings.ExitDelay, seconds[k]);
+        for (std::size_t j = 0; j < exitItems.size(); ++j)
+            EXPECT_EQ(exitItems[j]->isChecked(), k == j) << seconds[k] << " / item " << j;
+    }
+    form->N300exit->trigger();
+    form->N300exit->trigger(); // a second click keeps it checked
+    EXPECT_TRUE(form->N300exit->isChecked());
+    form->SetExitDelay(7);
+    EXPECT_EQ(form->Settings.ExitDelay, 7);
+    for (QAction* item : exitItems)
+        EXPECT_FALSE(item->isChecked());
+}
+
+TEST_F(MainWindowCommandsTest, StoredTableLengthAndDelayAreMarkedAtStart)
+{
+    SettingsRecord settings;
+    settings.TableDays = 90;
+    settings.ExitDelay = 12;
+    settings.Algorithm = 0;
+    writeSettings(settings);
+    startWithProfiles(1);
+    EXPECT_TRUE(form->N901->isChecked());
+    EXPECT_FALSE(form->N18->isChecked());
+    EXPECT_TRUE(form->N120exit->isChecked());
+    EXPECT_FALSE(form->N40exit->isChecked());
+    EXPECT_TRUE(form->NAlgOrd->isChecked());
+    EXPECT_FALSE(form->NAlgNew->isChecked());
+}
+
+TEST_F(MainWindowCommandsTest, AlgorithmItemsSwitchTheStoredAlgorithmAndThePanelAtOnce)
+{
+    startWithProfiles(1);
+    const std::int32_t day = ComputeDayNumber("01.01.1990", clock.today());
+    form->NAlgOrd->trigger();
+    EXPECT_EQ(form->Settings.Algorithm, 0);
+    EXPECT_TRUE(form->NAlgOrd->isChecked());
+    EXPECT_FALSE(form->NAlgNew->isChecked());
+    EXPECT_EQ(form->Panel1->lbFiz->text(), FormatLevelText(RhythmValues(day, Algorithm::Ordinary).physical));
+
+    form->NAlgNew->trigger();
+    form->NAlgNew->trigger(); // also when already checked
+    EXPECT_EQ(form->Settings.Algorithm, 1);
+    EXPECT_TRUE(form->NAlgNew->isChecked());
+    EXPECT_FALSE(form->NAlgOrd->isChecked());
+    EXPECT_EQ(form->Panel1->lbFiz->text(), FormatLevelText(RhythmValues(day, Algorithm::Refined).physical));
+}
+
+TEST_F(MainWindowCommandsTest, AutostartItemShowsWhatTheEntryHolds)
+{
+    const QString entry = AutostartEntryPath(kRunValueName);
+    QFile::remove(entry);
+    startWithProfiles(1);
+    EXPECT_FALSE(form->NStartUp->isChecked());
+
+    form->NStartUp->trigger();
+    EXPECT_TRUE(form->NStartUp->isChecked());
+    ASSERT_TRUE(QFile::exists(entry));
+    QFile file(entry);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(file.readAll()).contains(QCoreApplication::applicationFilePath()));
+    file.close();
+
+    form->NStartUp->trigger();
+    EXPECT_FALSE(form->NStartUp->isChecked());
+    EXPECT_FALSE(QFile::exists(entry));
+
+    // Removed behind the program's back: the next click deletes nothing and
+    // the item shows the truth.
+    form->NStartUp->trigger();
+    ASSERT_TRUE(form->NStartUp->isChecked());
+    QFile::remove(entry);
+    form->NStartUp->trigger();
+    EXPECT_FALSE(form->NStartUp->isChecked());
+    EXPECT_TRUE(prompter.prompts.empty());
+}
+
+TEST_F(MainWindowCommandsTest, CompatibilityNeedsTwoProfiles)
+{
+    startWithProfiles(1);
+    {
+        const auto guard = guardAgainstModals();
+        form->N35->trigger();
+        form->sbCompare->click();
+    }
+    ASSERT_EQ(prompter.prompts.size(), 2u);
+    for (const RecordedPrompt& prompt : prompter.prompts) {
+        EXPECT_EQ(prompt.kind, PromptKind::Error);
+        EXPECT_EQ(prompt.text, QStringLiteral("Необходимо минимум ДВА профиля пользователя!"));
+    }
+}
+
+TEST_F(MainWindowCommandsTest, WindowCommandsOpenTheirWindows)
+{
+    startWithProfiles(2);
+    const auto expectModal = [](auto* expected) {
+        onNextModal([expected](QWidget* modal) {
+            EXPECT_EQ(modal, expected);
+            qobject_cast<QDialog*>(modal)->reject();
+        });
+    };
+    expectModal(windows->fmCompare.get());
+    form->N35->trigger();
+    expectModal(windows->fmTable.get());
+    form->HTML1->trigger();
+    expectModal(windows->AboutBox.get());
+    form->N4->trigger();
+
+    form->N8->trigger();
+    EXPECT_TRUE(windows->GraphForm->isVisible());
+    form->sbDays->click();
+    EXPECT_TRUE(windows->fmSpecDays->isVisible());
+    EXPECT_TRUE(prompter.prompts.empty());
+}
+
+TEST_F(MainWindowCommandsTest, HelpOpensTheInstalledPageOrSaysItIsMissing)
+{
+    startWithProfiles(1);
+    const QString path = folder.file("data/help.html");
+    form->N12->trigger();
+    ASSERT_EQ(prompter.prompts.size(), 1u);
+    EXPECT_EQ(prompter.prompts[0].kind, PromptKind::Error);
+    EXPECT_EQ(prompter.prompts[0].text, QStringLiteral("Файл помощи (") + path + QStringLiteral(") не найден!"));
+    EXPECT_TRUE(opener.opened.empty());
+
+    folder.write("data/help.html", "<html></html>");
+    form->N12->trigger();
+    ASSERT_EQ(opener.opened.size(), 1u);
+    EXPECT_EQ(opener.opened[0], QUrl::fromLocalFile(path));
+}
+
+TEST_F(MainWindowCommandsTest, WebSiteAndMailOpenTheirAddresses)
+{
+    startWithProfiles(1);
+    form->N13->trigger();
+    form->N15->trigger();
+    ASSERT_EQ(opener.opened.size(), 2u);
+    EXPECT_EQ(opener.opened[0], QUrl(QString::fromUtf8(links::kWebSite)));
+    EXPECT_EQ(opener.opened[1], QUrl(QStringLiteral("mailto:") + QString::fromUtf8(links::kAuthorMail)));
+    EXPECT_TRUE(prompter.prompts.empty());
+}
+
+TEST_F(MainWindowCommandsTest, DeleteTablesRemovesTheGeneratedTables)
+{
+    startWithProfiles(1);
+    folder.write(QStringLiteral("Таблицы/Биоритмы.html"), "<html></html>");
+    prompter.answerYes();
+    form->N25->trigger();
+    EXPECT_FALSE(folder.exists(QStringLiteral("Таблицы/Биоритмы.html")));
+}
+
+const QString kResetQuestion = QStringLiteral("Установить все настройки по умолчанию?\r"
+                                              "Всё внесёные вами изменения (включая даты рождения) будут потеряны");
+
+TEST_F(MainWindowCommandsTest, ResetAnsweredNoChangesNothing)
+{
+    startWithProfiles(1);
+    const QByteArray dates = folder.read(kDates);
+    form->N24->trigger();
+    ASSERT_EQ(prompter.prompts.size(), 1u);
+    EXPECT_TRUE(prompter.prompts[0].asked);
+    EXPECT_EQ(prompter.prompts[0].kind, PromptKind::Warning);
+    EXPECT_EQ(prompter.prompts[0].text, kResetQuestion);
+    EXPECT_EQ(folder.read(kDates), dates);
+    EXPECT_TRUE(folder.exists(kSettings));
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(form->SkipSaveOnClose);
+}
+
+TEST_F(MainWindowCommandsTest, ResetAnsweredYesDeletesBothFilesAndClosesWithoutSaving)
+{
+    startWithProfiles(1);
+    prompter.answerYes();
+    form->N24->trigger();
+    EXPECT_EQ(prompter.texts(), std::vector<QString>({kResetQuestion, "Файлы конфигурации удалены!\rПерезапустите программу"}));
+    EXPECT_EQ(prompter.prompts[1].kind, PromptKind::Plain);
+    EXPECT_TRUE(form->SkipSaveOnClose);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(programEnds, 1);
+    EXPECT_FALSE(folder.exists(kDates));
+    EXPECT_FALSE(folder.exists(kSettings));
+}
+
+TEST_F(MainWindowCommandsTest, ResetThatCannotDeleteTheSettingsSaysSoAndTheNormalCloseRewritesBoth)
+{
+    startWithProfiles(1);
+    QFile::remove(folder.file(kSettings));
+    prompter.answerYes();
+    form->N24->trigger();
+    ASSERT_EQ(prompter.prompts.size(), 2u);
+    EXPECT_EQ(prompter.prompts[1].text, QStringLiteral("Возникла ошибка при удалении файлов конфигурации!"));
+    EXPECT_EQ(prompter.prompts[1].kind, PromptKind::Plain);
+    EXPECT_FALSE(folder.exists(kDates));
+    EXPECT_TRUE(form->isVisible());
+
+    form->N5->trigger();
+    EXPECT_FALSE(form->isVisible());
+    ASSERT_EQ(savedProfiles().size(), 1u);
+    EXPECT_EQ(savedProfiles()[0].Name, QStringLiteral("Анна"));
+    EXPECT_TRUE(folder.exists(kSettings));
+}
+
+} // namespace
+} // namespace velmora::test

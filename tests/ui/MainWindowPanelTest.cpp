@@ -1,0 +1,179 @@
+// The day indicator panel: texts, bar widths, arrows and the two looks.
+#include "MainWindowFixture.h"
+
+#include "core/Calc.h"
+#include "ui/ColorDlg.h"
+
+#include <QCalendarWidget>
+#include <QLabel>
+#include <QPainter>
+
+namespace velmora::test {
+namespace {
+
+QImage arrowImage(bool rising)
+{
+    QImage image(16, 16, QImage::Format_RGB32);
+    QPainter painter(&image);
+    PaintTrendArrow(painter, image.rect(), rising, Qt::white, Qt::black);
+    painter.end();
+    return image;
+}
+
+QStringList picture(const QImage& image)
+{
+    QStringList rows;
+    for (int y = 0; y < image.height(); ++y) {
+        QString row;
+        for (int x = 0; x < image.width(); ++x)
+            row += image.pixelColor(x, y) == QColor(Qt::black) ? QLatin1Char('#') : QLatin1Char('.');
+        rows << row;
+    }
+    return rows;
+}
+
+TEST(TrendArrow, RisingAndFallingFiguresFollowTheirLinesWithoutTheirEndPoints)
+{
+    const QStringList rising = {
+        "................", "................", "..............##", ".............###",
+        "...........####.", "..........#.#.#.", "........##.#.#..", ".......#..#.#...",
+        ".....##..#..#...", "....#...#..#....", ".....#.#..#.....", "......#...#.....",
+        ".....##..#......", "....#..#.#......", "...#....#.......", "..#.............",
+    };
+    const QStringList falling = {
+        "................", ".#..............", "..#.....#.......", "...#...#.#......",
+        "....#..#.#......", ".....##...#.....", "......#...#.....", ".....#.#...#....",
+        ".....#..#..#....", "....#....#..#...", ".....##...#..#..", ".......##..#.#..",
+        ".........#..#.#.", "..........##.##.", "............####", "..............##",
+    };
+    EXPECT_EQ(picture(arrowImage(true)), rising);
+    EXPECT_EQ(picture(arrowImage(false)), falling);
+}
+
+TEST(TrendArrow, FillsOnlyTheClipRectangle)
+{
+    QImage image(16, 16, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    QPainter painter(&image);
+    PaintTrendArrow(painter, QRect(0, 0, 16, 8), true, Qt::white, Qt::black);
+    painter.end();
+    EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(0, 12), QColor(Qt::green));
+}
+
+TEST(DayPanelTexts, LevelsReadWithTwoDecimalsAndAFullLevelWithABlank)
+{
+    const std::pair<double, const char*> cases[] = {
+        {63.4898, "63,49%"}, {4.9516, "4,95%"}, {0.1166, "0,12%"}, {0.116, "0,12%"},
+        {50.0, "50,00%"},    {99.996, "100 %"}, {100.0, "100 %"},  {0.0, "0,00%"},
+    };
+    for (const auto& [level, text] : cases)
+        EXPECT_EQ(FormatLevelText(level), QString::fromUtf8(text)) << level;
+}
+
+TEST(DayPanelBars, InnerWidthRoundsHalvesToEven)
+{
+    const std::pair<int, int> cases[] = {{0, 1}, {50, 155}, {63, 194}, {100, 308}};
+    for (const auto& [percent, width] : cases)
+        EXPECT_EQ(InnerBarWidth(309, percent), width) << percent;
+}
+
+class MainWindowPanelTest : public MainWindowFixture {
+protected:
+    // The panel at its design width of 597 pixels.
+    void startWith(const QString& birthDate, std::uint8_t algorithm, std::uint8_t colored = 0)
+    {
+        SettingsRecord settings;
+        settings.WindowWidth = DayPanel::kDesignWidth;
+        settings.Algorithm = algorithm;
+        settings.ColoredLabels = colored;
+        writeSettings(settings);
+        writeProfiles({makeRecord(QStringLiteral("Анна"), birthDate, 0, 1)});
+        start();
+        ASSERT_EQ(form->Panel1->width(), DayPanel::kDesignWidth);
+        ASSERT_EQ(form->Panel1->spOut1->width(), 309);
+    }
+};
+
+TEST_F(MainWindowPanelTest, BirthDayShowsHalfLevelsRisingWithHalfBars)
+{
+    startWith(formatDateText(clock.today()), 1);
+    for (QLabel* text : {form->Panel1->lbFiz, form->Panel1->lbEm, form->Panel1->lbInt})
+        EXPECT_EQ(text->text(), QStringLiteral("50,00%"));
+    EXPECT_TRUE(form->PhysicalRising && form->EmotionalRising && form->IntellectualRising);
+    EXPECT_TRUE(form->Panel1->PaintBox1->rising());
+    for (PanelShape* bar : {form->Panel1->spIn1, form->Panel1->spIn2, form->Panel1->spIn3}) {
+        EXPECT_EQ(bar->width(), 155);
+        EXPECT_EQ(bar->x(), 22);
+    }
+}
+
+TEST_F(MainWindowPanelTest, FullEmotionalLevelOnDaySevenOfTheOrdinaryAlgorithm)
+{
+    startWith(formatDateText(clock.today().addDays(-7)), 0);
+    EXPECT_EQ(form->Panel1->lbEm->text(), QStringLiteral("100 %"));
+    EXPECT_EQ(form->Panel1->spIn2->width(), 308);
+    EXPECT_FALSE(form->EmotionalRising);
+    EXPECT_FALSE(form->Panel1->PaintBox2->rising());
+}
+
+TEST_F(MainWindowPanelTest, WideningTheWindowStretchesTheBarsAndRecomputesThem)
+{
+    startWith(formatDateText(clock.today()), 1);
+    const int textX = form->Panel1->lbFiz->x();
+    form->resize(form->width() + 100, form->height());
+    QApplication::processEvents();
+    EXPECT_EQ(form->Panel1->spOut1->width(), 409);
+    EXPECT_EQ(form->Panel1->spIn1->width(), InnerBarWidth(409, 50));
+    EXPECT_EQ(form->Panel1->lbFiz->x(), textX + 100);
+    EXPECT_EQ(form->Panel1->Label7->x() + form->Panel1->Label7->width(),
+              form->Panel1->width() - (DayPanel::kDesignWidth - 442 - 137));
+}
+
+TEST_F(MainWindowPanelTest, ColouredLookAndBackToMonochromeThroughTheColourCommand)
+{
+    startWith(formatDateText(clock.today()), 1, 1);
+    const SettingsRecord defaults;
+    const auto qcolor = [](Color c) { return QColor(colorRed(c), colorGreen(c), colorBlue(c)); };
+    const auto textColor = [](QLabel* label) { return label->palette().color(QPalette::WindowText); };
+
+    EXPECT_EQ(textColor(form->Panel1->lbFiz), qcolor(defaults.PhysicalColor));
+    EXPECT_EQ(textColor(form->Panel1->Label6), qcolor(defaults.EmotionalColor));
+    EXPECT_EQ(form->Panel1->spIn3->brushColor(), qcolor(defaults.IntellectualColor));
+    EXPECT_FALSE(form->Panel1->spBevel->brushClear());
+    EXPECT_EQ(form->Panel1->spBevel->brushColor(), qcolor(defaults.BackgroundColor));
+    const QImage arrow = form->Panel1->PaintBox1->grab().toImage();
+    EXPECT_EQ(arrow.pixelColor(0, 0), qcolor(defaults.BackgroundColor));
+    EXPECT_EQ(arrow.pixelColor(2, 15), qcolor(defaults.TextColor)); // start of the rising shaft
+
+    // Cancel re-applies the unchanged look.
+    onNextModal([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
+    form->N16Click();
+    EXPECT_EQ(form->Settings.ColoredLabels, 1);
+    EXPECT_EQ(textColor(form->Panel1->lbFiz), qcolor(defaults.PhysicalColor));
+
+    onNextModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<TColorSelecDlg*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        SettingsRecord chosen = form->Settings;
+        chosen.ColoredLabels = 0;
+        chosen.PhysicalColor = makeColor(1, 2, 3);
+        dialog->SettingsToColorDialog(chosen);
+        dialog->accept();
+    });
+    form->N16Click();
+    EXPECT_EQ(form->Settings.ColoredLabels, 0);
+    EXPECT_EQ(form->Settings.PhysicalColor, makeColor(1, 2, 3));
+    const QColor systemText = form->palette().color(QPalette::WindowText);
+    for (QLabel* label : {form->Panel1->lbFiz, form->Panel1->Label5, form->Panel1->lbInt, form->Panel1->Label7})
+        EXPECT_EQ(textColor(label), systemText);
+    EXPECT_EQ(form->Panel1->spIn1->brushColor(), systemText);
+    EXPECT_TRUE(form->Panel1->spBevel->brushClear());
+    // The arrows take the monochrome look at their next paint.
+    const QImage plain = form->Panel1->PaintBox1->grab().toImage();
+    EXPECT_EQ(plain.pixelColor(0, 0), form->palette().color(QPalette::Button));
+    EXPECT_EQ(plain.pixelColor(2, 15), systemText);
+}
+
+} // namespace
+} // namespace velmora::test

@@ -1,0 +1,212 @@
+// New, edit and delete profile from the menu, the context menu and "+".
+#include "MainWindowFixture.h"
+
+#include "core/Calc.h"
+#include "ui/EditDlg.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+
+namespace velmora::test {
+namespace {
+
+class ProfileCommandsTest : public MainWindowFixture {
+protected:
+    // Анна, Борис, Вера; `current` is marked in the file.
+    void startWithThree(int current)
+    {
+        ProfileList profiles = {makeRecord(QStringLiteral("Анна"), QStringLiteral("01.01.1990")),
+                                makeRecord(QStringLiteral("Борис"), QStringLiteral("12.12.1985")),
+                                makeRecord(QStringLiteral("Вера"), QStringLiteral("05.06.2001"))};
+        profiles[static_cast<std::size_t>(current)].Selected = 1;
+        writeProfiles(profiles);
+        start();
+        datesOnDisk = folder.read(kDates);
+    }
+
+    QStringList names() const
+    {
+        QStringList result;
+        for (const ProfileRecord& profile : form->Profiles)
+            result << profile.Name;
+        return result;
+    }
+
+    std::vector<int> marks() const
+    {
+        std::vector<int> result;
+        for (const ProfileRecord& profile : form->Profiles)
+            result.push_back(profile.Selected);
+        return result;
+    }
+
+    QString panelPhysicalFor(const QString& birthDate) const
+    {
+        return FormatLevelText(RhythmValues(ComputeDayNumber(birthDate, clock.today()), Algorithm::Refined).physical);
+    }
+
+    static TfmDateEdit* editorOf(QWidget* modal)
+    {
+        auto* editor = qobject_cast<TfmDateEdit*>(modal);
+        EXPECT_NE(editor, nullptr);
+        return editor;
+    }
+
+    QByteArray datesOnDisk;
+};
+
+TEST_F(ProfileCommandsTest, CancelledNewProfileAddsNothing)
+{
+    startWithThree(0);
+    onNextModal([](QWidget* modal) { editorOf(modal)->BitBtn2->click(); });
+    form->N28->trigger();
+    EXPECT_EQ(names(), QStringList({"Анна", "Борис", "Вера"}));
+    EXPECT_EQ(form->cbName->count(), 3);
+    EXPECT_EQ(form->cbName->currentIndex(), 0);
+}
+
+TEST_F(ProfileCommandsTest, NewProfileIsAppendedSelectedAndShownButNotYetWritten)
+{
+    startWithThree(1);
+    onNextModal([](QWidget* modal) {
+        TfmDateEdit* editor = editorOf(modal);
+        EXPECT_TRUE(editor->NewProfile);
+        EXPECT_TRUE(editor->Edit1->text().isEmpty());
+        editor->Edit1->setText(QStringLiteral("Пётр"));
+        editor->dtPik->setDate(QDate(2000, 2, 2));
+        editor->BitBtn1->click();
+    });
+    form->N30->trigger(); // the context menu's "Создать"
+
+    EXPECT_EQ(names(), QStringList({"Анна", "Борис", "Вера", "Пётр"}));
+    EXPECT_EQ(marks(), std::vector<int>({0, 0, 0, 1}));
+    EXPECT_EQ(form->cbName->currentIndex(), 3);
+    EXPECT_EQ(form->cbName->currentText(), QStringLiteral("Пётр  -  02.02.2000"));
+    EXPECT_EQ(form->lbDate->text(), QStringLiteral("02.02.2000"));
+    EXPECT_EQ(form->Panel1->lbFiz->text(), panelPhysicalFor("02.02.2000"));
+    EXPECT_EQ(folder.read(kDates), datesOnDisk);
+}
+
+TEST_F(ProfileCommandsTest, EditingKeepsThePlaceAndMarksOnlyThatProfile)
+{
+    startWithThree(1);
+    onNextModal([](QWidget* modal) {
+        TfmDateEdit* editor = editorOf(modal);
+        EXPECT_FALSE(editor->NewProfile);
+        EXPECT_EQ(editor->ProfileIndex, 1);
+        EXPECT_EQ(editor->Edit1->text(), QStringLiteral("Борис"));
+        EXPECT_EQ(editor->dtPik->date(), QDate(1985, 12, 12));
+        EXPECT_EQ(editor->cbPic->currentIndex(), 0);
+        editor->Edit1->setText(QStringLiteral("Богдан"));
+        editor->dtPik->setDate(QDate(1986, 1, 2));
+        editor->BitBtn1->click();
+    });
+    form->N6->trigger();
+
+    EXPECT_EQ(names(), QStringList({"Анна", "Богдан", "Вера"}));
+    EXPECT_EQ(form->Profiles[1].BirthDate, QStringLiteral("02.01.1986"));
+    EXPECT_EQ(marks(), std::vector<int>({0, 1, 0}));
+    EXPECT_EQ(form->cbName->currentIndex(), 1);
+    EXPECT_EQ(form->Panel1->lbFiz->text(), panelPhysicalFor("02.01.1986"));
+    EXPECT_EQ(folder.read(kDates), datesOnDisk);
+
+    // Cancelled edits change nothing.
+    onNextModal([](QWidget* modal) {
+        TfmDateEdit* editor = editorOf(modal);
+        editor->Edit1->setText(QStringLiteral("Другое"));
+        editor->reject();
+    });
+    form->N31->trigger();
+    EXPECT_EQ(names(), QStringList({"Анна", "Богдан", "Вера"}));
+}
+
+TEST_F(ProfileCommandsTest, DeletingSelectsTheProfileBeforeOrTheNewFirst)
+{
+    struct Case {
+        int current;
+        QStringList left;
+        QString nowCurrent;
+        QString birthDate;
+    };
+    const Case cases[] = {
+        {1, {"Анна", "Вера"}, "Анна", "01.01.1990"},
+        {0, {"Борис", "Вера"}, "Борис", "12.12.1985"},
+        {2, {"Анна", "Борис"}, "Борис", "12.12.1985"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.current);
+        windows.reset();
+        prompter.clear();
+        startWithThree(c.current);
+        prompter.answerYes();
+        form->N27->trigger();
+
+        ASSERT_EQ(prompter.prompts.size(), 1u);
+        EXPECT_TRUE(prompter.prompts[0].asked);
+        EXPECT_EQ(prompter.prompts[0].kind, PromptKind::Warning);
+        EXPECT_EQ(prompter.prompts[0].text, QStringLiteral("Хотите удалить выбраную запись?"));
+        EXPECT_EQ(names(), c.left);
+        EXPECT_EQ(form->cbName->currentText(), c.nowCurrent + QStringLiteral("  -  ") + c.birthDate);
+        EXPECT_EQ(form->lbDate->text(), c.birthDate);
+        EXPECT_EQ(form->Panel1->lbFiz->text(), panelPhysicalFor(c.birthDate));
+        EXPECT_EQ(folder.read(kDates), datesOnDisk);
+    }
+}
+
+TEST_F(ProfileCommandsTest, DeleteAnsweredNoOrOfTheLastProfileChangesNothing)
+{
+    startWithThree(2);
+    prompter.answerNo();
+    form->N32->trigger();
+    EXPECT_EQ(names(), QStringList({"Анна", "Борис", "Вера"}));
+    EXPECT_EQ(form->cbName->currentIndex(), 2);
+
+    windows.reset();
+    prompter.clear();
+    writeProfiles({makeRecord(QStringLiteral("Анна"), QStringLiteral("01.01.1990"), 0, 1)});
+    start();
+    prompter.answerYes();
+    form->N27->trigger();
+    ASSERT_EQ(prompter.prompts.size(), 1u);
+    EXPECT_FALSE(prompter.prompts[0].asked);
+    EXPECT_EQ(prompter.prompts[0].kind, PromptKind::Error);
+    EXPECT_EQ(prompter.prompts[0].text, QStringLiteral("Последнего удалить нельзя!"));
+    EXPECT_EQ(names(), QStringList({"Анна"}));
+}
+
+TEST_F(ProfileCommandsTest, WithoutASelectionTheCommandsActOnTheFirstProfile)
+{
+    startWithThree(2);
+    form->cbName->setCurrentIndex(-1);
+    onNextModal([](QWidget* modal) {
+        TfmDateEdit* editor = editorOf(modal);
+        EXPECT_EQ(editor->Edit1->text(), QStringLiteral("Анна"));
+        editor->Edit1->setText(QStringLiteral("Алла"));
+        editor->accept();
+    });
+    form->N6->trigger();
+    EXPECT_EQ(names(), QStringList({"Алла", "Борис", "Вера"}));
+    EXPECT_EQ(marks(), std::vector<int>({1, 0, 0}));
+
+    form->cbName->setCurrentIndex(-1);
+    prompter.answerYes();
+    form->N27->trigger();
+    EXPECT_EQ(names(), QStringList({"Борис", "Вера"}));
+    EXPECT_EQ(form->cbName->currentIndex(), 0);
+}
+
+TEST_F(ProfileCommandsTest, PlusButtonOpensTheProfileMenu)
+{
+    startWithThree(0);
+    form->SpeedButton1->click();
+    EXPECT_TRUE(form->PopupMenu1->isVisible());
+    form->PopupMenu1->close();
+}
+
+} // namespace
+} // namespace velmora::test
