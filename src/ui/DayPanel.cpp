@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cstdlib>
 
 namespace velmora {
@@ -194,7 +195,7 @@ void DayPanel::relayout()
     const int shift = w - kDesignWidth;
     for (int row = 0; row < 3; ++row) {
         const int y = kRowTop[row];
-        outer[row]->setGeometry(21, y, 309 + shift, 16);
+        outer[row]->setGeometry(21, y, std::max(2, 309 + shift), 16);
         inner[row]->setGeometry(22, y + 1, std::max(1, inner[row]->width() + delta), 15);
         percents[row]->setGeometry(350 + shift, y, 52, 16);
         arrows[row]->move(404 + shift, y);

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QScreen>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -135,9 +136,16 @@ void TfmDateEdit::appendMissingLogoItems()
 
 void TfmDateEdit::showEvent(QShowEvent* event)
 {
-    if (!event->spontaneous())
-        FormShow();
-    QDialog::showEvent(event);
+    QDialog::showEvent(event); // places the dialog over the main window
+    if (event->spontaneous())
+        return;
+    FormShow();
+    // On a first start the main window is not shown yet: centre on the
+    // screen instead, and still follow the main window later.
+    if ((!parentWidget() || !parentWidget()->isVisible()) && screen()) {
+        move(screen()->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+        setAttribute(Qt::WA_Moved, false);
+    }
 }
 
 void TfmDateEdit::FormShow()
