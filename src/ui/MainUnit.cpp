@@ -355,9 +355,9 @@ void TForm1::FormShow()
             Timer2->start();
         }
     });
-    // The panel is computed once now, also when the stored size equals the
-    // current one and no resize follows.
-    runReported([this] { FormResize(); });
+    // No computation here: a window's first showing always delivers a
+    // resize, also when the stored size equals the current one, and that
+    // resize computes the panel once the profiles are there.
 }
 
 void TForm1::applyOuterGeometry()
