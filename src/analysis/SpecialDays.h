@@ -7,6 +7,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 
 namespace velmora {
 
@@ -18,6 +19,14 @@ bool IsMaximumDay(Rhythm rhythm, std::int32_t day, Algorithm algorithm);
 struct SingleDayEntry {
     std::int32_t day = 0;
     Rhythm rhythm = Rhythm::Physical;
+};
+
+// A day on which two or all three rhythms are at the extreme together.
+struct PairDayEntry {
+    std::int32_t day = 0;
+    bool physical = false;
+    bool emotional = false;
+    bool intellectual = false;
 };
 
 struct SpecialDaysList {
@@ -32,6 +41,9 @@ struct SpecialDaysResult {
     SpecialDaysList maximum;
 };
 
+// "физ", "эмо", "инт".
+QString RhythmAbbreviation(Rhythm rhythm);
+
 // Throws DateConversionError for a birth date that is not a date.
 SpecialDaysResult SpecialDaysSearch(const QString& birthDateText, const QDate& viewedDate,
                                     Algorithm algorithm);
@@ -40,5 +52,39 @@ SpecialDaysResult SpecialDaysSearch(const QString& birthDateText, const QDate& v
 // the fast one.
 SpecialDaysResult SpecialDaysSearchLiteral(const QString& birthDateText, const QDate& viewedDate,
                                            Algorithm algorithm);
+
+// ---- the same searches in day numbers --------------------------------------
+
+// What one kind's search finds, before it becomes texts.
+struct SpecialDayNumbers {
+    std::array<SingleDayEntry, 30> singles{};
+    std::array<PairDayEntry, 10> coincidences{}; // Ordinary only
+    std::int32_t tripleDay = 0;                  // Ordinary only
+    bool tripleTooFar = false;                   // the triple search ran out of its counter
+};
+
+struct SpecialDaysNumbers {
+    Algorithm algorithm = Algorithm::Refined;
+    SpecialDayNumbers minimum;
+    SpecialDayNumbers maximum;
+};
+
+bool operator==(const SpecialDayNumbers& a, const SpecialDayNumbers& b);
+bool operator==(const SpecialDaysNumbers& a, const SpecialDaysNumbers& b);
+
+// Both searches from a start day number. Throw RangeError for a start day so
+// close to the ends of the 32-bit range that the searched days would not fit.
+SpecialDaysNumbers FindSpecialDays(std::int32_t startDay, Algorithm algorithm);
+
+// One extreme test as the literal search asks it: kind, rhythm, day.
+using ExtremeTest = std::function<bool(ExtremumKind, Rhythm, std::int32_t)>;
+
+// The literal search over a given test (IsMinimumDay / IsMaximumDay when
+// empty), so a caller can answer from a table of the very same results.
+SpecialDaysNumbers FindSpecialDaysLiteral(std::int32_t startDay, Algorithm algorithm,
+                                          const ExtremeTest& test = {});
+
+// The texts of found days; an entry's date is the birth date plus its day.
+SpecialDaysResult SpecialDaysTexts(const QDate& birthDate, const SpecialDaysNumbers& numbers);
 
 } // namespace velmora

@@ -1,0 +1,445 @@
+#include "analysis/SpecialDays.h"
+
+#include "core/DateText.h"
+#include "core/Errors.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace velmora {
+
+namespace {
+
+constexpr int kSingleCount = 30;
+constexpr int kCoincidenceCount = 10;
+// The triple search stops when its counter, started at 1, reaches this.
+constexpr int kTripleLimit = 70000;
+// No list looks further than this past the start day (the triple search
+// stops at 69 999 days, the others end much sooner), plus one neighbour.
+constexpr std::int64_t kFurthestReach = 100000;
+
+constexpr Rhythm kRhythms[3] = {Rhythm::Physical, Rhythm::Emotional, Rhythm::Intellectual};
+
+QString farAwayText()
+{
+    return QStringLiteral("Очень далеко!   (больше 200 лет)");
+}
+
+void checkStartDay(std::int32_t startDay)
+{
+    const std::int64_t s = startDay;
+    if (s - 1 < std::numeric_limits<std::int32_t>::min()
+        || s + kFurthestReach > std::numeric_limits<std::int32_t>::max())
+        throw RangeError(QStringLiteral("Start day %1 is too far from the birth date to search").arg(startDay));
+}
+
+// A search writes some eighty texts; each is built here in one allocation,
+// the date as formatDateText writes it. Years outside 0..9999 take the
+// general path.
+QString entryText(const QDate& birthDate, std::int32_t day, const char16_t* tail, int tailSize)
+{
+    const QDate date = birthDate.addDays(day);
+    int year = 0, month = 0, dayOfMonth = 0;
+    date.getDate(&year, &month, &dayOfMonth);
+    if (year < 0 || year > 9999)
+        return formatDateText(date) + QString::fromUtf16(tail, tailSize);
+    QString text(10 + tailSize, Qt::Uninitialized);
+    QChar* out = text.data();
+    const auto digit = [](int value) { return QChar(char16_t(u'0' + value)); };
+    out[0] = digit(dayOfMonth / 10);
+    out[1] = digit(dayOfMonth % 10);
+    out[2] = QLatin1Char('.');
+    out[3] = digit(month / 10);
+    out[4] = digit(month % 10);
+    out[5] = QLatin1Char('.');
+    out[6] = digit(year / 1000);
+    out[7] = digit(year / 100 % 10);
+    out[8] = digit(year / 10 % 10);
+    out[9] = digit(year % 10);
+    for (int i = 0; i < tailSize; ++i)
+        out[10 + i] = QChar(tail[i]);
+    return text;
+}
+
+QString singleText(const QDate& birthDate, const SingleDayEntry& entry)
+{
+    static constexpr char16_t tails[3][8] = {u" -  физ", u" -  эмо", u" -  инт"};
+    const int r = static_cast<int>(entry.rhythm);
+    if (r < 0 || r > 2)
+        throw RangeError(QStringLiteral("The creative rhythm has no special days"));
+    return entryText(birthDate, entry.day, tails[r], 7);
+}
+
+QString coincidenceText(const QDate& birthDate, const PairDayEntry& entry)
+{
+    // " физ", " эмо", " инт" for each rhythm at its extreme; the blank before
+    // the second one becomes the joining "+".
+    static constexpr char16_t abbreviations[3][5] = {u" физ", u" эмо", u" инт"};
+    const bool holds[3] = {entry.physical, entry.emotional, entry.intellectual};
+    char16_t tail[3 + 12] = {u' ', u'-', u' '};
+    int size = 3;
+    for (int r = 0; r < 3; ++r) {
+        if (holds[r]) {
+            for (int i = 0; i < 4; ++i)
+                tail[size++] = abbreviations[r][i];
+        }
+    }
+    if (size > 3 + 4)
+        tail[3 + 4] = u'+';
+    return entryText(birthDate, entry.day, tail, size);
+}
+
+bool plainTest(ExtremumKind kind, Rhythm rhythm, std::int32_t day, Algorithm algorithm)
+{
+    return kind == ExtremumKind::Minimum ? IsMinimumDay(rhythm, day, algorithm)
+                                         : IsMaximumDay(rhythm, day, algorithm);
+}
+
+// ---- the search exactly as described, over any test of one day ----------
+
+template <class Test>
+void literalSingles(SpecialDayNumbers& found, std::int32_t s, Test&& test)
+{
+    int count = 0;
+    bool listed[3] = {false, false, false};
+    std::int32_t q = s;
+    while (count < kSingleCount) {
+        int hit = -1;
+        for (int r = 0; r < 3 && hit < 0; ++r) {
+            if (!listed[r] && test(kRhythms[r], q))
+                hit = r;
+        }
+        if (hit >= 0) {
+            listed[hit] = true;
+            found.singles[count++] = {q, kRhythms[hit]};
+        } else {
+            listed[0] = listed[1] = listed[2] = false;
+            ++q;
+        }
+    }
+}
+
+template <class Test>
+void literalCoincidences(SpecialDayNumbers& found, std::int32_t s, Test&& test)
+{
+    std::int32_t q = s;
+    for (int n = 0; n < kCoincidenceCount; ++n) {
+        do {
+            ++q;
+        } while (!((test(Rhythm::Physical, q) && test(Rhythm::Emotional, q))
+                   || (test(Rhythm::Physical, q) && test(Rhythm::Intellectual, q))
+                   || (test(Rhythm::Emotional, q) && test(Rhythm::Intellectual, q))));
+        found.coincidences[n] = {q, test(Rhythm::Physical, q), test(Rhythm::Emotional, q),
+                                 test(Rhythm::Intellectual, q)};
+    }
+}
+
+template <class Test>
+void literalTriple(SpecialDayNumbers& found, std::int32_t s, Test&& test)
+{
+    std::int32_t q = s;
+    int counter = 1;
+    do {
+        ++q;
+        ++counter;
+    } while (!((test(Rhythm::Physical, q) && test(Rhythm::Emotional, q) && test(Rhythm::Intellectual, q))
+               || counter == kTripleLimit));
+    found.tripleDay = q;
+    found.tripleTooFar = counter == kTripleLimit;
+}
+
+// ---- the fast search ---------------------------------------------------------
+//
+// A level is 50*sin(d*k)+50 with the product and the sine in 80-bit precision;
+// for |d| < 2^31 the stored double differs from 50*sin(d*k)+50, computed
+// exactly, by less than 2e-9. With a period above 23 days the three-day test
+// can then only hold within half a day (plus some 1e-8 day) of a true
+// extreme of the sine. Days farther away are skipped without computing
+// anything; days nearer are decided by the very same level comparisons as the
+// literal test, so the results are identical.
+
+class FastTests {
+public:
+    FastTests(ExtremumKind kind, Algorithm algorithm)
+        : algorithm_(algorithm)
+        , minimum_(kind == ExtremumKind::Minimum)
+    {
+        // Extremes of the level lie at (m + 3/4) periods (minima) or
+        // (m + 1/4) periods (maxima).
+        for (int r = 0; r < 3; ++r) {
+            period_[r] = static_cast<double>(kTwoPi / AngularStep(kRhythms[r], algorithm));
+            phase_[r] = minimum_ ? 0.75 : 0.25;
+            for (auto& slot : cache_[r])
+                slot.day = kEmpty;
+        }
+    }
+
+    // The first day from `day` on that lies within the radius of an extreme
+    // of rhythm r; only such days can pass the test. Double precision is
+    // ample here: the positions are off by less than 1e-6 day.
+    std::int64_t nextCandidate(int r, std::int64_t day) const
+    {
+        const double period = period_[r];
+        // The first extreme not more than the radius before `day`.
+        double m = std::ceil((static_cast<double>(day) - kRadius) / period - phase_[r]);
+        for (;;) {
+            const double at = (m + phase_[r]) * period;
+            const std::int64_t first = std::max(day, static_cast<std::int64_t>(std::ceil(at - kRadius)));
+            if (static_cast<double>(first) <= at + kRadius)
+                return first;
+            m += 1;
+        }
+    }
+
+    bool candidate(int r, std::int64_t day) const { return nextCandidate(r, day) == day; }
+
+    bool holds(int r, std::int32_t day)
+    {
+        if (!candidate(r, day))
+            return false;
+        const double at = level(r, day);
+        return minimum_ ? (level(r, day - 1) > at && at < level(r, day + 1))
+                        : (level(r, day - 1) < at && at > level(r, day + 1));
+    }
+
+private:
+    static constexpr long double kTwoPi = 6.28318530717958647692528676655900577L;
+    // The test needs 0.5 day plus a rounding error of order 1e-9; the rest
+    // is headroom for the positions computed here.
+    static constexpr double kRadius = 0.5 + 1.0 / 64;
+    static constexpr std::int64_t kEmpty = std::numeric_limits<std::int64_t>::min();
+    static constexpr int kSlots = 64;
+
+    struct Slot {
+        std::int64_t day;
+        double level;
+    };
+
+    // Each level is computed at most once while it stays in its slot.
+    double level(int r, std::int32_t day)
+    {
+        Slot& slot = cache_[r][static_cast<std::uint32_t>(day) % kSlots];
+        if (slot.day != day) {
+            slot.day = day;
+            slot.level = RhythmLevel(kRhythms[r], day, algorithm_);
+        }
+        return slot.level;
+    }
+
+    Algorithm algorithm_;
+    bool minimum_;
+    double period_[3] = {};
+    double phase_[3] = {};
+    Slot cache_[3][kSlots];
+};
+
+void fastSingles(SpecialDayNumbers& found, std::int32_t s, FastTests& tests)
+{
+    int count = 0;
+    bool listed[3] = {false, false, false};
+    std::int32_t q = s;
+    while (count < kSingleCount) {
+        int hit = -1;
+        for (int r = 0; r < 3 && hit < 0; ++r) {
+            if (!listed[r] && tests.holds(r, q))
+                hit = r;
+        }
+        if (hit >= 0) {
+            listed[hit] = true;
+            found.singles[count++] = {q, kRhythms[hit]};
+        } else {
+            listed[0] = listed[1] = listed[2] = false;
+            // Straight to the next day on which any rhythm may be at its extreme.
+            std::int64_t next = std::numeric_limits<std::int64_t>::max();
+            for (int r = 0; r < 3; ++r)
+                next = std::min(next, tests.nextCandidate(r, std::int64_t(q) + 1));
+            q = static_cast<std::int32_t>(next);
+        }
+    }
+}
+
+void fastCoincidences(SpecialDayNumbers& found, std::int32_t s, FastTests& tests)
+{
+    std::int64_t q = s;
+    for (int n = 0; n < kCoincidenceCount; ++n) {
+        ++q;
+        for (;;) {
+            // A day with two rhythms at their extreme comes no earlier than the
+            // second of the three next candidates.
+            std::int64_t next[3];
+            for (int r = 0; r < 3; ++r)
+                next[r] = tests.nextCandidate(r, q);
+            std::sort(next, next + 3);
+            if (next[0] != next[1]) {
+                q = next[1];
+                continue;
+            }
+            q = next[0];
+            const auto day = static_cast<std::int32_t>(q);
+            const PairDayEntry entry{day, tests.holds(0, day), tests.holds(1, day), tests.holds(2, day)};
+            if (int(entry.physical) + int(entry.emotional) + int(entry.intellectual) >= 2) {
+                found.coincidences[n] = entry;
+                break;
+            }
+            ++q;
+        }
+    }
+}
+
+void fastTriple(SpecialDayNumbers& found, std::int32_t s, FastTests& tests)
+{
+    // A triple day found on the counter's last day still counts as too far.
+    const std::int64_t lastUseful = std::int64_t(s) + kTripleLimit - 2;
+    std::int64_t q = std::int64_t(s) + 1;
+    for (;;) {
+        std::int64_t day = q;
+        do {
+            q = day;
+            for (int r = 0; r < 3; ++r)
+                day = tests.nextCandidate(r, day);
+        } while (day != q && day <= lastUseful);
+        if (day > lastUseful)
+            break;
+        const auto d = static_cast<std::int32_t>(q);
+        if (tests.holds(0, d) && tests.holds(1, d) && tests.holds(2, d)) {
+            found.tripleDay = d;
+            return;
+        }
+        ++q;
+    }
+    // Where the literal search stops: the counter's last day.
+    found.tripleDay = static_cast<std::int32_t>(lastUseful + 1);
+    found.tripleTooFar = true;
+}
+
+} // namespace
+
+QString RhythmAbbreviation(Rhythm rhythm)
+{
+    switch (rhythm) {
+    case Rhythm::Physical: return QStringLiteral("физ");
+    case Rhythm::Emotional: return QStringLiteral("эмо");
+    case Rhythm::Intellectual: return QStringLiteral("инт");
+    case Rhythm::Creative: break;
+    }
+    throw RangeError(QStringLiteral("The creative rhythm has no special days"));
+}
+
+bool IsMinimumDay(Rhythm rhythm, std::int32_t day, Algorithm algorithm)
+{
+    const std::int32_t before = checkedInt32(std::int64_t(day) - 1);
+    const std::int32_t after = checkedInt32(std::int64_t(day) + 1);
+    const double p0 = RhythmValues(before, algorithm)[rhythm];
+    const double p1 = RhythmValues(day, algorithm)[rhythm];
+    const double p2 = RhythmValues(after, algorithm)[rhythm];
+    return p0 > p1 && p1 < p2;
+}
+
+bool IsMaximumDay(Rhythm rhythm, std::int32_t day, Algorithm algorithm)
+{
+    const std::int32_t before = checkedInt32(std::int64_t(day) - 1);
+    const std::int32_t after = checkedInt32(std::int64_t(day) + 1);
+    const double p0 = RhythmValues(before, algorithm)[rhythm];
+    const double p1 = RhythmValues(day, algorithm)[rhythm];
+    const double p2 = RhythmValues(after, algorithm)[rhythm];
+    return p0 < p1 && p1 > p2;
+}
+
+bool operator==(const SpecialDayNumbers& a, const SpecialDayNumbers& b)
+{
+    for (int i = 0; i < kSingleCount; ++i) {
+        if (a.singles[i].day != b.singles[i].day || a.singles[i].rhythm != b.singles[i].rhythm)
+            return false;
+    }
+    for (int i = 0; i < kCoincidenceCount; ++i) {
+        const PairDayEntry& x = a.coincidences[i];
+        const PairDayEntry& y = b.coincidences[i];
+        if (x.day != y.day || x.physical != y.physical || x.emotional != y.emotional
+            || x.intellectual != y.intellectual)
+            return false;
+    }
+    return a.tripleDay == b.tripleDay && a.tripleTooFar == b.tripleTooFar;
+}
+
+bool operator==(const SpecialDaysNumbers& a, const SpecialDaysNumbers& b)
+{
+    return a.algorithm == b.algorithm && a.minimum == b.minimum && a.maximum == b.maximum;
+}
+
+SpecialDaysNumbers FindSpecialDaysLiteral(std::int32_t startDay, Algorithm algorithm, const ExtremeTest& test)
+{
+    checkStartDay(startDay);
+    auto testOf = [&](ExtremumKind kind) {
+        return [&, kind](Rhythm rhythm, std::int32_t day) {
+            return test ? test(kind, rhythm, day) : plainTest(kind, rhythm, day, algorithm);
+        };
+    };
+    const auto minimum = testOf(ExtremumKind::Minimum);
+    const auto maximum = testOf(ExtremumKind::Maximum);
+
+    SpecialDaysNumbers found;
+    found.algorithm = algorithm;
+    literalSingles(found.minimum, startDay, minimum);
+    literalSingles(found.maximum, startDay, maximum);
+    if (algorithm == Algorithm::Ordinary) {
+        literalCoincidences(found.minimum, startDay, minimum);
+        literalCoincidences(found.maximum, startDay, maximum);
+        literalTriple(found.minimum, startDay, minimum);
+        literalTriple(found.maximum, startDay, maximum);
+    }
+    return found;
+}
+
+SpecialDaysNumbers FindSpecialDays(std::int32_t startDay, Algorithm algorithm)
+{
+    checkStartDay(startDay);
+    FastTests minimum(ExtremumKind::Minimum, algorithm);
+    FastTests maximum(ExtremumKind::Maximum, algorithm);
+
+    SpecialDaysNumbers found;
+    found.algorithm = algorithm;
+    fastSingles(found.minimum, startDay, minimum);
+    fastSingles(found.maximum, startDay, maximum);
+    if (algorithm == Algorithm::Ordinary) {
+        fastCoincidences(found.minimum, startDay, minimum);
+        fastCoincidences(found.maximum, startDay, maximum);
+        fastTriple(found.minimum, startDay, minimum);
+        fastTriple(found.maximum, startDay, maximum);
+    }
+    return found;
+}
+
+SpecialDaysResult SpecialDaysTexts(const QDate& birthDate, const SpecialDaysNumbers& numbers)
+{
+    SpecialDaysResult result;
+    const auto fill = [&](SpecialDaysList& list, const SpecialDayNumbers& found) {
+        list.singleEntries = found.singles;
+        for (int i = 0; i < kSingleCount; ++i)
+            list.singles[i] = singleText(birthDate, found.singles[i]);
+        if (numbers.algorithm != Algorithm::Ordinary)
+            return;
+        for (int i = 0; i < kCoincidenceCount; ++i)
+            list.coincidences[i] = coincidenceText(birthDate, found.coincidences[i]);
+        list.tripleDay = found.tripleTooFar ? farAwayText() : entryText(birthDate, found.tripleDay, nullptr, 0);
+    };
+    fill(result.minimum, numbers.minimum);
+    fill(result.maximum, numbers.maximum);
+    return result;
+}
+
+SpecialDaysResult SpecialDaysSearchLiteral(const QString& birthDateText, const QDate& viewedDate,
+                                           Algorithm algorithm)
+{
+    const std::int32_t start = ComputeDayNumber(birthDateText, viewedDate);
+    return SpecialDaysTexts(parseDateText(birthDateText), FindSpecialDaysLiteral(start, algorithm));
+}
+
+SpecialDaysResult SpecialDaysSearch(const QString& birthDateText, const QDate& viewedDate,
+                                    Algorithm algorithm)
+{
+    const std::int32_t start = ComputeDayNumber(birthDateText, viewedDate);
+    return SpecialDaysTexts(parseDateText(birthDateText), FindSpecialDays(start, algorithm));
+}
+
+} // namespace velmora
