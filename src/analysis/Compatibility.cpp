@@ -1,0 +1,118 @@
+#include "analysis/Compatibility.h"
+
+#include "core/DateText.h"
+#include "core/Errors.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace velmora {
+
+namespace {
+
+struct HalfPeriod {
+    std::int64_t scale;    // fixed-point units per day
+    std::int64_t ordinary; // half the period in those units
+    std::int64_t refined;
+};
+
+// Index by rhythm: physical, emotional, intellectual. The emotional rhythm
+// needs one more digit for 28.4261 / 2.
+constexpr HalfPeriod kHalfPeriods[3] = {
+    {10000, 115000, 118442},
+    {100000, 1400000, 1421305},
+    {10000, 165000, 165819},
+};
+
+// r / H of one rhythm: 1 in step, 0 half a period apart.
+long double stepRatio(std::int64_t days, int rhythm, Algorithm algorithm, std::int64_t& halfPeriod)
+{
+    const HalfPeriod& c = kHalfPeriods[rhythm];
+    halfPeriod = algorithm == Algorithm::Ordinary ? c.ordinary : c.refined;
+    std::int64_t scaled = 0;
+    if (__builtin_mul_overflow(days, c.scale, &scaled))
+        throw RangeError(QStringLiteral("A difference of %1 days is too large to compare").arg(days));
+    const std::int64_t m = scaled % (2 * halfPeriod);
+    const std::int64_t r = std::llabs(m - halfPeriod);
+    return static_cast<long double>(r) / static_cast<long double>(halfPeriod);
+}
+
+QString percentText(int percent)
+{
+    return QString::number(percent) + QLatin1Char('%');
+}
+
+} // namespace
+
+std::int64_t BirthDifference(const QString& birthDate1, const QString& birthDate2)
+{
+    const qint64 b1 = dayCount(parseDateText(birthDate1));
+    const qint64 b2 = dayCount(parseDateText(birthDate2));
+    return b1 > b2 ? b1 - b2 : b2 - b1;
+}
+
+CompatibilityResult ComputeCompatibility(std::int64_t days, Algorithm algorithm)
+{
+    if (days < 0)
+        throw RangeError(QStringLiteral("A day difference cannot be negative: %1").arg(days));
+
+    CompatibilityResult result;
+    result.days = days;
+    result.differencePointSize = days / 10000 == 0 ? 12 : 10;
+    result.differenceText = QStringLiteral("Разница в ") + QString::number(days) + QStringLiteral(" дней");
+
+    long double ratios[3];
+    int percents[3];
+    for (int rhythm = 0; rhythm < 3; ++rhythm) {
+        std::int64_t halfPeriod = 0;
+        ratios[rhythm] = stepRatio(days, rhythm, algorithm, halfPeriod);
+        percents[rhythm] = static_cast<int>(roundToInt64(ratios[rhythm] * 100));
+    }
+    result.physicalPercent = percents[0];
+    result.emotionalPercent = percents[1];
+    result.intellectualPercent = percents[2];
+    result.physicalText = percentText(percents[0]);
+    result.emotionalText = percentText(percents[1]);
+    result.intellectualText = percentText(percents[2]);
+
+    // The mean of the unrounded scores, kept to one decimal.
+    const long double tenths = roundHalfEven((ratios[0] + ratios[1] + ratios[2]) * 1000 / 3);
+    result.overall = static_cast<double>(tenths / 10);
+    result.overallText = QString::number(result.overall, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','))
+        + QLatin1Char('%');
+    return result;
+}
+
+int CurvePointCount(Rhythm rhythm)
+{
+    switch (rhythm) {
+    case Rhythm::Physical: return 24;
+    case Rhythm::Emotional: return 29;
+    case Rhythm::Intellectual: return 34;
+    case Rhythm::Creative: break;
+    }
+    throw RangeError(QStringLiteral("The creative rhythm has no compatibility chart"));
+}
+
+std::vector<QPoint> RhythmCurvePoints(Rhythm rhythm, std::int32_t dayNumber, Algorithm algorithm)
+{
+    const int n = CurvePointCount(rhythm);
+    const long double step = AngularStep(rhythm, algorithm);
+    std::vector<QPoint> points;
+    points.reserve(n);
+    for (int i = 1; i <= n; ++i) {
+        const std::int32_t day = checkedInt32(std::int64_t(dayNumber) + i);
+        const double v = static_cast<double>(sinl(static_cast<long double>(day) * step));
+        const auto x = truncToInt64(static_cast<long double>(i * 188) / n + 5);
+        const auto y = truncToInt64(75 - 70 * static_cast<long double>(v));
+        points.emplace_back(static_cast<int>(x), static_cast<int>(y));
+    }
+    return points;
+}
+
+Color SecondPersonColor(Color background, Color rhythmColor)
+{
+    return background & rhythmColor;
+}
+
+} // namespace velmora

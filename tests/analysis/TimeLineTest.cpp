@@ -1,0 +1,97 @@
+#include "analysis/SpecialDays.h"
+#include "analysis/TimeLine.h"
+#include "core/DateText.h"
+#include "core/Errors.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace velmora;
+
+namespace {
+
+const QDate kAxisStart(2024, 3, 1);
+
+QString entry(int dayOffset, const char* abbreviation = "физ")
+{
+    return formatDateText(kAxisStart.addDays(dayOffset)) + QStringLiteral(" -  ") + QString::fromUtf8(abbreviation);
+}
+
+std::array<QString, 5> entries(const std::array<int, 5>& offsets)
+{
+    std::array<QString, 5> result;
+    for (int k = 0; k < 5; ++k)
+        result[k] = entry(offsets[k]);
+    return result;
+}
+
+struct LayoutCase {
+    const char* name;
+    std::array<int, 5> maxDays, minDays;
+    std::array<int, 5> maxBars, maxLabels, minBars, minLabels;
+};
+
+TEST(TimeLine, Layout)
+{
+    const LayoutCase cases[] = {
+        // The special days from the birth day: maxima 6, 7, 8, 29, 35; minima
+        // 17, 21, 25, 40, 49 (offsets from day 6).
+        {"from the birth day", {0, 1, 2, 23, 29}, {11, 15, 19, 34, 43},
+         {70, 87, 104, 318, 383}, {17, 85, 153, 293, 358},
+         {188, 232, 275, 437, 535}, {135, 203, 271, 412, 510}},
+        // A crowded right end pins the last two labels.
+        {"crowded right end", {0, 1, 2, 59, 60}, {9, 19, 29, 39, 61},
+         {70, 87, 104, 519, 536}, {17, 85, 153, 457, 525},
+         {138, 214, 291, 367, 535}, {113, 189, 266, 342, 510}},
+        // 7 * (465 / 7) falls just below 465 in extended precision.
+        {"span of seven days", {0, 1, 2, 3, 7}, {1, 2, 4, 5, 6},
+         {70, 136, 202, 269, 534}, {45, 111, 177, 244, 509},
+         {136, 202, 335, 402, 468}, {111, 177, 310, 377, 443}},
+        // Two rhythms on one day: the second bar 17 pixels right of the first.
+        {"same day twice", {0, 0, 10, 20, 30}, {5, 15, 15, 25, 40},
+         {70, 87, 186, 302, 418}, {17, 85, 153, 277, 393},
+         {128, 244, 261, 360, 535}, {103, 191, 259, 327, 510}},
+    };
+    for (const LayoutCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TimeLineLayout layout = LayoutTimeLine(entries(c.maxDays), entries(c.minDays));
+        EXPECT_EQ(layout.maxima.barLeft, c.maxBars);
+        EXPECT_EQ(layout.maxima.labelLeft, c.maxLabels);
+        EXPECT_EQ(layout.minima.barLeft, c.minBars);
+        EXPECT_EQ(layout.minima.labelLeft, c.minLabels);
+    }
+}
+
+TEST(TimeLine, LayoutOfARealSearch)
+{
+    const SpecialDaysResult r = SpecialDaysSearch(QStringLiteral("01.02.1980"), QDate(1980, 2, 1), Algorithm::Ordinary);
+    std::array<QString, 5> maxima, minima;
+    for (int k = 0; k < 5; ++k) {
+        maxima[k] = r.maximum.singles[k];
+        minima[k] = r.minimum.singles[k];
+    }
+    const TimeLineLayout layout = LayoutTimeLine(maxima, minima);
+    EXPECT_EQ(layout.maxima.barLeft, (std::array<int, 5>{70, 87, 104, 318, 383}));
+    EXPECT_EQ(layout.minima.labelLeft, (std::array<int, 5>{135, 203, 271, 412, 510}));
+}
+
+TEST(TimeLine, MarkTextAndRhythm)
+{
+    EXPECT_EQ(TimeLineMarkText(QStringLiteral("07.02.1980 -  физ")), QStringLiteral("07.02.1980\n\r     физ"));
+    EXPECT_EQ(TimeLineMarkText(QStringLiteral("08.02.1980 -  эмо")), QStringLiteral("08.02.1980\n\r     эмо"));
+    EXPECT_EQ(TimeLineMarkText(QStringLiteral("09.02.1980 -  инт")), QStringLiteral("09.02.1980\n\r     инт"));
+    EXPECT_EQ(TimeLineMarkRhythm(QStringLiteral("07.02.1980 -  физ")), Rhythm::Physical);
+    EXPECT_EQ(TimeLineMarkRhythm(QStringLiteral("07.02.1980 -  эмо")), Rhythm::Emotional);
+    EXPECT_EQ(TimeLineMarkRhythm(QStringLiteral("07.02.1980 -  инт")), Rhythm::Intellectual);
+    EXPECT_THROW(TimeLineMarkRhythm(QStringLiteral("07.02.1980")), RangeError);
+}
+
+TEST(TimeLine, BadDateText)
+{
+    std::array<QString, 5> maxima = entries({0, 1, 2, 3, 4});
+    maxima[2] = QStringLiteral("32.01.2024 -  физ");
+    EXPECT_THROW(LayoutTimeLine(maxima, entries({0, 1, 2, 3, 4})), DateConversionError);
+}
+
+} // namespace
