@@ -60,10 +60,10 @@ TAboutBox::TAboutBox(QWidget* parent)
     Comments = makeLine(Panel1, QStringLiteral("Comments"), QStringLiteral("Программа вычисления биоритмов"), 56, 24,
                         bold);
     Version = makeLine(Panel1, QStringLiteral("Version"), QStringLiteral("Version: 5.5"), 56, 40, italic);
-    Credits = makeLine(Panel1, QStringLiteral("Credits"), QString::fromUtf8(links::kAuthorName), 8, 56, plain);
-    HomePage = makeLine(Panel1, QStringLiteral("HomePage"), QString::fromUtf8(links::kHomePage), 8, 70, plain);
-    WebSite = makeLine(Panel1, QStringLiteral("WebSite"), QString::fromUtf8(links::kWebSite), 8, 84, plain);
-    Mail = makeLine(Panel1, QStringLiteral("Mail"), QString::fromUtf8(links::kAuthorMail), 8, 98, plain);
+    Credits = makeLine(Panel1, QStringLiteral("Credits"), QStringLiteral("Автор: ") + QString::fromUtf8(links::kAuthorName), 8, 56, plain);
+    HomePage = makeLine(Panel1, QStringLiteral("HomePage"), QStringLiteral("Домашняя страница: ") + QString::fromUtf8(links::kHomePage), 8, 70, plain);
+    WebSite = makeLine(Panel1, QStringLiteral("WebSite"), QStringLiteral("Сайт программы: ") + QString::fromUtf8(links::kWebSite), 8, 84, plain);
+    Mail = makeLine(Panel1, QStringLiteral("Mail"), QStringLiteral("E-mail: ") + QString::fromUtf8(links::kAuthorMail), 8, 98, plain);
 
     OKButton = new QPushButton(QStringLiteral("Да !"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));

@@ -155,8 +155,20 @@ void TGraphForm::paintDrawing(QPainter& painter)
             continue;
         if (!day) // the first curve meets a bad birth date
             day = ComputeDayNumber(context_.currentBirthDate(), context_.viewedDate());
-        DrawCurve(painter, curve.rhythm, algorithm, *day, toQColor(curve.color));
+        DrawCurve(painter, curvePoints(curve.rhythm, algorithm, *day), toQColor(curve.color));
     }
+}
+
+const std::vector<QPoint>& TGraphForm::curvePoints(Rhythm rhythm, Algorithm algorithm, std::int32_t day)
+{
+    CachedCurve& cached = curveCache_[static_cast<std::size_t>(rhythm)];
+    if (!cached.valid || cached.algorithm != algorithm || cached.day != day) {
+        cached.points = GraphCurvePoints(rhythm, algorithm, day);
+        cached.valid = true;
+        cached.algorithm = algorithm;
+        cached.day = day;
+    }
+    return cached.points;
 }
 
 QImage TGraphForm::renderDrawing()

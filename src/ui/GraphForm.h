@@ -6,6 +6,8 @@
 
 #include <QImage>
 #include <QWidget>
+#include <array>
+#include <vector>
 #include <optional>
 
 class QCheckBox;
@@ -68,6 +70,17 @@ private:
     friend class GraphArea;
     void paintArea(QPainter& painter);
     void curveToggled();
+    // Mouse moves and exposes repaint the same curves; each rhythm keeps
+    // the points of its last day.
+    const std::vector<QPoint>& curvePoints(Rhythm rhythm, Algorithm algorithm, std::int32_t day);
+
+    struct CachedCurve {
+        bool valid = false;
+        Algorithm algorithm = Algorithm::Ordinary;
+        std::int32_t day = 0;
+        std::vector<QPoint> points;
+    };
+    std::array<CachedCurve, 4> curveCache_;
 
     AppContext& context_;
     QFont font_;

@@ -64,6 +64,33 @@ void drawSegment(QPainter& painter, QPoint from, QPoint to)
     painter.drawLine(from, QPoint(to.x() - dx, to.y() - dy));
 }
 
+// sinl of an 80-bit argument: glibc sends every argument beyond pi/4
+// through its general multi-precision reduction, which made the curves the
+// slowest part of a day change. Moderate arguments are reduced here to the
+// nearest quarter turn with pi/2 split into three parts (n * part1 and
+// n * part2 are exact), leaving an error far below the last bit of the
+// result; larger ones go to sinl.
+long double graphSine(long double x)
+{
+    constexpr long double kTwoOverPi = 0xa2f9836e4e44152ap-64L;
+    constexpr long double kHalfPi1 = 0x6487ed5110bp-42L;
+    constexpr long double kHalfPi2 = 0x4611a626331p-86L;
+    constexpr long double kHalfPi3 = 0x8b80dc1cd129024ep-151L;
+    if (!(fabsl(x) < 1.0e6L))
+        return sinl(x);
+    // llrintl rounds in the current (to nearest) mode without touching the
+    // floating-point environment, unlike nearbyintl.
+    const long long quarter = llrintl(x * kTwoOverPi);
+    const long double n = static_cast<long double>(quarter);
+    const long double r = ((x - n * kHalfPi1) - n * kHalfPi2) - n * kHalfPi3;
+    switch (quarter & 3) {
+    case 0: return sinl(r);
+    case 1: return cosl(r);
+    case 2: return -sinl(r);
+    default: return -cosl(r);
+    }
+}
+
 } // namespace
 
 void PaintGraphFrame(QPainter& painter, const GraphColors& colors, const QFont& font)
@@ -105,8 +132,13 @@ std::vector<QPoint> GraphCurvePoints(Rhythm rhythm, Algorithm algorithm, std::in
     points.reserve(kGraphPointCount);
     for (int i = -100; i <= 500; ++i) {
         const long double phase = base + step * static_cast<long double>(i) / 10.0L;
-        const long double s = sinl(phase);
-        const int y = static_cast<int>(truncToInt64(150.0L - 149.0L * s));
+        const long double level = 150.0L - 149.0L * graphSine(phase);
+        // The level lies in 1..299, so truncation is rounding down; done
+        // by rounding to nearest and stepping back, which avoids switching
+        // the x87 rounding mode at every point.
+        int y = static_cast<int>(llrintl(level));
+        if (static_cast<long double>(y) > level)
+            --y;
         points.emplace_back(i + 100, y);
     }
     return points;
@@ -115,7 +147,11 @@ std::vector<QPoint> GraphCurvePoints(Rhythm rhythm, Algorithm algorithm, std::in
 void DrawCurve(QPainter& painter, Rhythm rhythm, Algorithm algorithm, std::int32_t dayNumber,
                const QColor& color)
 {
-    const std::vector<QPoint> points = GraphCurvePoints(rhythm, algorithm, dayNumber);
+    DrawCurve(painter, GraphCurvePoints(rhythm, algorithm, dayNumber), color);
+}
+
+void DrawCurve(QPainter& painter, const std::vector<QPoint>& points, const QColor& color)
+{
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(solidPen(color));

@@ -46,6 +46,7 @@ std::vector<QPoint> GraphCurvePoints(Rhythm rhythm, Algorithm algorithm, std::in
 // One rhythm's curve as one polyline in the given colour.
 void DrawCurve(QPainter& painter, Rhythm rhythm, Algorithm algorithm, std::int32_t dayNumber,
                const QColor& color);
+void DrawCurve(QPainter& painter, const std::vector<QPoint>& points, const QColor& color);
 
 // What the mouse at (x, y) of the drawing area reads.
 struct GraphReadout {

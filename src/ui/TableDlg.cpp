@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -43,6 +44,8 @@ QPlainTextEdit* makeMemo(QWidget* parent, const QString& name, const QRect& geom
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo->setToolTip(QStringLiteral("Этот текст берётся из файла ") + file);
+    // Tab stops every eight average characters, as in a plain text box.
+    memo->setTabStopDistance(QFontMetricsF(memo->font()).averageCharWidth() * 8);
     return memo;
 }
 

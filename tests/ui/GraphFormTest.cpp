@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QWindow>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace velmora::test {
@@ -105,6 +106,32 @@ TEST_F(GraphFormTest, CurveHas601PointsAcrossTheAreaAndTheCreativePeriodIs38Days
     EXPECT_EQ(points[480].y(), 125);
     // x = 0 is ten days before the viewed day.
     EXPECT_EQ(points[0].y(), GraphCurvePoints(Rhythm::Creative, Algorithm::Ordinary, 1224)[100].y());
+}
+
+TEST_F(GraphFormTest, CurvePointsMatchTheExtendedSineOfThePhaseOverManyDays)
+{
+    // The curves take a quicker route to the sine than sinl; every pixel
+    // must still be the one sinl(K*d + K*i/10) gives.
+    const std::pair<Rhythm, Algorithm> curves[] = {
+        {Rhythm::Physical, Algorithm::Ordinary},  {Rhythm::Emotional, Algorithm::Ordinary},
+        {Rhythm::Intellectual, Algorithm::Ordinary}, {Rhythm::Creative, Algorithm::Ordinary},
+        {Rhythm::Physical, Algorithm::Refined},   {Rhythm::Emotional, Algorithm::Refined},
+        {Rhythm::Intellectual, Algorithm::Refined}};
+    int checked = 0;
+    for (std::int32_t day = -40000; day <= 80000; day += 397) {
+        for (const auto& [rhythm, algorithm] : curves) {
+            const std::vector<QPoint> points = GraphCurvePoints(rhythm, algorithm, day);
+            const long double step = AngularStep(rhythm, algorithm);
+            for (int i = -100; i <= 500; i += 3) {
+                const long double phase = step * static_cast<long double>(day) + step * static_cast<long double>(i) / 10.0L;
+                const int y = static_cast<int>(truncToInt64(150.0L - 149.0L * sinl(phase)));
+                ASSERT_EQ(points[static_cast<std::size_t>(i + 100)], QPoint(i + 100, y))
+                    << "day " << day << " i " << i << " rhythm " << int(rhythm);
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GT(checked, 200000);
 }
 
 TEST_F(GraphFormTest, RefinedHidesTheCreativeRowAndCurveAndMovesTheLegendRow)
