@@ -1,0 +1,262 @@
+#include "export/HtmlTable.h"
+#include "core/Errors.h"
+#include "core/TextCodec.h"
+#include "support/Recorders.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+using namespace velmora;
+using velmora::test::RecordingOpener;
+using velmora::test::RecordingPrompter;
+using velmora::test::TempFolder;
+
+namespace {
+
+const QString kBirth = QStringLiteral("01.02.1980");
+const QString kTitle = QStringLiteral("Иван  -  01.02.1980");
+
+TableTemplates sampleTemplates()
+{
+    // As the dialog holds them: every block ends with its own CR LF.
+    return {QStringLiteral("<html>\r\n<body>\r\n"),
+            QStringLiteral("<table border=1>\r\n<tr><th>Дата</th><th>Физ</th><th>Эмо</th><th>Инт</th></tr>\r\n"),
+            QStringLiteral("</table>\r\n</body>\r\n</html>\r\n"), QStringLiteral("#000033"),
+            QStringLiteral("#FF0033")};
+}
+
+QByteArray expectedFile(const QString& name)
+{
+    QFile file(QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() + QStringLiteral("/data/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+QString documentText(const TableDocument& document)
+{
+    return decodeCp1251(document.bytes);
+}
+
+TEST(HtmlTable, WholeDocument)
+{
+    // Three days from day 5: the summed rhythms are lowest on the first day
+    // and highest on the last, while each column marks its own extremes.
+    const TableDocument doc =
+        BuildTable(kTitle, 3, sampleTemplates(), QDate(1980, 2, 6), kBirth, Algorithm::Ordinary);
+    const QByteArray expected = expectedFile(QStringLiteral("table_3_days.html"));
+    ASSERT_FALSE(expected.isEmpty());
+    EXPECT_EQ(doc.bytes, expected) << doc.bytes.toStdString();
+    EXPECT_EQ(doc.fileName, QStringLiteral("Биоритмы (06_02 на 3 дней) Иван  -  01.02.1980.html"));
+}
+
+TEST(HtmlTable, FileName)
+{
+    const TableDocument doc =
+        BuildTable(kTitle, 7, sampleTemplates(), QDate(2024, 12, 5), kBirth, Algorithm::Refined);
+    EXPECT_EQ(doc.fileName, QStringLiteral("Биоритмы (05_12 на 7 дней) Иван  -  01.02.1980.html"));
+}
+
+TEST(HtmlTable, NoDays)
+{
+    const TableTemplates t = sampleTemplates();
+    const TableDocument doc = BuildTable(kTitle, 0, t, QDate(1980, 2, 6), kBirth, Algorithm::Ordinary);
+    const QString expected = t.begin + QStringLiteral("\r\n<h2>Иван  -  01.02.1980</h2>\r\n")
+        + QStringLiteral("<p>Ближайший минимум биоритмов - <font color=\"#000033\">06 фев 1980</font><br>\r\n"
+                         "Ближайший максимум биоритмов - <font color=\"#FF0033\">06 фев 1980</font><br></p>")
+        + QStringLiteral("\r\n") + t.head + QStringLiteral("\r\n\r\n") + t.end;
+    EXPECT_EQ(documentText(doc), expected);
+    EXPECT_EQ(doc.fileName, QStringLiteral("Биоритмы (06_02 на 0 дней) Иван  -  01.02.1980.html"));
+}
+
+TEST(HtmlTable, OneDayIsBothExtremes)
+{
+    // The single value of each column is its minimum and its maximum; the
+    // maximum form wins. Day 7 under Ordinary: emotional exactly 100.
+    const TableDocument doc = BuildTable(kTitle, 1, sampleTemplates(), QDate(1980, 2, 8), kBirth, Algorithm::Ordinary);
+    const QString text = documentText(doc);
+    EXPECT_TRUE(text.contains(QStringLiteral("<td>&nbsp;08.02.80</td>"
+                                             "\r\n<td align=center><font color=\"#FF0033\">97,11%  [+] </font></td>"
+                                             "\r\n<td align=center><font color=\"#FF0033\">100,00%  [+] </font></td>"
+                                             "\r\n<td align=center><font color=\"#FF0033\">98,59%  [+] </font></td>"
+                                             "\r\n</tr>")))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("[-]")));
+}
+
+TEST(HtmlTable, EveryDayReachingAnExtremeIsMarked)
+{
+    // Days 7 to 35 under Ordinary: the emotional rhythm is exactly 100 on
+    // days 7 and 35 and exactly 0 on day 21.
+    const TableDocument doc = BuildTable(kTitle, 29, sampleTemplates(), QDate(1980, 2, 8), kBirth, Algorithm::Ordinary);
+    const QString text = documentText(doc);
+    EXPECT_EQ(text.count(QStringLiteral("100,00%  [+] </font>")), 2);
+    EXPECT_EQ(text.count(QStringLiteral("0,00%  [-] </font>")), 1);
+    EXPECT_EQ(text.count(QStringLiteral("<td>&nbsp;")), 29);
+    EXPECT_EQ(text.count(QStringLiteral("[+]")), 4);
+    EXPECT_EQ(text.count(QStringLiteral("[-]")), 3);
+    EXPECT_TRUE(text.contains(QStringLiteral("<td>&nbsp;07.03.80</td>")));
+}
+
+TEST(HtmlTable, TitleIsEscapedInTheHeadingAndSafeInTheFileName)
+{
+    TableTemplates t = sampleTemplates();
+    t.begin = QStringLiteral("<b>raw & kept</b>\r\n");
+    const QString title = QStringLiteral("A&B <i>\"x\"</i> 1/2") + QChar(u'\0') + QStringLiteral("z");
+    const TableDocument doc = BuildTable(title, 0, t, QDate(1980, 2, 6), kBirth, Algorithm::Ordinary);
+    const QString text = documentText(doc);
+    EXPECT_TRUE(text.startsWith(QStringLiteral("<b>raw & kept</b>\r\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("<h2>A&amp;B &lt;i&gt;&quot;x&quot;&lt;/i&gt; 1/2")));
+    EXPECT_EQ(doc.fileName, QStringLiteral("Биоритмы (06_02 на 0 дней) A&B <i>\"x\"<_i> 1_2_z.html"));
+}
+
+TEST(HtmlTable, EmptyTitleIsUnknown)
+{
+    const TableDocument doc = BuildTable(QString(), 2, sampleTemplates(), QDate(1980, 2, 6), kBirth, Algorithm::Refined);
+    EXPECT_TRUE(documentText(doc).contains(QStringLiteral("<h2>Неизвестный</h2>")));
+    EXPECT_EQ(doc.fileName, QStringLiteral("Биоритмы (06_02 на 2 дней) Неизвестный.html"));
+}
+
+TEST(HtmlTable, RefusedInputs)
+{
+    const TableTemplates t = sampleTemplates();
+    // The day before the birth, and more than 65535 days after it.
+    EXPECT_THROW(BuildTable(kTitle, 7, t, QDate(1980, 1, 31), kBirth, Algorithm::Ordinary), RangeError);
+    EXPECT_THROW(BuildTable(kTitle, 7, t, QDate(2160, 1, 1), kBirth, Algorithm::Ordinary), RangeError);
+    EXPECT_NO_THROW(BuildTable(kTitle, 7, t, QDate(1980, 2, 1).addDays(65535), kBirth, Algorithm::Ordinary));
+    EXPECT_THROW(BuildTable(kTitle, -1, t, QDate(1980, 2, 6), kBirth, Algorithm::Ordinary), RangeError);
+    EXPECT_THROW(BuildTable(kTitle, 251, t, QDate(1980, 2, 6), kBirth, Algorithm::Ordinary), RangeError);
+    EXPECT_THROW(BuildTable(kTitle, 7, t, QDate(1980, 2, 6), QStringLiteral("1.2.1980"), Algorithm::Ordinary),
+                 DateConversionError);
+    EXPECT_THROW(BuildTable(QStringLiteral("Ван 王"), 7, t, QDate(1980, 2, 6), kBirth, Algorithm::Ordinary),
+                 EncodingError);
+}
+
+TEST(MakeTable, WritesIntoTheTablesFolderAndOpensIt)
+{
+    TempFolder program;
+    RecordingOpener opener;
+    const QString cwd = QDir::currentPath();
+    const TableTemplates t = sampleTemplates();
+    const QString path =
+        MakeTable(program.path(), kTitle, 3, t, QDate(1980, 2, 6), kBirth, Algorithm::Ordinary, opener);
+
+    const QString name = QStringLiteral("Биоритмы (06_02 на 3 дней) Иван  -  01.02.1980.html");
+    EXPECT_EQ(path, program.file(QStringLiteral("Таблицы/") + name));
+    EXPECT_EQ(program.read(QStringLiteral("Таблицы/") + name), expectedFile(QStringLiteral("table_3_days.html")));
+    ASSERT_EQ(opener.opened.size(), 1u);
+    EXPECT_EQ(opener.opened[0], QUrl::fromLocalFile(path));
+    EXPECT_EQ(QDir::currentPath(), cwd);
+
+    // The same day, count and profile again: the file is replaced.
+    TableTemplates changed = t;
+    changed.end = QStringLiteral("</table>\r\n");
+    MakeTable(program.path(), kTitle, 3, changed, QDate(1980, 2, 6), kBirth, Algorithm::Ordinary, opener);
+    EXPECT_TRUE(program.read(QStringLiteral("Таблицы/") + name).endsWith("</table>\r\n"));
+    EXPECT_EQ(QDir(TablesFolder(program.path())).entryList(QDir::Files).size(), 1);
+}
+
+TEST(MakeTable, NothingHappensOnARefusedRun)
+{
+    TempFolder program;
+    RecordingOpener opener;
+    EXPECT_THROW(MakeTable(program.path(), kTitle, 7, sampleTemplates(), QDate(1980, 1, 31), kBirth,
+                           Algorithm::Ordinary, opener),
+                 RangeError);
+    EXPECT_THROW(MakeTable(program.path(), QStringLiteral("王"), 7, sampleTemplates(), QDate(1980, 2, 6), kBirth,
+                           Algorithm::Ordinary, opener),
+                 EncodingError);
+    EXPECT_FALSE(program.exists(QStringLiteral("Таблицы")));
+    EXPECT_TRUE(opener.opened.empty());
+}
+
+TEST(MakeTable, TablesFolderThatCannotBeCreated)
+{
+    TempFolder program;
+    program.write(QStringLiteral("Таблицы"), "a file where the folder should be");
+    RecordingOpener opener;
+    const QString cwd = QDir::currentPath();
+    EXPECT_THROW(MakeTable(program.path(), kTitle, 7, sampleTemplates(), QDate(1980, 2, 6), kBirth,
+                           Algorithm::Ordinary, opener),
+                 IoError);
+    EXPECT_TRUE(opener.opened.empty());
+    EXPECT_EQ(QDir::currentPath(), cwd);
+    EXPECT_EQ(QDir(program.path()).entryList(QDir::Files).size(), 1);
+}
+
+// ---- "Удалить таблицы" --------------------------------------------------------
+
+const QString kNothingToDelete = QStringLiteral("Ни одна таблица для удаления не найдена.");
+const QString kConfirm = QStringLiteral("Удалить все созданые ранее таблицы?");
+const QString kDone = QStringLiteral("Удаление успешно выполнено!");
+const QString kCannotRemove = QStringLiteral("Немогу удалить каталог. (?)\rПопробуйте ещё раз после перезапуска программы.");
+
+TEST(DeleteTables, NoFolder)
+{
+    TempFolder program;
+    RecordingPrompter prompter;
+    DeleteTables(program.path(), prompter);
+    ASSERT_EQ(prompter.prompts.size(), 1u);
+    EXPECT_EQ(prompter.prompts[0].kind, PromptKind::Warning);
+    EXPECT_EQ(prompter.prompts[0].text, kNothingToDelete);
+}
+
+TEST(DeleteTables, AnsweredNo)
+{
+    TempFolder program;
+    program.write(QStringLiteral("Таблицы/a.html"), "x");
+    RecordingPrompter prompter;
+    prompter.answerNo();
+    DeleteTables(program.path(), prompter);
+    ASSERT_EQ(prompter.prompts.size(), 1u);
+    EXPECT_TRUE(prompter.prompts[0].asked);
+    EXPECT_EQ(prompter.prompts[0].kind, PromptKind::Confirmation);
+    EXPECT_EQ(prompter.prompts[0].text, kConfirm);
+    EXPECT_TRUE(program.exists(QStringLiteral("Таблицы/a.html")));
+}
+
+TEST(DeleteTables, EmptyFolderIsRemoved)
+{
+    TempFolder program;
+    QDir(program.path()).mkdir(QStringLiteral("Таблицы"));
+    RecordingPrompter prompter;
+    prompter.answerYes();
+    DeleteTables(program.path(), prompter);
+    EXPECT_FALSE(program.exists(QStringLiteral("Таблицы")));
+    ASSERT_EQ(prompter.prompts.size(), 2u);
+    EXPECT_EQ(prompter.prompts[1].kind, PromptKind::Information);
+    EXPECT_EQ(prompter.prompts[1].text, kDone);
+}
+
+TEST(DeleteTables, TablesAreDeletedOtherFilesStay)
+{
+    TempFolder program;
+    RecordingOpener opener;
+    MakeTable(program.path(), kTitle, 3, sampleTemplates(), QDate(1980, 2, 6), kBirth, Algorithm::Ordinary, opener);
+    program.write(QStringLiteral("Таблицы/.hidden.html"), "x");
+    program.write(QStringLiteral("Таблицы/UPPER.HTML"), "x");
+    program.write(QStringLiteral("Таблицы/notes.txt"), "keep me");
+    RecordingPrompter prompter;
+    prompter.answerYes();
+    DeleteTables(program.path(), prompter);
+
+    EXPECT_EQ(QDir(TablesFolder(program.path())).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("notes.txt")});
+    ASSERT_EQ(prompter.prompts.size(), 2u);
+    EXPECT_EQ(prompter.prompts[1].kind, PromptKind::Warning);
+    EXPECT_EQ(prompter.prompts[1].text, kCannotRemove);
+
+    // With the stray file gone, the next clean-up removes the folder.
+    QFile::remove(program.file(QStringLiteral("Таблицы/notes.txt")));
+    prompter.clear();
+    prompter.answerYes();
+    DeleteTables(program.path(), prompter);
+    EXPECT_FALSE(program.exists(QStringLiteral("Таблицы")));
+    EXPECT_EQ(prompter.texts(), (std::vector<QString>{kConfirm, kDone}));
+}
+
+} // namespace
