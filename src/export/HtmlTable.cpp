@@ -32,11 +32,22 @@ QString extremeDateText(const QDate& date)
         + QStringLiteral("%1").arg(date.year(), 4, 10, QLatin1Char('0'));
 }
 
-// "05.12.24"
-QString rowDateText(const QDate& date)
+void appendTwoDigits(QString& out, int value)
 {
-    return twoDigits(date.day()) + QLatin1Char('.') + twoDigits(date.month()) + QLatin1Char('.')
-        + twoDigits(((date.year() % 100) + 100) % 100);
+    out += QChar(char16_t(u'0' + value / 10 % 10));
+    out += QChar(char16_t(u'0' + value % 10));
+}
+
+// "05.12.24", straight into the document.
+void appendRowDate(QString& out, const QDate& date)
+{
+    int year = 0, month = 0, day = 0;
+    date.getDate(&year, &month, &day);
+    appendTwoDigits(out, day);
+    out += QLatin1Char('.');
+    appendTwoDigits(out, month);
+    out += QLatin1Char('.');
+    appendTwoDigits(out, ((year % 100) + 100) % 100);
 }
 
 // The title is the user's text; in the heading it must stay text.
@@ -67,16 +78,20 @@ QString safeFileNamePart(const QString& text)
     return result;
 }
 
-QString cellText(double value, double columnMin, double columnMax, const TableTemplates& templates)
+void appendCell(QString& out, double value, double columnMin, double columnMax, const TableTemplates& templates)
 {
     const QString number = QString::number(value, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
-    if (value == columnMax)
-        return QStringLiteral("<font color=\"") + templates.maxColor + QStringLiteral("\">") + number
-            + QStringLiteral("%  [+] </font>");
-    if (value == columnMin)
-        return QStringLiteral("<font color=\"") + templates.minColor + QStringLiteral("\">") + number
-            + QStringLiteral("%  [-] </font>");
-    return number + QLatin1Char('%');
+    const bool isMax = value == columnMax;
+    if (!isMax && value != columnMin) {
+        out += number;
+        out += QLatin1Char('%');
+        return;
+    }
+    out += QLatin1String("<font color=\"");
+    out += isMax ? templates.maxColor : templates.minColor;
+    out += QLatin1String("\">");
+    out += number;
+    out += isMax ? QLatin1String("%  [+] </font>") : QLatin1String("%  [-] </font>");
 }
 
 } // namespace
@@ -112,25 +127,50 @@ TableDocument BuildTable(const QString& title, int dayCount, const TableTemplate
         }
     }
 
-    const QString crlf = QStringLiteral("\r\n");
-    QString rows;
+    // The document is some 200 characters a day; it is built in one buffer.
+    const QLatin1String crlf("\r\n");
+    QString document;
+    document.reserve(templates.begin.size() + templates.head.size() + templates.end.size() + shownTitle.size() * 6
+                     + 512 + dayCount * 320);
+    document += templates.begin;
+    document += crlf;
+    document += QLatin1String("<h2>");
+    document += escapeHtml(shownTitle);
+    document += QLatin1String("</h2>");
+    document += crlf;
+    document += QStringLiteral("<p>Ближайший минимум биоритмов - <font color=\"");
+    document += templates.minColor;
+    document += QLatin1String("\">");
+    document += extremeDateText(minDate);
+    document += QLatin1String("</font><br>");
+    document += crlf;
+    document += QStringLiteral("Ближайший максимум биоритмов - <font color=\"");
+    document += templates.maxColor;
+    document += QLatin1String("\">");
+    document += extremeDateText(maxDate);
+    document += QLatin1String("</font><br></p>");
+    document += crlf;
+    document += templates.head;
+    document += crlf;
     for (int k = 0; k < dayCount; ++k) {
-        rows += crlf + QStringLiteral("<tr>") + crlf + QStringLiteral("<td>&nbsp;")
-            + rowDateText(viewedDate.addDays(k)) + QStringLiteral("</td>");
+        document += crlf;
+        document += QLatin1String("<tr>");
+        document += crlf;
+        document += QLatin1String("<td>&nbsp;");
+        appendRowDate(document, viewedDate.addDays(k));
+        document += QLatin1String("</td>");
         const double v[3] = {values[k].physical, values[k].emotional, values[k].intellectual};
-        for (int c = 0; c < 3; ++c)
-            rows += crlf + QStringLiteral("<td align=center>") + cellText(v[c], columnMin[c], columnMax[c], templates)
-                + QStringLiteral("</td>");
-        rows += crlf + QStringLiteral("</tr>");
+        for (int c = 0; c < 3; ++c) {
+            document += crlf;
+            document += QLatin1String("<td align=center>");
+            appendCell(document, v[c], columnMin[c], columnMax[c], templates);
+            document += QLatin1String("</td>");
+        }
+        document += crlf;
+        document += QLatin1String("</tr>");
     }
-
-    const QString extremesText = QStringLiteral("<p>Ближайший минимум биоритмов - <font color=\"")
-        + templates.minColor + QStringLiteral("\">") + extremeDateText(minDate) + QStringLiteral("</font><br>")
-        + crlf + QStringLiteral("Ближайший максимум биоритмов - <font color=\"") + templates.maxColor
-        + QStringLiteral("\">") + extremeDateText(maxDate) + QStringLiteral("</font><br></p>");
-
-    const QString document = templates.begin + crlf + QStringLiteral("<h2>") + escapeHtml(shownTitle)
-        + QStringLiteral("</h2>") + crlf + extremesText + crlf + templates.head + crlf + rows + crlf + templates.end;
+    document += crlf;
+    document += templates.end;
 
     TableDocument result;
     result.fileName = QStringLiteral("Биоритмы (") + twoDigits(viewedDate.day()) + QLatin1Char('_')
