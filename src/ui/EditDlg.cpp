@@ -1,8 +1,10 @@
 #include "ui/EditDlg.h"
 
+
 #include "core/DateText.h"
 #include "core/Logos.h"
 #include "core/TextCodec.h"
+#include "platform/Application.h"
 #include "platform/Prompter.h"
 #include "ui/AppContext.h"
 
@@ -116,7 +118,7 @@ TfmDateEdit::TfmDateEdit(AppContext& context, LogoList& logos, QWidget* parent)
     outer->addWidget(Bevel1);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(Button1, &QPushButton::clicked, this, &TfmDateEdit::Button1Click);
+    connect(Button1, &QPushButton::clicked, this, reported([this] { Button1Click(); }));
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 

@@ -138,17 +138,17 @@ void TForm1::buildControls()
     Timer2 = new QTimer(this);
     Timer2->setInterval(100);
 
-    connect(cbName, &QComboBox::activated, this, [this] { cbNameChange(); });
-    connect(Date2, &QCalendarWidget::selectionChanged, this, [this] { Date2Click(); });
-    connect(Panel1, &DayPanel::mousePressed, this, [this](bool doubleClick) { spBevelMouseDown(doubleClick); });
-    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
-    connect(Timer2, &QTimer::timeout, this, [this] { Timer2Timer(); });
-    connect(sbDays, &QPushButton::clicked, this, [this] { sbDaysClick(); });
-    connect(sbGraph, &QPushButton::clicked, this, [this] { sbGraphClick(); });
-    connect(sbCompare, &QPushButton::clicked, this, [this] { sbCompareClick(); });
-    connect(sbTabl, &QPushButton::clicked, this, [this] { sbTablClick(); });
-    connect(sbExit, &QPushButton::clicked, this, [this] { sbExitClick(); });
-    connect(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
+    connect(cbName, &QComboBox::activated, this, reported([this] { cbNameChange(); }));
+    connect(Date2, &QCalendarWidget::selectionChanged, this, reported([this] { Date2Click(); }));
+    connect(Panel1, &DayPanel::mousePressed, this, reported([this](bool doubleClick) { spBevelMouseDown(doubleClick); }));
+    connect(Timer1, &QTimer::timeout, this, reported([this] { Timer1Timer(); }));
+    connect(Timer2, &QTimer::timeout, this, reported([this] { Timer2Timer(); }));
+    connect(sbDays, &QPushButton::clicked, this, reported([this] { sbDaysClick(); }));
+    connect(sbGraph, &QPushButton::clicked, this, reported([this] { sbGraphClick(); }));
+    connect(sbCompare, &QPushButton::clicked, this, reported([this] { sbCompareClick(); }));
+    connect(sbTabl, &QPushButton::clicked, this, reported([this] { sbTablClick(); }));
+    connect(sbExit, &QPushButton::clicked, this, reported([this] { sbExitClick(); }));
+    connect(SpeedButton1, &QPushButton::clicked, this, reported([this] { SpeedButton1Click(); }));
 }
 
 void TForm1::buildMenus()
@@ -157,7 +157,7 @@ void TForm1::buildMenus()
     const auto item = [this](QMenu* menu, const QString& caption, void (TForm1::*handler)()) {
         QAction* action = menu->addAction(caption);
         if (handler)
-            connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+            connect(action, &QAction::triggered, this, reported([this, handler] { (this->*handler)(); }));
         return action;
     };
     const auto checkable = [](QActionGroup* group, std::initializer_list<QAction*> actions) {
@@ -186,16 +186,16 @@ void TForm1::buildMenus()
     N21->setChecked(true);
     // The items show the view; a click decides from the view, not from the
     // mark the menu has already moved.
-    connect(N21, &QAction::triggered, this, [this] {
+    connect(N21, &QAction::triggered, this, reported([this] {
         N21->setChecked(!shortView_);
         N22->setChecked(shortView_);
         N21Click();
-    });
-    connect(N22, &QAction::triggered, this, [this] {
+    }));
+    connect(N22, &QAction::triggered, this, reported([this] {
         N21->setChecked(!shortView_);
         N22->setChecked(shortView_);
         N22Click();
-    });
+    }));
 
     N29 = bar->addMenu(QStringLiteral("&Пользователи"));
     N28 = item(N29, QStringLiteral("Новый профиль"), &TForm1::N28Click);
@@ -205,14 +205,14 @@ void TForm1::buildMenus()
     N2 = bar->addMenu(QStringLiteral("&Настройка"));
     NStartUp = N2->addAction(QStringLiteral("Автозагрузка"));
     NStartUp->setCheckable(true);
-    connect(NStartUp, &QAction::triggered, this, [this] {
+    connect(NStartUp, &QAction::triggered, this, reported([this] {
         NStartUp->setChecked(!NStartUp->isChecked()); // the handler looks at the mark before the click
         NStartUpClick();
-    });
+    }));
     NavtoExit = N2->addMenu(QStringLiteral("Выход через"));
     const auto exitItem = [&](const QString& caption, int seconds) {
         QAction* action = NavtoExit->addAction(caption);
-        connect(action, &QAction::triggered, this, [this, seconds] { SetExitDelay(seconds); });
+        connect(action, &QAction::triggered, this, reported([this, seconds] { SetExitDelay(seconds); }));
         return action;
     };
     N30exit = exitItem(QStringLiteral("3 сек"), 3);
@@ -240,7 +240,7 @@ void TForm1::buildMenus()
     N17 = N2->addMenu(QStringLiteral("Таблица на..."));
     const auto tableItem = [&](const QString& caption, int days) {
         QAction* action = N17->addAction(caption);
-        connect(action, &QAction::triggered, this, [this, days] { SetTableDays(days); });
+        connect(action, &QAction::triggered, this, reported([this, days] { SetTableDays(days); }));
         return action;
     };
     N18 = tableItem(QStringLiteral("Неделю"), 7);
@@ -268,9 +268,9 @@ void TForm1::buildMenus()
     N31 = item(PopupMenu1, QStringLiteral("Редактировать"), &TForm1::N31Click);
     N32 = item(PopupMenu1, QStringLiteral("Удалить"), &TForm1::N32Click);
     connect(cbName, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { PopupMenu1->popup(cbName->mapToGlobal(at)); });
+            reported([this](const QPoint& at) { PopupMenu1->popup(cbName->mapToGlobal(at)); }));
     connect(SpeedButton1, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { PopupMenu1->popup(SpeedButton1->mapToGlobal(at)); });
+            reported([this](const QPoint& at) { PopupMenu1->popup(SpeedButton1->mapToGlobal(at)); }));
 }
 
 // ---------------------------------------------------------------- state
@@ -315,8 +315,10 @@ void TForm1::FormCreate()
     if (!runReported([this] { LoadSettings(ProgramFolder, Settings); })
         && !QFileInfo::exists(SettingsFilePath(ProgramFolder)))
         return;
+    // Unreadable logo files are named in the report, but the profiles are
+    // still loaded: a person should not lose the list over a bad picture.
+    runReported([this] { LoadLogos(ProgramFolder, imgLst); });
     runReported([this] {
-        LoadLogos(ProgramFolder, imgLst);
         EnsureTemplateFiles(ProgramFolder);
         if (datesFileExists()) {
             Profiles = LoadProfiles(DatesFilePath(ProgramFolder));
@@ -560,7 +562,8 @@ void TForm1::closeEvent(QCloseEvent* event)
     // Refused until the data is written: a failed save reaches the
     // application's error report and the window stays open.
     event->ignore();
-    FormClose();
+    if (!runReported([this] { FormClose(); }))
+        return;
     event->accept();
     closed_ = true;
     Timer1->stop();

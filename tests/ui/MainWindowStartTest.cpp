@@ -1,4 +1,5 @@
 // Start-up, the short view with its countdown, the view switch and closing.
+#include "core/FileIo.h"
 #include "MainWindowFixture.h"
 
 #include "core/Calc.h"
@@ -245,12 +246,26 @@ TEST_F(MainWindowStartTest, ShortSettingsFileIsReportedAndTheStartGoesOnWithDefa
     EXPECT_TRUE(form->isVisible());
 }
 
-TEST_F(MainWindowStartTest, UnreadableLogoEndsTheCreateStepsAndTheUnreadDatesFileIsKept)
+TEST_F(MainWindowStartTest, UnreadableLogoIsReportedAndTheProfilesStillLoad)
 {
     writeProfiles({makeRecord(QStringLiteral("Анна"), QStringLiteral("01.01.1990"), 0, 1)});
-    const QByteArray before = folder.read(kDates);
     folder.write("logo/1.bmp", "not a bitmap");
     start();
+
+    ASSERT_EQ(reportedErrors().size(), 1u);
+    EXPECT_TRUE(reportedErrors().front().contains(QStringLiteral("1.bmp")));
+    EXPECT_EQ(form->cbName->count(), 1);
+    EXPECT_TRUE(form->NAlgNew->isChecked());
+}
+
+TEST_F(MainWindowStartTest, CreateStepErrorKeepsTheUnreadDatesFile)
+{
+    writeProfiles({makeRecord(QStringLiteral("Анна"), QStringLiteral("01.01.1990"), 0, 1)});
+    writeSettings(SettingsRecord{});
+    const QByteArray before = folder.read(kDates);
+    setAtomicWriteFailureForTesting(0); // the templates cannot be written: a full disk
+    start();
+    setAtomicWriteFailureForTesting(-1);
 
     ASSERT_EQ(reportedErrors().size(), 1u);
     EXPECT_EQ(form->cbName->count(), 0);
