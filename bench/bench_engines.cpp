@@ -14,6 +14,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 using namespace velmora;
@@ -137,6 +138,12 @@ void tableBuild(benchmark::State& state)
 // Keeps every run's time so the literal/fast ratios can be printed at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    // Colours only on a terminal, as the library's own reporter does.
+    RatioReporter()
+        : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_None)
+    {
+    }
+
     void ReportRuns(const std::vector<Run>& reports) override
     {
         for (const Run& run : reports) {
