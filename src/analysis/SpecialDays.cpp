@@ -198,6 +198,13 @@ public:
     {
         if (!candidate(r, day))
             return false;
+        // Well inside half a day of the extreme the day's level beats both
+        // neighbours by at least 0.09 points, far above any rounding of the
+        // levels: the comparison cannot come out otherwise, so it is skipped.
+        const double period = period_[r];
+        const double nearest = (std::nearbyint(static_cast<double>(day) / period - phase_[r]) + phase_[r]) * period;
+        if (std::fabs(static_cast<double>(day) - nearest) < kSureDistance)
+            return true;
         const double at = level(r, day);
         return minimum_ ? (level(r, day - 1) > at && at < level(r, day + 1))
                         : (level(r, day - 1) < at && at > level(r, day + 1));
@@ -208,6 +215,7 @@ private:
     // The test needs 0.5 day plus a rounding error of order 1e-9; the rest
     // is headroom for the positions computed here.
     static constexpr double kRadius = 0.5 + 1.0 / 64;
+    static constexpr double kSureDistance = 0.45;
     static constexpr std::int64_t kEmpty = std::numeric_limits<std::int64_t>::min();
     static constexpr int kSlots = 64;
 
