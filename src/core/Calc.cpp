@@ -89,8 +89,7 @@ std::int32_t ComputeDayNumber(const QString& birthDateText, const QDate& viewedD
 
 double RhythmLevel(Rhythm rhythm, std::int32_t dayNumber, Algorithm algorithm)
 {
-    const long double level = extendedSine(dayNumber, AngularStep(rhythm, algorithm)) * 50.0L + 50.0L;
-    return static_cast<double>(level);
+    return static_cast<double>(extendedSine(dayNumber, AngularStep(rhythm, algorithm)) * 50.0L + 50.0L);
 }
 
 RhythmLevels RhythmValues(std::int32_t dayNumber, Algorithm algorithm)
@@ -110,25 +109,29 @@ TrendFlags RhythmTrends(std::int32_t dayNumber, Algorithm algorithm)
             next.intellectual > today.intellectual};
 }
 
-SumExtremes FindSumExtremes(std::int32_t start, std::int32_t count, Algorithm algorithm)
-{
-    const long double kp = AngularStep(Rhythm::Physical, algorithm);
-    const long double ke = AngularStep(Rhythm::Emotional, algorithm);
-    const long double ki = AngularStep(Rhythm::Intellectual, algorithm);
+namespace {
 
-    // The start day's sines are rounded to doubles before they are added;
-    // every later day is summed in extended precision and rounded once.
-    const double startSum = static_cast<double>(extendedSine(start, kp))
-        + static_cast<double>(extendedSine(start, ke))
-        + static_cast<double>(extendedSine(start, ki));
+double levelOf(long double sine)
+{
+    return static_cast<double>(sine * 50.0L + 50.0L);
+}
+
+// The start day's sines are rounded to doubles before they are added;
+// every later day is summed in extended precision and rounded once.
+template <typename SinesOfDay>
+SumExtremes sumExtremes(std::int32_t start, std::int32_t count, SinesOfDay sinesOf)
+{
+    const DaySines first = sinesOf(0, start);
+    const double startSum = static_cast<double>(first.physical) + static_cast<double>(first.emotional)
+        + static_cast<double>(first.intellectual);
 
     SumExtremes result{start, start};
     double high = startSum;
     double low = startSum;
     for (std::int32_t i = 1; i <= count; ++i) {
         const std::int32_t day = checkedInt32(static_cast<std::int64_t>(start) + i);
-        const double sum = static_cast<double>(extendedSine(day, kp) + extendedSine(day, ke)
-                                               + extendedSine(day, ki));
+        const DaySines s = sinesOf(i, day);
+        const double sum = static_cast<double>(s.physical + s.emotional + s.intellectual);
         if (sum > high) {
             high = sum;
             result.highDay = day;
@@ -139,6 +142,30 @@ SumExtremes FindSumExtremes(std::int32_t start, std::int32_t count, Algorithm al
         }
     }
     return result;
+}
+
+} // namespace
+
+DaySines RhythmSines(std::int32_t dayNumber, Algorithm algorithm)
+{
+    return {extendedSine(dayNumber, AngularStep(Rhythm::Physical, algorithm)),
+            extendedSine(dayNumber, AngularStep(Rhythm::Emotional, algorithm)),
+            extendedSine(dayNumber, AngularStep(Rhythm::Intellectual, algorithm))};
+}
+
+RhythmLevels LevelsFromSines(const DaySines& sines)
+{
+    return {levelOf(sines.physical), levelOf(sines.emotional), levelOf(sines.intellectual)};
+}
+
+SumExtremes FindSumExtremes(std::int32_t start, std::int32_t count, Algorithm algorithm)
+{
+    return sumExtremes(start, count, [algorithm](std::int32_t, std::int32_t day) { return RhythmSines(day, algorithm); });
+}
+
+SumExtremes FindSumExtremes(std::int32_t start, const DaySines* sines, std::int32_t count)
+{
+    return sumExtremes(start, count, [sines](std::int32_t i, std::int32_t) { return sines[i]; });
 }
 
 QString IntText(std::int32_t value)

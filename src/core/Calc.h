@@ -56,6 +56,19 @@ struct SumExtremes {
 // Days of the lowest and highest sum of the three sines over start..start+count.
 SumExtremes FindSumExtremes(std::int32_t start, std::int32_t count, Algorithm algorithm);
 
+// The three extended-precision sines of a day, for callers that need both the
+// levels and the sums of a run of days and should not compute them twice.
+struct DaySines {
+    long double physical = 0;
+    long double emotional = 0;
+    long double intellectual = 0;
+};
+DaySines RhythmSines(std::int32_t dayNumber, Algorithm algorithm);
+// Exactly RhythmValues of the day the sines belong to.
+RhythmLevels LevelsFromSines(const DaySines& sines);
+// FindSumExtremes over sines[0..count], where sines[i] belongs to start + i.
+SumExtremes FindSumExtremes(std::int32_t start, const DaySines* sines, std::int32_t count);
+
 // Decimal text, "-" for negatives, no grouping.
 QString IntText(std::int32_t value);
 

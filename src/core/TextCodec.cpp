@@ -52,15 +52,15 @@ QString decodeCp1251(const QByteArray& bytes)
 
 QByteArray encodeCp1251(const QString& text)
 {
-    QByteArray bytes;
-    bytes.reserve(text.size());
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    char* out = bytes.data();
     for (const QChar ch : text) {
         const int b = byteFor(ch.unicode());
         if (b < 0)
             throw EncodingError(QStringLiteral("Символ «%1» (U+%2) нельзя сохранить в кодировке Windows-1251")
                                     .arg(ch)
                                     .arg(QString::number(ch.unicode(), 16).toUpper().rightJustified(4, u'0')));
-        bytes.append(static_cast<char>(b));
+        *out++ = static_cast<char>(b);
     }
     return bytes;
 }

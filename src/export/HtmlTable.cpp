@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QUrl>
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -109,7 +110,11 @@ TableDocument BuildTable(const QString& title, int dayCount, const TableTemplate
     if (dayCount < 0 || dayCount > kMaxDays)
         throw RangeError(QStringLiteral("Таблица строится на 0–%1 дней, а не на %2").arg(kMaxDays).arg(dayCount));
 
-    const SumExtremes extremes = FindSumExtremes(d0, dayCount - 1, algorithm);
+    // Each day's sines serve both the sums and the levels.
+    std::vector<DaySines> sines(static_cast<std::size_t>(std::max(dayCount, 1)));
+    for (int k = 0; k < static_cast<int>(sines.size()); ++k)
+        sines[k] = RhythmSines(d0 + k, algorithm);
+    const SumExtremes extremes = FindSumExtremes(d0, sines.data(), dayCount - 1);
     const QDate minDate = viewedDate.addDays(extremes.lowDay - d0);
     const QDate maxDate = viewedDate.addDays(extremes.highDay - d0);
 
@@ -117,7 +122,7 @@ TableDocument BuildTable(const QString& title, int dayCount, const TableTemplate
     std::array<double, 3> columnMin = {100.0, 100.0, 100.0};
     std::array<double, 3> columnMax = {0.0, 0.0, 0.0};
     for (int k = 0; k < dayCount; ++k) {
-        values[k] = RhythmValues(d0 + k, algorithm);
+        values[k] = LevelsFromSines(sines[k]);
         const double v[3] = {values[k].physical, values[k].emotional, values[k].intellectual};
         for (int c = 0; c < 3; ++c) {
             if (v[c] < columnMin[c])
