@@ -3,6 +3,9 @@
 #include "platform/DesktopOpener.h"
 #include "platform/MessageBoxPrompter.h"
 #include "ui/MainUnit.h"
+#include "ui/Painters.h"
+
+#include <QLocale>
 #include "ui/ProgramWindows.h"
 
 int main(int argc, char** argv)
@@ -13,6 +16,11 @@ int main(int argc, char** argv)
     // Closing the main window ends the program, even with the graph or
     // special-days window still open.
     QApplication::setQuitOnLastWindowClosed(false);
+    // One face for every window, menus included: each further face costs
+    // font loading at start-up.
+    QApplication::setFont(velmora::uiFont(12));
+    // Month and day names of the calendars, whatever the machine's locale.
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
 
     velmora::MessageBoxPrompter prompter;
     velmora::DesktopOpener opener;

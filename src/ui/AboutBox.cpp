@@ -21,7 +21,7 @@ QLabel* makeLine(QWidget* parent, const QString& name, const QString& text, int 
     label->setObjectName(name);
     label->setFont(font);
     label->move(x, y);
-    label->adjustSize();
+    fitToText(label);
     return label;
 }
 

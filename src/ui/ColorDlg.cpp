@@ -57,7 +57,7 @@ TColorSelecDlg::TColorSelecDlg(QWidget* parent)
         auto* label = new ClickLabel(rows[i].text, this);
         label->setObjectName(QLatin1String(rows[i].label));
         label->move(24, rows[i].top);
-        label->adjustSize();
+        fitToText(label);
         labels[i] = label;
 
         auto* swatch = new ShapeWidget(this);
@@ -87,7 +87,7 @@ TColorSelecDlg::TColorSelecDlg(QWidget* parent)
     CheckBox1 = new QCheckBox(QStringLiteral("Использовать цветные подписи"), this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CheckBox1->move(24, 201);
-    CheckBox1->adjustSize();
+    fitToText(CheckBox1);
 
     Button1 = new QPushButton(QStringLiteral("По умолчанию"), this);
     Button1->setObjectName(QStringLiteral("Button1"));

@@ -5,6 +5,7 @@
 #include "platform/Application.h"
 #include "ui/AppContext.h"
 #include "ui/Painters.h"
+#include "ui/ViewWidgets.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -25,7 +26,7 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int
     label->setObjectName(name);
     label->setFont(uiFont(pixelSize));
     label->move(x, y);
-    label->adjustSize();
+    fitToText(label);
     return label;
 }
 
@@ -51,7 +52,7 @@ QComboBox* makeSelector(QWidget* parent, const QString& name, int y)
 void setText(QLabel* label, const QString& text)
 {
     label->setText(text);
-    label->adjustSize();
+    fitToText(label);
 }
 
 } // namespace

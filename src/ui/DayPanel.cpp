@@ -1,6 +1,7 @@
 #include "ui/DayPanel.h"
 
 #include "core/Calc.h"
+#include "ui/Painters.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -41,13 +42,6 @@ void lineWithoutLastPoint(QPainter& painter, QPoint from, QPoint to, const QColo
 
 constexpr int kRowTop[3] = {9, 34, 60};
 
-QFont panelFont(bool bold)
-{
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(13);
-    font.setBold(bold);
-    return font;
-}
 
 } // namespace
 
@@ -140,7 +134,7 @@ void ArrowBox::paintEvent(QPaintEvent* event)
 DayPanel::DayPanel(QWidget* parent)
     : QWidget(parent)
 {
-    setFont(panelFont(false));
+    setFont(uiFont(13));
     setFixedHeight(kHeight);
     resize(kDesignWidth, kHeight);
     setToolTip(QStringLiteral("Двойной клик мышью - переключение полный <-> сокращеный вид."));
@@ -168,7 +162,7 @@ DayPanel::DayPanel(QWidget* parent)
         (*percents[row])->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         *arrows[row] = new ArrowBox(this);
         *words[row] = new QLabel(wordTexts[row], this);
-        (*words[row])->setFont(panelFont(true));
+        (*words[row])->setFont(uiFont(13, true));
         (*words[row])->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
     // Until the first computation the inner bars fill their frames.

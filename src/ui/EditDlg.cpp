@@ -7,6 +7,7 @@
 #include "platform/Application.h"
 #include "platform/Prompter.h"
 #include "ui/AppContext.h"
+#include "ui/Painters.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -30,13 +31,6 @@ namespace velmora {
 
 namespace {
 
-QFont tahoma(int pixels)
-{
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(pixels);
-    return font;
-}
-
 QString chooseWithFileDialog(QWidget* parent)
 {
     return QFileDialog::getOpenFileName(parent, QStringLiteral("Добавить логотип"), QString(),
@@ -57,7 +51,7 @@ TfmDateEdit::TfmDateEdit(AppContext& context, LogoList& logos, QWidget* parent)
     , chooseLogoFile_(chooseWithFileDialog)
 {
     setWindowTitle(QStringLiteral("Редактор профиля"));
-    setFont(tahoma(13));
+    setFont(uiFont(13));
 
     Bevel1 = new QFrame(this);
     Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
@@ -66,22 +60,23 @@ TfmDateEdit::TfmDateEdit(AppContext& context, LogoList& logos, QWidget* parent)
     Label2 = new QLabel(QStringLiteral("Дата рождения:"), Bevel1);
     Label3 = new QLabel(QStringLiteral("Логотип:"), Bevel1);
     for (QLabel* label : {Label1, Label2, Label3})
-        label->setFont(tahoma(15));
+        label->setFont(uiFont(15));
 
     Edit1 = new QLineEdit(Bevel1);
-    Edit1->setFont(tahoma(15));
+    Edit1->setFont(uiFont(15));
     Edit1->setMaxLength(kNameLength);
     Edit1->setValidator(new Cp1251Validator(Edit1));
     Edit1->setFixedWidth(280);
 
     const QLocale russian(QLocale::Russian, QLocale::Russia);
     dtPik = new QDateEdit(Bevel1);
-    dtPik->setFont(tahoma(15));
-    dtPik->setLocale(russian);
+    dtPik->setFont(uiFont(15));
+    if (dtPik->locale() != russian) // the program sets it as the default
+        dtPik->setLocale(russian);
     dtPik->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     dtPik->setCalendarPopup(true);
-    dtPik->calendarWidget()->setLocale(russian);
-    dtPik->calendarWidget()->setFirstDayOfWeek(Qt::Monday);
+    // The drop-down calendar is made on first use and takes the field's
+    // Russian locale, weeks starting on Monday.
     dtPik->setFixedWidth(280);
 
     cbPic = new QComboBox(Bevel1);

@@ -33,7 +33,7 @@ ClickLabel* makeLegendLabel(QWidget* parent, const QString& text, int x, int y)
     label->setFont(uiFont(13));
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label->move(x, y);
-    label->adjustSize();
+    fitToText(label);
     return label;
 }
 

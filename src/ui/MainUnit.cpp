@@ -7,6 +7,7 @@
 #include "platform/Application.h"
 #include "platform/Clock.h"
 #include "ui/AboutBox.h"
+#include "ui/Painters.h"
 #include "ui/ColorDlg.h"
 #include "ui/CompareDlg.h"
 #include "ui/EditDlg.h"
@@ -38,13 +39,27 @@ namespace velmora {
 
 namespace {
 
-QFont tahoma(int pixels, bool bold = false)
-{
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
+// Calls back once, on the first paint of the widget it watches.
+class FirstPaintWatch : public QObject {
+public:
+    FirstPaintWatch(QObject* parent, std::function<void()> onFirstPaint)
+        : QObject(parent)
+        , onFirstPaint_(std::move(onFirstPaint))
+    {
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && onFirstPaint_) {
+            const auto callback = std::move(onFirstPaint_);
+            onFirstPaint_ = nullptr;
+            callback();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> onFirstPaint_;
+};
 
 } // namespace
 
@@ -57,7 +72,7 @@ TForm1::TForm1(const QString& programFolder, Prompter& prompter, DocumentOpener&
     , clock_(clock)
 {
     setWindowTitle(QStringLiteral("Velmora!"));
-    setFont(tahoma(12));
+    setFont(uiFont(12));
     buildControls();
     buildMenus();
     FormCreate();
@@ -76,14 +91,14 @@ void TForm1::buildControls()
     Panel2 = new QWidget(central);
     Panel2->setFixedHeight(40);
     cbName = new QComboBox(Panel2);
-    cbName->setFont(tahoma(17));
+    cbName->setFont(uiFont(17));
     cbName->setIconSize(QSize(LogoList::kSize, LogoList::kSize));
     cbName->setMaxVisibleItems(4);
     cbName->setMinimumWidth(120);
     cbName->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     cbName->setContextMenuPolicy(Qt::CustomContextMenu);
     SpeedButton1 = new QPushButton(QStringLiteral("+"), Panel2);
-    SpeedButton1->setFont(tahoma(21, true));
+    SpeedButton1->setFont(uiFont(21, true));
     SpeedButton1->setFixedSize(28, 28);
     SpeedButton1->setContextMenuPolicy(Qt::CustomContextMenu);
     lbDate = new QLabel(Panel2);
@@ -114,7 +129,7 @@ void TForm1::buildControls()
     buttons->setSpacing(8);
     const auto button = [&](const QString& caption) {
         auto* b = new QPushButton(caption, Panel3);
-        b->setFont(tahoma(13));
+        b->setFont(uiFont(13));
         b->setFixedSize(150, 30);
         buttons->addWidget(b);
         return b;
@@ -141,7 +156,18 @@ void TForm1::buildControls()
     connect(cbName, &QComboBox::activated, this, reported([this] { cbNameChange(); }));
     connect(Date2, &QCalendarWidget::selectionChanged, this, reported([this] { Date2Click(); }));
     connect(Panel1, &DayPanel::mousePressed, this, reported([this](bool doubleClick) { spBevelMouseDown(doubleClick); }));
-    connect(Timer1, &QTimer::timeout, this, reported([this] { Timer1Timer(); }));
+    // The countdown never closes the window before it has shown the day once.
+    connect(Timer1, &QTimer::timeout, this, reported([this] {
+        if (panelPainted_)
+            Timer1Timer();
+        else
+            closeAfterPaint_ = true;
+    }));
+    Panel1->installEventFilter(new FirstPaintWatch(Panel1, [this] {
+        panelPainted_ = true;
+        if (closeAfterPaint_)
+            QTimer::singleShot(0, this, reported([this] { Timer1Timer(); }));
+    }));
     connect(Timer2, &QTimer::timeout, this, reported([this] { Timer2Timer(); }));
     connect(sbDays, &QPushButton::clicked, this, reported([this] { sbDaysClick(); }));
     connect(sbGraph, &QPushButton::clicked, this, reported([this] { sbGraphClick(); }));

@@ -212,6 +212,8 @@ private:
     int countdownTick_ = 1;
     bool profilesRead_ = false;   // the dates file was read or written this run
     bool closed_ = false;
+    bool panelPainted_ = false;   // the day's values have been on the screen
+    bool closeAfterPaint_ = false;
     bool outerSizePending_ = false;
     int windowDragRequests_ = 0;
 };

@@ -34,7 +34,7 @@ QLabel* makeListLabel(QWidget* page, const QString& name, int x, int y, int widt
 void setAutoSizedText(QLabel* label, const QString& text)
 {
     label->setText(text);
-    label->adjustSize();
+    fitToText(label);
 }
 
 QFrame* makeRule(QWidget* page, const QString& name, QFrame::Shape shape, const QRect& geometry)
@@ -164,12 +164,12 @@ void TfmSpecDays::buildTimeLinePage(QWidget* page)
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(uiFont(16));
     Label1->move(16, 106);
-    Label1->adjustSize();
+    fitToText(Label1);
     Label12 = new QLabel(QStringLiteral("Мин"), page);
     Label12->setObjectName(QStringLiteral("Label12"));
     Label12->setFont(uiFont(16));
     Label12->move(16, 161);
-    Label12->adjustSize();
+    fitToText(Label12);
 
     dragWindowBy({spTLFon, Shape1, Label1, Label12});
     for (int k = 0; k < 5; ++k)

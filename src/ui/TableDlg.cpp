@@ -64,7 +64,7 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
     label->move(x, y);
-    label->adjustSize();
+    fitToText(label);
     return label;
 }
 

@@ -164,4 +164,31 @@ void giveOwnTaskbarButton(QWidget* window)
         handle->setTransientParent(nullptr);
 }
 
+namespace {
+
+class FitOnShow : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            static_cast<QWidget*>(watched)->adjustSize();
+        return false;
+    }
+};
+
+} // namespace
+
+void fitToText(QWidget* widget)
+{
+    if (widget->window()->isVisible()) {
+        widget->adjustSize();
+        return;
+    }
+    if (!widget->property("velmoraFitOnShow").toBool()) {
+        widget->setProperty("velmoraFitOnShow", true);
+        widget->installEventFilter(new FitOnShow(widget));
+    }
+}
+
 } // namespace velmora

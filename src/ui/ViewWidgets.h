@@ -62,6 +62,11 @@ bool startWindowDrag(QWidget* widget);
 // Installs a mouse-press filter on each widget that starts the window drag.
 void dragWindowBy(std::initializer_list<QWidget*> widgets);
 
+// Sizes a widget to its text: at once when its window is shown, otherwise
+// each time it is shown. Measuring text loads fonts, which a start-up should
+// not pay for windows it never opens.
+void fitToText(QWidget* widget);
+
 // Paint events run again on every expose; an error met while painting is
 // reported once per failing state rather than at every repaint, and
 // outside the paint.
