@@ -75,10 +75,8 @@ TAboutBox::TAboutBox(QWidget* parent)
 void TAboutBox::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (!event->spontaneous() && !placed_) {
-        placed_ = true;
-        centerOnScreen(this);
-    }
+    if (!event->spontaneous())
+        centerOnFirstShow(this, placed_);
 }
 
 } // namespace velmora

@@ -33,15 +33,9 @@ bool releasedInside(const QWidget* widget, const QMouseEvent* event)
 TColorSelecDlg::TColorSelecDlg(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
-    setObjectName(QStringLiteral("ColorSelecDlg"));
-    setWindowTitle(QStringLiteral("Выберите цвета:"));
-    setFont(uiFont(13));
-    setFixedSize(307, 276);
+    setUpFixedWindow(this, QStringLiteral("ColorSelecDlg"), QStringLiteral("Выберите цвета:"), QSize(307, 276));
 
-    Bevel1 = new QFrame(this);
-    Bevel1->setObjectName(QStringLiteral("Bevel1"));
-    Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    Bevel1->setGeometry(8, 8, 291, 225);
+    Bevel1 = makeBevel(this, QRect(8, 8, 291, 225));
 
     const Row rows[] = {
         {"Label1", "spFon", 17, QStringLiteral("Цвет фона")},
@@ -164,10 +158,7 @@ void TColorSelecDlg::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
-    if (!placed_) {
-        placed_ = true;
-        centerOnScreen(this);
-    }
+    centerOnFirstShow(this, placed_);
     CheckBox1->setFocus();
 }
 

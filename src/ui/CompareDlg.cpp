@@ -61,18 +61,12 @@ TfmCompare::TfmCompare(AppContext& context, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , context_(context)
 {
-    setObjectName(QStringLiteral("fmCompare"));
-    setWindowTitle(QStringLiteral("Сравнение биоритмов двух людей"));
-    setFont(uiFont(13));
-    setFixedSize(607, 315);
+    setUpFixedWindow(this, QStringLiteral("fmCompare"), QStringLiteral("Сравнение биоритмов двух людей"), QSize(607, 315));
 
     cb1 = makeSelector(this, QStringLiteral("cb1"), 10);
     cb2 = makeSelector(this, QStringLiteral("cb2"), 50);
 
-    Bevel1 = new QFrame(this);
-    Bevel1->setObjectName(QStringLiteral("Bevel1"));
-    Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    Bevel1->setGeometry(429, 10, 173, 70);
+    Bevel1 = makeBevel(this, QRect(429, 10, 173, 70));
 
     spFon0 = makeBackground(this, QStringLiteral("spFon0"), QRect(508, 38, 84, 35));
     spFon0->setRounded(true);
@@ -224,10 +218,7 @@ void TfmCompare::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
-    if (!placed_) {
-        placed_ = true;
-        centerOnScreen(this);
-    }
+    centerOnFirstShow(this, placed_);
     runReported([this]() { FormShow(); });
 }
 

@@ -50,9 +50,7 @@ TGraphForm::TGraphForm(AppContext& context, QWidget* parent)
     setFont(uiFont(12));
     setFixedSize(635, 415);
 
-    Bevel1 = new QFrame(this);
-    Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    Bevel1->setGeometry(8, 8, 617, 365);
+    Bevel1 = makeBevel(this, QRect(8, 8, 617, 365));
 
     Paint = new GraphArea(*this, this);
     Paint->setObjectName(QStringLiteral("Paint"));
@@ -237,10 +235,7 @@ void TGraphForm::showEvent(QShowEvent* event)
     if (event->spontaneous())
         return;
     giveOwnTaskbarButton(this);
-    if (!placed_) {
-        placed_ = true;
-        centerOnScreen(this);
-    }
+    centerOnFirstShow(this, placed_);
     repaintDrawing();
 }
 

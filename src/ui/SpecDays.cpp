@@ -73,10 +73,7 @@ TfmSpecDays::TfmSpecDays(AppContext& context, QWidget* parent)
                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , context_(context)
 {
-    setObjectName(QStringLiteral("fmSpecDays"));
-    setWindowTitle(QStringLiteral("Дни макс/мин биоритмов"));
-    setFont(uiFont(13));
-    setFixedSize(608, 357);
+    setUpFixedWindow(this, QStringLiteral("fmSpecDays"), QStringLiteral("Дни макс/мин биоритмов"), QSize(608, 357));
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -251,10 +248,7 @@ void TfmSpecDays::showEvent(QShowEvent* event)
     if (event->spontaneous())
         return;
     giveOwnTaskbarButton(this);
-    if (!placed_) {
-        placed_ = true;
-        centerOnScreen(this);
-    }
+    centerOnFirstShow(this, placed_);
     // A failed refresh is reported here; the window shows its last lists.
     runReported([this]() { refresh(); });
 }

@@ -199,15 +199,9 @@ TfmTable::TfmTable(AppContext& context, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , context_(context)
 {
-    setObjectName(QStringLiteral("fmTable"));
-    setWindowTitle(QStringLiteral("Параметры HTML таблицы"));
-    setFont(uiFont(13));
-    setFixedSize(600, 400);
+    setUpFixedWindow(this, QStringLiteral("fmTable"), QStringLiteral("Параметры HTML таблицы"), QSize(600, 400));
 
-    Bevel1 = new QFrame(this);
-    Bevel1->setObjectName(QStringLiteral("Bevel1"));
-    Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    Bevel1->setGeometry(8, 8, 585, 353);
+    Bevel1 = makeBevel(this, QRect(8, 8, 585, 353));
 
     mmBeg = makeMemo(this, QStringLiteral("mmBeg"), QRect(16, 16, 569, 137), QStringLiteral("table_beg.inc"));
     mmTable = makeMemo(this, QStringLiteral("mmTable"), QRect(16, 160, 569, 113), QStringLiteral("table_head.inc"));
@@ -314,10 +308,7 @@ void TfmTable::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
-    if (!placed_) {
-        placed_ = true;
-        centerOnScreen(this);
-    }
+    centerOnFirstShow(this, placed_);
     FormShow();
 }
 

@@ -1,6 +1,7 @@
 #include "ui/ViewWidgets.h"
 
 #include "platform/Application.h"
+#include "ui/Painters.h"
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -189,6 +190,31 @@ void fitToText(QWidget* widget)
         widget->setProperty("velmoraFitOnShow", true);
         widget->installEventFilter(new FitOnShow(widget));
     }
+}
+
+void setUpFixedWindow(QWidget* window, const QString& name, const QString& caption, QSize size)
+{
+    window->setObjectName(name);
+    window->setWindowTitle(caption);
+    window->setFont(uiFont(13));
+    window->setFixedSize(size);
+}
+
+QFrame* makeBevel(QWidget* parent, const QRect& geometry, const QString& name)
+{
+    auto* bevel = new QFrame(parent);
+    bevel->setObjectName(name);
+    bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    bevel->setGeometry(geometry);
+    return bevel;
+}
+
+void centerOnFirstShow(QWidget* window, bool& placed)
+{
+    if (placed)
+        return;
+    placed = true;
+    centerOnScreen(window);
 }
 
 } // namespace velmora

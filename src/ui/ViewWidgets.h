@@ -2,6 +2,7 @@
 // Small building blocks shared by the analysis windows: a filled shape,
 // a label that reports clicks, and the drag of a window by its body.
 #include <QColor>
+#include <QFrame>
 #include <QLabel>
 #include <QWidget>
 #include <exception>
@@ -66,6 +67,16 @@ void dragWindowBy(std::initializer_list<QWidget*> widgets);
 // each time it is shown. Measuring text loads fonts, which a start-up should
 // not pay for windows it never opens.
 void fitToText(QWidget* widget);
+
+// Name, caption, the program's font and a fixed client size of a window.
+void setUpFixedWindow(QWidget* window, const QString& name, const QString& caption, QSize size);
+
+// The sunken frame that groups a window's fields.
+QFrame* makeBevel(QWidget* parent, const QRect& geometry, const QString& name = QStringLiteral("Bevel1"));
+
+// Centres the window on the screen the first time it is shown; later
+// showings keep where the user put it.
+void centerOnFirstShow(QWidget* window, bool& placed);
 
 // Paint events run again on every expose; an error met while painting is
 // reported once per failing state rather than at every repaint, and
