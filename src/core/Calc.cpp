@@ -24,6 +24,12 @@ long double extendedSine(std::int32_t day, long double step)
     return sinl(static_cast<long double>(day) * step);
 }
 
+// sine * 50 + 50 in extended precision, stored as a double.
+double levelOf(long double sine)
+{
+    return static_cast<double>(sine * 50.0L + 50.0L);
+}
+
 } // namespace
 
 Algorithm algorithmFromByte(std::uint8_t value)
@@ -89,7 +95,7 @@ std::int32_t ComputeDayNumber(const QString& birthDateText, const QDate& viewedD
 
 double RhythmLevel(Rhythm rhythm, std::int32_t dayNumber, Algorithm algorithm)
 {
-    return static_cast<double>(extendedSine(dayNumber, AngularStep(rhythm, algorithm)) * 50.0L + 50.0L);
+    return levelOf(extendedSine(dayNumber, AngularStep(rhythm, algorithm)));
 }
 
 RhythmLevels RhythmValues(std::int32_t dayNumber, Algorithm algorithm)
@@ -110,11 +116,6 @@ TrendFlags RhythmTrends(std::int32_t dayNumber, Algorithm algorithm)
 }
 
 namespace {
-
-double levelOf(long double sine)
-{
-    return static_cast<double>(sine * 50.0L + 50.0L);
-}
 
 // The start day's sines are rounded to doubles before they are added;
 // every later day is summed in extended precision and rounded once.

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <cmath>
+#include <vector>
 
 using namespace velmora;
 
@@ -98,6 +99,27 @@ TEST(FindSumExtremes, TheAlgorithmOfEachCallCounts)
     EXPECT_EQ(FindSumExtremes(0, 30, Algorithm::Ordinary).lowDay, 20);
     EXPECT_EQ(FindSumExtremes(0, 30, Algorithm::Refined).lowDay, 21);
     EXPECT_EQ(FindSumExtremes(0, 30, Algorithm::Ordinary).lowDay, 20);
+}
+
+TEST(DaySines, SharedSinesGiveExactlyTheLevelsAndExtremesOfTheDirectCalls)
+{
+    for (Algorithm a : {Algorithm::Ordinary, Algorithm::Refined}) {
+        std::vector<DaySines> sines;
+        for (std::int32_t d = 9000; d <= 9250; ++d) {
+            sines.push_back(RhythmSines(d, a));
+            const RhythmLevels shared = LevelsFromSines(sines.back());
+            const RhythmLevels direct = RhythmValues(d, a);
+            ASSERT_EQ(shared.physical, direct.physical) << d;
+            ASSERT_EQ(shared.emotional, direct.emotional) << d;
+            ASSERT_EQ(shared.intellectual, direct.intellectual) << d;
+        }
+        for (std::int32_t count : {0, 1, 30, 250}) {
+            const SumExtremes shared = FindSumExtremes(9000, sines.data(), count);
+            const SumExtremes direct = FindSumExtremes(9000, count, a);
+            EXPECT_EQ(shared.lowDay, direct.lowDay) << count;
+            EXPECT_EQ(shared.highDay, direct.highDay) << count;
+        }
+    }
 }
 
 TEST(ComputeDayNumber, CountsWholeDaysAndRejectsBadTexts)
