@@ -157,11 +157,14 @@ void TForm1::buildControls()
     connect(Date2, &QCalendarWidget::selectionChanged, this, reported([this] { Date2Click(); }));
     connect(Panel1, &DayPanel::mousePressed, this, reported([this](bool doubleClick) { spBevelMouseDown(doubleClick); }));
     // The countdown never closes the window before it has shown the day once.
+    // A window that is never painted (kept minimised) still closes, a little later.
     connect(Timer1, &QTimer::timeout, this, reported([this] {
-        if (panelPainted_)
+        if (panelPainted_ || closeAfterPaint_) {
             Timer1Timer();
-        else
-            closeAfterPaint_ = true;
+            return;
+        }
+        closeAfterPaint_ = true;
+        Timer1->setInterval(500);
     }));
     Panel1->installEventFilter(new FirstPaintWatch(Panel1, [this] {
         panelPainted_ = true;
@@ -551,6 +554,8 @@ void TForm1::armCountdown()
 
 void TForm1::Timer1Timer()
 {
+    if (closed_)
+        return;
     close();
     if (closed_)
         cancelOpenDialogs();
