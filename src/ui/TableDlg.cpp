@@ -256,14 +256,15 @@ void TfmTable::makeTable()
 {
     const QString positions = edCount->positions();
     int days = context_.settings().TableDays;
-    if (positions.at(1) != kBlank) {
+    if (positions.at(1) != kBlank)
         days = positions.trimmed().toInt();
-        if (days > kMaxTableDays) {
-            days = kMaxTableDays;
-            edCount->setValue(kMaxTableDays);
-            context_.prompter().show(PromptKind::Plain, QStringLiteral("Больше 250 дней за раз мы не делаем!"),
-                                     QStringLiteral("А не много"));
-        }
+    // A stored count above the cap (a hand-edited settings file) is capped
+    // the same way as a typed one.
+    if (days > kMaxTableDays) {
+        days = kMaxTableDays;
+        edCount->setValue(kMaxTableDays);
+        context_.prompter().show(PromptKind::Plain, QStringLiteral("Больше 250 дней за раз мы не делаем!"),
+                                 QStringLiteral("А не много"));
     }
 
     TableTemplates templates;

@@ -120,6 +120,19 @@ TEST_F(TableDlgTest, TheSecondPositionDecidesTheDayCount)
     }
 }
 
+TEST_F(TableDlgTest, AStoredCountAboveTheCapIsCappedToo)
+{
+    context.settingsRecord.TableDays = 400;
+    TfmTable dialog(context);
+    dialog.FormShow();
+    dialog.edCount->setPositions(QStringLiteral("4  ")); // second position blank: the stored count
+    dialog.OKBtnClick();
+    EXPECT_EQ(openedTableDays(), 250);
+    ASSERT_EQ(context.recordingPrompter.prompts.size(), 1u);
+    EXPECT_EQ(context.recordingPrompter.prompts[0].text, kTooMany);
+    EXPECT_TRUE(reportedErrors().empty());
+}
+
 TEST_F(TableDlgTest, A250DayTableHas250Rows)
 {
     TfmTable dialog(context);
