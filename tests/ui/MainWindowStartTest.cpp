@@ -1,8 +1,8 @@
 // Start-up, the short view with its countdown, the view switch and closing.
-#include "core/FileIo.h"
 #include "MainWindowFixture.h"
 
 #include "core/Calc.h"
+#include "core/FileIo.h"
 #include "export/Templates.h"
 #include "ui/AboutBox.h"
 #include "ui/EditDlg.h"
@@ -11,6 +11,7 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -202,6 +203,40 @@ TEST_F(MainWindowStartTest, TheCountdownEndsAnOpenDialogAndClosesTheProgram)
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(programEnds, 1);
     EXPECT_EQ(savedSettings().ShortView, 1);
+}
+
+TEST_F(MainWindowStartTest, AZeroDelayStillShowsTheDayBeforeTheProgramClosesItself)
+{
+    SettingsRecord settings;
+    settings.ShortView = 1;
+    settings.ExitDelay = 0;
+    writeSettings(settings);
+    writeProfiles({makeRecord(QStringLiteral("Анна"), QStringLiteral("01.01.1990"), 0, 1)});
+    int panelPaints = 0;
+    int paintsWhenClosed = -1;
+    struct PaintCounter : QObject {
+        int& count;
+        PaintCounter(QObject* parent, int& c) : QObject(parent), count(c) {}
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                ++count;
+            return false;
+        }
+    };
+    create();
+    form->Panel1->installEventFilter(new PaintCounter(form->Panel1, panelPaints));
+    QObject::connect(form, &TForm1::programEnds, [&] { paintsWhenClosed = panelPaints; });
+    ShowMainWindow(*windows);
+
+    QElapsedTimer waited;
+    waited.start();
+    while (programEnds == 0 && waited.elapsed() < 3000)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+
+    EXPECT_EQ(programEnds, 1);
+    EXPECT_GT(paintsWhenClosed, 0);
+    EXPECT_FALSE(form->isVisible());
 }
 
 TEST_F(MainWindowStartTest, PickingAnotherProfileOrDayRecomputesAndTheChoiceIsSavedAtClose)
