@@ -98,8 +98,10 @@ bool plainTest(ExtremumKind kind, Rhythm rhythm, std::int32_t day, Algorithm alg
 
 // ---- the search exactly as described, over any test of one day ----------
 
-template <class Test>
-void literalSingles(SpecialDayNumbers& found, std::int32_t s, Test&& test)
+// The single-rhythm list: `holds(r, q)` tests rhythm r on day q, and
+// `nextDay(q)` gives the next day worth examining after q.
+template <class Holds, class NextDay>
+void collectSingles(SpecialDayNumbers& found, std::int32_t s, Holds&& holds, NextDay&& nextDay)
 {
     int count = 0;
     bool listed[3] = {false, false, false};
@@ -107,7 +109,7 @@ void literalSingles(SpecialDayNumbers& found, std::int32_t s, Test&& test)
     while (count < kSingleCount) {
         int hit = -1;
         for (int r = 0; r < 3 && hit < 0; ++r) {
-            if (!listed[r] && test(kRhythms[r], q))
+            if (!listed[r] && holds(r, q))
                 hit = r;
         }
         if (hit >= 0) {
@@ -115,9 +117,16 @@ void literalSingles(SpecialDayNumbers& found, std::int32_t s, Test&& test)
             found.singles[count++] = {q, kRhythms[hit]};
         } else {
             listed[0] = listed[1] = listed[2] = false;
-            ++q;
+            q = nextDay(q);
         }
     }
+}
+
+template <class Test>
+void literalSingles(SpecialDayNumbers& found, std::int32_t s, Test&& test)
+{
+    collectSingles(found, s, [&](int r, std::int32_t q) { return test(kRhythms[r], q); },
+                   [](std::int32_t q) { return q + 1; });
 }
 
 template <class Test>
@@ -244,27 +253,14 @@ private:
 
 void fastSingles(SpecialDayNumbers& found, std::int32_t s, FastTests& tests)
 {
-    int count = 0;
-    bool listed[3] = {false, false, false};
-    std::int32_t q = s;
-    while (count < kSingleCount) {
-        int hit = -1;
-        for (int r = 0; r < 3 && hit < 0; ++r) {
-            if (!listed[r] && tests.holds(r, q))
-                hit = r;
-        }
-        if (hit >= 0) {
-            listed[hit] = true;
-            found.singles[count++] = {q, kRhythms[hit]};
-        } else {
-            listed[0] = listed[1] = listed[2] = false;
-            // Straight to the next day on which any rhythm may be at its extreme.
-            std::int64_t next = std::numeric_limits<std::int64_t>::max();
-            for (int r = 0; r < 3; ++r)
-                next = std::min(next, tests.nextCandidate(r, std::int64_t(q) + 1));
-            q = static_cast<std::int32_t>(next);
-        }
-    }
+    collectSingles(found, s, [&](int r, std::int32_t q) { return tests.holds(r, q); },
+                   [&](std::int32_t q) {
+                       // Straight to the next day on which any rhythm may be at its extreme.
+                       std::int64_t next = std::numeric_limits<std::int64_t>::max();
+                       for (int r = 0; r < 3; ++r)
+                           next = std::min(next, tests.nextCandidate(r, std::int64_t(q) + 1));
+                       return static_cast<std::int32_t>(next);
+                   });
 }
 
 void fastCoincidences(SpecialDayNumbers& found, std::int32_t s, FastTests& tests)

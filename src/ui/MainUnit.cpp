@@ -14,6 +14,7 @@
 #include "ui/GraphForm.h"
 #include "ui/SpecDays.h"
 #include "ui/TableDlg.h"
+#include "ui/ViewWidgets.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -36,32 +37,6 @@
 #include <QWindow>
 
 namespace velmora {
-
-namespace {
-
-// Calls back once, on the first paint of the widget it watches.
-class FirstPaintWatch : public QObject {
-public:
-    FirstPaintWatch(QObject* parent, std::function<void()> onFirstPaint)
-        : QObject(parent)
-        , onFirstPaint_(std::move(onFirstPaint))
-    {
-    }
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && onFirstPaint_) {
-            const auto callback = std::move(onFirstPaint_);
-            onFirstPaint_ = nullptr;
-            callback();
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> onFirstPaint_;
-};
-
-} // namespace
 
 TForm1::TForm1(const QString& programFolder, Prompter& prompter, DocumentOpener& opener, const Clock& clock,
                QWidget* parent)
@@ -166,11 +141,13 @@ void TForm1::buildControls()
         closeAfterPaint_ = true;
         Timer1->setInterval(500);
     }));
-    Panel1->installEventFilter(new FirstPaintWatch(Panel1, [this] {
+    onEvent(Panel1, QEvent::Paint, [this] {
+        if (panelPainted_)
+            return;
         panelPainted_ = true;
         if (closeAfterPaint_)
             QTimer::singleShot(0, this, reported([this] { Timer1Timer(); }));
-    }));
+    });
     connect(Timer2, &QTimer::timeout, this, reported([this] { Timer2Timer(); }));
     connect(sbDays, &QPushButton::clicked, this, reported([this] { sbDaysClick(); }));
     connect(sbGraph, &QPushButton::clicked, this, reported([this] { sbGraphClick(); }));

@@ -4,6 +4,7 @@
 #include "ui/Painters.h"
 
 #include <QEvent>
+#include <functional>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -167,18 +168,32 @@ void giveOwnTaskbarButton(QWidget* window)
 
 namespace {
 
-class FitOnShow : public QObject {
+class EventWatch : public QObject {
 public:
-    using QObject::QObject;
-    bool eventFilter(QObject* watched, QEvent* event) override
+    EventWatch(QObject* parent, QEvent::Type type, std::function<void()> action)
+        : QObject(parent)
+        , type_(type)
+        , action_(std::move(action))
     {
-        if (event->type() == QEvent::Show)
-            static_cast<QWidget*>(watched)->adjustSize();
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == type_)
+            action_();
         return false;
     }
+
+private:
+    QEvent::Type type_;
+    std::function<void()> action_;
 };
 
 } // namespace
+
+void onEvent(QWidget* widget, QEvent::Type type, std::function<void()> action)
+{
+    widget->installEventFilter(new EventWatch(widget, type, std::move(action)));
+}
 
 void fitToText(QWidget* widget)
 {
@@ -188,7 +203,7 @@ void fitToText(QWidget* widget)
     }
     if (!widget->property("velmoraFitOnShow").toBool()) {
         widget->setProperty("velmoraFitOnShow", true);
-        widget->installEventFilter(new FitOnShow(widget));
+        onEvent(widget, QEvent::Show, [widget] { widget->adjustSize(); });
     }
 }
 

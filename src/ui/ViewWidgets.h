@@ -2,6 +2,7 @@
 // Small building blocks shared by the analysis windows: a filled shape,
 // a label that reports clicks, and the drag of a window by its body.
 #include <QColor>
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QWidget>
@@ -62,6 +63,10 @@ bool startWindowDrag(QWidget* widget);
 
 // Installs a mouse-press filter on each widget that starts the window drag.
 void dragWindowBy(std::initializer_list<QWidget*> widgets);
+
+// Calls `action` each time `widget` receives an event of `type`; the event
+// then goes on as usual.
+void onEvent(QWidget* widget, QEvent::Type type, std::function<void()> action);
 
 // Sizes a widget to its text: at once when its window is shown, otherwise
 // each time it is shown. Measuring text loads fonts, which a start-up should

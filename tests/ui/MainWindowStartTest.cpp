@@ -6,6 +6,7 @@
 #include "export/Templates.h"
 #include "ui/AboutBox.h"
 #include "ui/EditDlg.h"
+#include "ui/ViewWidgets.h"
 
 #include <QAction>
 #include <QCalendarWidget>
@@ -214,18 +215,8 @@ TEST_F(MainWindowStartTest, AZeroDelayStillShowsTheDayBeforeTheProgramClosesItse
     writeProfiles({makeRecord(QStringLiteral("Анна"), QStringLiteral("01.01.1990"), 0, 1)});
     int panelPaints = 0;
     int paintsWhenClosed = -1;
-    struct PaintCounter : QObject {
-        int& count;
-        PaintCounter(QObject* parent, int& c) : QObject(parent), count(c) {}
-        bool eventFilter(QObject*, QEvent* event) override
-        {
-            if (event->type() == QEvent::Paint)
-                ++count;
-            return false;
-        }
-    };
     create();
-    form->Panel1->installEventFilter(new PaintCounter(form->Panel1, panelPaints));
+    onEvent(form->Panel1, QEvent::Paint, [&] { ++panelPaints; });
     QObject::connect(form, &TForm1::programEnds, [&] { paintsWhenClosed = panelPaints; });
     ShowMainWindow(*windows);
 
