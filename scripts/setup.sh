@@ -11,6 +11,11 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick
   fonts-dejavu-core fonts-liberation2 fontconfig
+  qt6-translations-l10n
+  openbox
+  desktop-file-utils appstream
+  poppler-utils
+  dpkg-dev file
 )
 
 missing=()
