@@ -74,6 +74,7 @@ public:
     bool EmotionalRising = false;
     bool IntellectualRising = false;
     bool SkipSaveOnClose = false;
+    QString HelpFile; // the help page; empty: help.html in the data folder
 
     // --- controls
     QWidget* Panel2;

@@ -149,7 +149,7 @@ void TForm1::N24Click()
 
 void TForm1::N12Click()
 {
-    const QString path = DataFolder(ProgramFolder) + QStringLiteral("help.html");
+    const QString path = HelpFile.isEmpty() ? DataFolder(ProgramFolder) + QStringLiteral("help.html") : HelpFile;
     if (QFileInfo::exists(path))
         opener_.openDocument(QUrl::fromLocalFile(path));
     else
