@@ -1,16 +1,42 @@
+#include "app/CommandLine.h"
+#include "app/DataLocation.h"
+#include "app/SingleInstance.h"
+#include "app/StartUp.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
 #include "platform/DesktopOpener.h"
 #include "platform/MessageBoxPrompter.h"
 #include "ui/MainUnit.h"
 #include "ui/Painters.h"
-
-#include <QLocale>
 #include "ui/ProgramWindows.h"
+
+#include <QDir>
+#include <QLocale>
+
+#include <cstdio>
 
 int main(int argc, char** argv)
 {
+    velmora::SystemClock clock;
+    // Options that answer in the terminal run before any window exists.
+    const velmora::CommandLine options = velmora::parseCommandLine(velmora::argumentList(argc, argv));
+    if (options.action != velmora::CommandAction::Window)
+        return velmora::runWithoutWindow(argc, argv, options, clock);
+    if (!velmora::displayAvailable()) {
+        std::fprintf(stderr, "%s\n", velmora::noDisplayMessage().toLocal8Bit().constData());
+        return 1;
+    }
+
     velmora::Application app(argc, argv);
+    const velmora::DataLocation location =
+        velmora::resolveDataLocation(options.dataDir, QCoreApplication::applicationDirPath());
+
+    // A second copy on the same data would overwrite the first one's
+    // profiles on close: it brings the first one forward and ends.
+    velmora::SingleInstance instance(location.folder);
+    if (!instance.claim())
+        return 0;
+
     // The title of the program (task bar, plain message boxes).
     QCoreApplication::setApplicationName(QStringLiteral("Velmora!!!"));
     // Closing the main window ends the program, even with the graph or
@@ -21,13 +47,25 @@ int main(int argc, char** argv)
     QApplication::setFont(velmora::uiFont(12));
     // Month and day names of the calendars, whatever the machine's locale.
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    // Standard buttons and dialogs in Russian too.
+    velmora::installQtTranslations(app);
+    velmora::setProgramIcon();
+
+    // The per-user folder of an installed program is made on first start.
+    if (location.mode != velmora::DataMode::Portable && !QDir().mkpath(location.folder)) {
+        std::fprintf(stderr, "velmora: не удалось создать папку данных %s\n",
+                     QDir::toNativeSeparators(location.folder).toLocal8Bit().constData());
+        return 1;
+    }
 
     velmora::MessageBoxPrompter prompter;
     velmora::DesktopOpener opener;
-    velmora::SystemClock clock;
-    auto windows = velmora::CreateProgramWindows(QCoreApplication::applicationDirPath(), prompter, opener, clock);
+    auto windows = velmora::CreateProgramWindows(location.folder, prompter, opener, clock);
+    windows->Form1->HelpFile = location.helpFile;
     QObject::connect(windows->Form1.get(), &velmora::TForm1::programEnds, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
+    QObject::connect(&instance, &velmora::SingleInstance::activationRequested, windows->Form1.get(),
+                     [form = windows->Form1.get()] { velmora::bringToFront(form); });
     velmora::ShowMainWindow(*windows);
     return app.exec();
 }

@@ -1,0 +1,173 @@
+#include "app/CommandLine.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QFileInfo>
+
+#ifndef VELMORA_VERSION
+#define VELMORA_VERSION "0.0"
+#endif
+
+namespace velmora {
+
+namespace {
+
+// Every option the program knows; the descriptions make up --help.
+struct Options {
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
+                            QStringLiteral("Показать эту справку и выйти.")};
+    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
+                               QStringLiteral("Показать версию программы и выйти.")};
+    QCommandLineOption dataDir{QStringLiteral("data-dir"),
+                               QStringLiteral("Хранить данные в папке DIR (профили, настройки, логотипы, таблицы)."),
+                               QStringLiteral("DIR")};
+    QCommandLineOption today{QStringLiteral("today"),
+                             QStringLiteral("Показать биоритмы дня в терминале, не открывая окна.")};
+    QCommandLineOption table{QStringLiteral("table"),
+                             QStringLiteral("Записать HTML-таблицу на N дней, не открывая её, и вывести её путь."),
+                             QStringLiteral("N")};
+    QCommandLineOption profile{QStringLiteral("profile"),
+                               QStringLiteral("Профиль по имени (для --today и --table); по умолчанию выбранный."),
+                               QStringLiteral("NAME")};
+    QCommandLineOption date{QStringLiteral("date"),
+                            QStringLiteral("День в виде дд.мм.гггг (для --today и --table); по умолчанию сегодня."),
+                            QStringLiteral("dd.mm.yyyy")};
+    QCommandLineOption out{QStringLiteral("out"),
+                           QStringLiteral("Файл таблицы (для --table); по умолчанию папка таблиц."),
+                           QStringLiteral("FILE")};
+
+    void addTo(QCommandLineParser& parser) const
+    {
+        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+        parser.setApplicationDescription(
+            QStringLiteral("Velmora — калькулятор биоритмов. Без параметров открывает окно программы."));
+        parser.addOptions({help, version, dataDir, today, table, profile, date, out});
+    }
+};
+
+CommandLine failure(const QString& text)
+{
+    CommandLine result;
+    result.action = CommandAction::Error;
+    result.error = text;
+    return result;
+}
+
+// An option given more than once is a mistake rather than "the last wins".
+QString repeatedOption(const QCommandLineParser& parser, const QStringList& names)
+{
+    for (const QString& name : names) {
+        if (parser.values(name).size() > 1)
+            return QStringLiteral("параметр --%1 указан больше одного раза").arg(name);
+    }
+    return QString();
+}
+
+} // namespace
+
+QStringList argumentList(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+CommandLine parseCommandLine(const QStringList& arguments)
+{
+    const Options o;
+    QCommandLineParser parser;
+    o.addTo(parser);
+    if (!parser.parse(arguments))
+        return failure(parser.errorText());
+    if (!parser.positionalArguments().isEmpty())
+        return failure(QStringLiteral("лишний аргумент «%1»").arg(parser.positionalArguments().first()));
+    const QString repeated = repeatedOption(parser, {QStringLiteral("data-dir"), QStringLiteral("table"),
+                                                     QStringLiteral("profile"), QStringLiteral("date"),
+                                                     QStringLiteral("out")});
+    if (!repeated.isEmpty())
+        return failure(repeated);
+
+    // --help and --version answer whatever else was given, as most programs do.
+    CommandLine result;
+    if (parser.isSet(o.help)) {
+        result.action = CommandAction::Help;
+        return result;
+    }
+    if (parser.isSet(o.version)) {
+        result.action = CommandAction::Version;
+        return result;
+    }
+
+    result.dataDir = parser.value(o.dataDir);
+    if (parser.isSet(o.dataDir) && result.dataDir.isEmpty())
+        return failure(QStringLiteral("--data-dir: папка не указана"));
+
+    const bool today = parser.isSet(o.today);
+    const bool table = parser.isSet(o.table);
+    if (today && table)
+        return failure(QStringLiteral("--today и --table нельзя указывать вместе"));
+    if (!today && !table) {
+        for (const QCommandLineOption* option : {&o.profile, &o.date, &o.out}) {
+            if (parser.isSet(*option))
+                return failure(QStringLiteral("--%1 действует только вместе с --today или --table")
+                                   .arg(option->names().first()));
+        }
+        return result;
+    }
+    if (today && parser.isSet(o.out))
+        return failure(QStringLiteral("--out действует только вместе с --table"));
+
+    result.request.profileName = parser.value(o.profile);
+    result.request.date = parser.value(o.date);
+    result.request.outFile = parser.value(o.out);
+    if (parser.isSet(o.profile) && result.request.profileName.isEmpty())
+        return failure(QStringLiteral("--profile: имя профиля не указано"));
+    if (parser.isSet(o.date) && result.request.date.isEmpty())
+        return failure(QStringLiteral("--date: дата не указана"));
+    if (parser.isSet(o.out) && result.request.outFile.isEmpty())
+        return failure(QStringLiteral("--out: файл не указан"));
+
+    if (today) {
+        result.action = CommandAction::Today;
+        return result;
+    }
+    const QString days = parser.value(o.table);
+    bool ok = false;
+    const int count = days.toInt(&ok);
+    if (!ok || count <= 0)
+        return failure(QStringLiteral("--table: ожидается число дней больше нуля, а не «%1»").arg(days));
+    result.action = CommandAction::Table;
+    result.request.tableDays = count;
+    return result;
+}
+
+QString programVersion()
+{
+    return QStringLiteral(VELMORA_VERSION);
+}
+
+QString versionText()
+{
+    return QStringLiteral("Velmora %1\n").arg(programVersion());
+}
+
+QString commandLineHelp(const QString& programName)
+{
+    const Options o;
+    QCommandLineParser parser;
+    o.addTo(parser);
+    // helpText() names the running executable; a fixed name reads the same
+    // from a build folder and from an installed copy.
+    QString text = parser.helpText();
+    const QString usage = QStringLiteral("Usage: ");
+    if (text.startsWith(usage)) {
+        const int end = text.indexOf(QLatin1Char(' '), usage.size());
+        text.replace(0, end, QStringLiteral("Запуск: ") + programName);
+        text.replace(QStringLiteral(" [options]"), QStringLiteral(" [параметры]"));
+    }
+    text.replace(QStringLiteral("\nOptions:\n"), QStringLiteral("\nПараметры:\n"));
+    return text;
+}
+
+} // namespace velmora

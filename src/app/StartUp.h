@@ -1,0 +1,38 @@
+#pragma once
+// Start-up steps around the windows: answers that need no window, the
+// display check, Qt's own Russian texts, the program icon, bringing the
+// window to the front for a second start.
+#include "app/CommandLine.h"
+
+#include <QString>
+
+class QCoreApplication;
+class QTranslator;
+class QWidget;
+
+namespace velmora {
+
+class Clock;
+
+// Runs --help, --version, --today, --table or reports a bad command line.
+// Creates only a QCoreApplication: no display is needed, and no data is
+// created or changed.
+int runWithoutWindow(int argc, char** argv, const CommandLine& commandLine, const Clock& clock);
+
+// Whether a window can be shown at all: a platform was chosen or an X11 or
+// Wayland display is set. Qt aborts the program when none is reachable.
+bool displayAvailable();
+QString noDisplayMessage();
+
+// Installs Qt's Russian translations (standard buttons, colour and file
+// dialogs). Returns the translator, owned by `app`, or null when the files
+// are missing.
+QTranslator* installQtTranslations(QCoreApplication& app);
+
+// The program icon of every window.
+void setProgramIcon();
+
+// Shows `window` (or the dialog it has open) in front, restored.
+void bringToFront(QWidget* window);
+
+} // namespace velmora
