@@ -1,0 +1,101 @@
+#include "app/CommandLine.h"
+#include "ui/AboutBox.h"
+
+#include <QLabel>
+#include <gtest/gtest.h>
+
+namespace velmora {
+namespace {
+
+CommandLine parse(std::initializer_list<const char*> arguments)
+{
+    QStringList list{QStringLiteral("velmora")};
+    for (const char* argument : arguments)
+        list << QString::fromUtf8(argument);
+    return parseCommandLine(list);
+}
+
+struct GoodCase {
+    std::vector<const char*> arguments;
+    CommandAction action;
+    const char* dataDir;
+    const char* profile;
+    const char* date;
+    int tableDays;
+    const char* out;
+};
+
+class GoodCommandLine : public ::testing::TestWithParam<GoodCase> {};
+
+TEST_P(GoodCommandLine, IsRead)
+{
+    const GoodCase& c = GetParam();
+    QStringList list{QStringLiteral("velmora")};
+    for (const char* argument : c.arguments)
+        list << QString::fromUtf8(argument);
+    const CommandLine result = parseCommandLine(list);
+    EXPECT_EQ(result.action, c.action) << list.join(' ').toStdString() << ": " << result.error.toStdString();
+    EXPECT_EQ(result.dataDir, QString::fromUtf8(c.dataDir));
+    EXPECT_EQ(result.request.profileName, QString::fromUtf8(c.profile));
+    EXPECT_EQ(result.request.date, QString::fromUtf8(c.date));
+    EXPECT_EQ(result.request.tableDays, c.tableDays);
+    EXPECT_EQ(result.request.outFile, QString::fromUtf8(c.out));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GoodCommandLine,
+    ::testing::Values(GoodCase{{}, CommandAction::Window, "", "", "", 0, ""},
+                      GoodCase{{"--data-dir", "/media/stick/Velmora"}, CommandAction::Window, "/media/stick/Velmora", "",
+                               "", 0, ""},
+                      GoodCase{{"--data-dir=rel"}, CommandAction::Window, "rel", "", "", 0, ""},
+                      GoodCase{{"--help"}, CommandAction::Help, "", "", "", 0, ""},
+                      GoodCase{{"-h"}, CommandAction::Help, "", "", "", 0, ""},
+                      GoodCase{{"--version"}, CommandAction::Version, "", "", "", 0, ""},
+                      GoodCase{{"--today", "--version"}, CommandAction::Version, "", "", "", 0, ""},
+                      GoodCase{{"--today"}, CommandAction::Today, "", "", "", 0, ""},
+                      GoodCase{{"--today", "--profile", "Анна Петрова", "--date", "01.02.2003", "--data-dir", "d"},
+                               CommandAction::Today, "d", "Анна Петрова", "01.02.2003", 0, ""},
+                      GoodCase{{"--table", "30"}, CommandAction::Table, "", "", "", 30, ""},
+                      GoodCase{{"--table=250", "--out", "t.html", "--date", "31.12.2026", "--profile", "Я"},
+                               CommandAction::Table, "", "Я", "31.12.2026", 250, "t.html"}));
+
+// Each bad line is one line of text and the "bad command line" answer.
+TEST(CommandLine, BadLinesAreOneLineErrors)
+{
+    const std::vector<std::vector<const char*>> bad = {
+        {"--table", "abc"},  {"--table", "0"},          {"--table", "-3"},       {"--table"},
+        {"--bogus"},         {"--today", "--table", "3"}, {"--profile", "Анна"}, {"--date", "01.01.2000"},
+        {"--out", "x.html"}, {"--today", "--out", "x"}, {"extra"},               {"--today", "--date", "1", "--date", "2"},
+        {"--data-dir"},      {"--data-dir", ""},        {"--today", "--profile", ""},
+    };
+    for (const auto& arguments : bad) {
+        QStringList list{QStringLiteral("velmora")};
+        for (const char* argument : arguments)
+            list << QString::fromUtf8(argument);
+        const CommandLine result = parseCommandLine(list);
+        EXPECT_EQ(result.action, CommandAction::Error) << list.join(' ').toStdString();
+        EXPECT_FALSE(result.error.isEmpty()) << list.join(' ').toStdString();
+        EXPECT_FALSE(result.error.contains(QLatin1Char('\n'))) << result.error.toStdString();
+    }
+    EXPECT_TRUE(parse({"--table", "abc"}).error.contains(QStringLiteral("abc")));
+}
+
+TEST(CommandLine, VersionIsTheAboutBoxVersion)
+{
+    TAboutBox about;
+    ASSERT_NE(about.Version, nullptr);
+    EXPECT_EQ(about.Version->text(), QStringLiteral("Version: ") + programVersion());
+    EXPECT_EQ(versionText(), QStringLiteral("Velmora ") + programVersion() + QLatin1Char('\n'));
+}
+
+TEST(CommandLine, HelpNamesEveryOptionAndTheFixedProgramName)
+{
+    const QString help = commandLineHelp(QStringLiteral("velmora"));
+    EXPECT_TRUE(help.startsWith(QStringLiteral("Запуск: velmora [")));
+    for (const char* option : {"--help", "--version", "--data-dir <DIR>", "--today", "--table <N>", "--profile <NAME>",
+                               "--date <dd.mm.yyyy>", "--out <FILE>"})
+        EXPECT_TRUE(help.contains(QString::fromUtf8(option))) << option;
+}
+
+} // namespace
+} // namespace velmora

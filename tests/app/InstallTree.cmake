@@ -1,0 +1,53 @@
+# Installs the build into a temporary prefix and checks what a desktop sees:
+# the files are where the menus and software centres look, both validators
+# pass, and the installed program answers --version without a display and
+# without creating any data.
+set(prefix ${WORK_DIR}/prefix)
+set(home ${WORK_DIR}/home)
+file(REMOVE_RECURSE ${WORK_DIR})
+file(MAKE_DIRECTORY ${home})
+
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix}
+                RESULT_VARIABLE rc OUTPUT_QUIET)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed: ${rc}")
+endif()
+
+foreach(file
+    bin/velmora
+    share/velmora/help.html
+    share/applications/velmora.desktop
+    share/metainfo/org.example.velmora.metainfo.xml
+    share/icons/hicolor/scalable/apps/velmora.svg
+    share/icons/hicolor/16x16/apps/velmora.png
+    share/icons/hicolor/256x256/apps/velmora.png
+    share/man/man1/velmora.1)
+  if(NOT EXISTS ${prefix}/${file})
+    message(FATAL_ERROR "not installed: ${file}")
+  endif()
+endforeach()
+
+execute_process(COMMAND desktop-file-validate ${prefix}/share/applications/velmora.desktop
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(NOT rc EQUAL 0 OR NOT out STREQUAL "")
+  message(FATAL_ERROR "desktop-file-validate: ${rc}\n${out}")
+endif()
+execute_process(COMMAND appstreamcli validate --no-net ${prefix}/share/metainfo/org.example.velmora.metainfo.xml
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "appstreamcli validate: ${rc}\n${out}")
+endif()
+
+execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM
+                        HOME=${home} XDG_DATA_HOME=${home}/share XDG_CONFIG_HOME=${home}/config
+                        ${prefix}/bin/velmora --version
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "^Velmora [0-9]")
+  message(FATAL_ERROR "installed velmora --version: ${rc}\n${out}${err}")
+endif()
+file(GLOB_RECURSE written LIST_DIRECTORIES true ${home}/* ${prefix}/bin/*)
+list(REMOVE_ITEM written ${prefix}/bin/velmora)
+if(written)
+  message(FATAL_ERROR "written by --version: ${written}")
+endif()
+file(REMOVE_RECURSE ${WORK_DIR})

@@ -1,0 +1,152 @@
+// The real program started as a child process.
+#include "app/SingleInstance.h"
+#include "support/TempFolder.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#ifndef VELMORA_PROGRAM
+#error "VELMORA_PROGRAM names the program under test"
+#endif
+
+namespace velmora {
+namespace {
+
+using test::TempFolder;
+
+const QString kProgram = QStringLiteral(VELMORA_PROGRAM);
+
+// Every file below `folder` with its size and time: what "nothing was
+// written" is checked against.
+QStringList snapshot(const QString& folder)
+{
+    QStringList lines;
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        lines << QStringLiteral("%1 %2 %3")
+                     .arg(info.filePath())
+                     .arg(info.isDir() ? -1 : info.size())
+                     .arg(info.lastModified().toMSecsSinceEpoch());
+    }
+    lines.sort();
+    return lines;
+}
+
+struct Finished {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// No display at all, and a home of its own so nothing of the real user's is read.
+QProcessEnvironment bareEnvironment(const TempFolder& home)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"})
+        env.remove(QString::fromLatin1(name));
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home.file(QStringLiteral("share")));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.file(QStringLiteral("config")));
+    return env;
+}
+
+Finished run(const QStringList& arguments, const QProcessEnvironment& env)
+{
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(kProgram, arguments);
+    Finished result;
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+        return result;
+    }
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
+    result.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    result.err = QString::fromLocal8Bit(process.readAllStandardError());
+    return result;
+}
+
+TEST(Program, AnswersWithoutADisplayAndWithoutTouchingData)
+{
+    TempFolder home;
+    const QString programFolder = QFileInfo(kProgram).absolutePath();
+    const QStringList programFolderBefore = snapshot(programFolder);
+    struct Case {
+        QStringList arguments;
+        int exitCode;
+        const char* said; // in the output, or in the error line when the exit code is not 0
+    };
+    const std::vector<Case> cases = {
+        {{QStringLiteral("--help")}, 0, "--data-dir <DIR>"},
+        {{QStringLiteral("--version")}, 0, "Velmora 5.5"},
+        {{QStringLiteral("--table"), QStringLiteral("abc")}, 2, "abc"},
+        {{QStringLiteral("--no-such-option")}, 2, "no-such-option"},
+        {{}, 1, "DISPLAY"},
+        {{QStringLiteral("--data-dir"), home.file(QStringLiteral("stick"))}, 1, "DISPLAY"},
+    };
+    for (const Case& c : cases) {
+        const Finished result = run(c.arguments, bareEnvironment(home));
+        const QString what = c.arguments.join(QLatin1Char(' '));
+        EXPECT_EQ(result.exitCode, c.exitCode) << what.toStdString() << "\n" << result.err.toStdString();
+        if (c.exitCode == 0) {
+            EXPECT_TRUE(result.out.contains(QString::fromUtf8(c.said))) << what.toStdString();
+            EXPECT_TRUE(result.err.isEmpty()) << what.toStdString() << ": " << result.err.toStdString();
+        } else {
+            EXPECT_TRUE(result.err.contains(QString::fromUtf8(c.said))) << what.toStdString();
+            EXPECT_EQ(result.err.trimmed().count(QLatin1Char('\n')), 0) << result.err.toStdString();
+        }
+    }
+    EXPECT_TRUE(QDir(home.path()).isEmpty()) << snapshot(home.path()).join('\n').toStdString();
+    EXPECT_EQ(snapshot(programFolder), programFolderBefore);
+}
+
+TEST(Program, SecondStartOnTheSameDataEndsWithoutWriting)
+{
+    TempFolder home, data;
+    QDir().mkpath(home.file(QStringLiteral("run")));
+    QFile::setPermissions(home.file(QStringLiteral("run")), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                                | QFileDevice::ExeOwner);
+    QProcessEnvironment env = bareEnvironment(home);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.file(QStringLiteral("run")));
+    const QStringList arguments{QStringLiteral("--data-dir"), data.path()};
+
+    // The first copy waits in its first-profile editor.
+    QProcess first;
+    first.setProcessEnvironment(env);
+    first.start(kProgram, arguments);
+    ASSERT_TRUE(first.waitForStarted(10000));
+    const QString lock = SingleInstance(data.path(), home.file(QStringLiteral("run"))).lockFilePath();
+    for (int i = 0; i < 600 && !QFileInfo::exists(lock); ++i)
+        QThread::msleep(50);
+    ASSERT_TRUE(QFileInfo::exists(lock)) << first.readAllStandardError().toStdString();
+    // Let it finish whatever it writes at start-up.
+    QStringList before;
+    for (int i = 0; i < 100; ++i) {
+        QThread::msleep(200);
+        const QStringList now = snapshot(data.path());
+        if (now == before && !now.isEmpty())
+            break;
+        before = now;
+    }
+
+    const Finished second = run(arguments, env);
+    EXPECT_EQ(second.exitCode, 0) << second.err.toStdString();
+    EXPECT_EQ(snapshot(data.path()), before);
+    EXPECT_EQ(first.state(), QProcess::Running);
+
+    first.kill();
+    first.waitForFinished();
+}
+
+} // namespace
+} // namespace velmora
