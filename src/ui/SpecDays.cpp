@@ -1,6 +1,8 @@
 #include "ui/SpecDays.h"
 
+#include "analysis/CriticalDays.h"
 #include "analysis/SpecialDays.h"
+#include "core/DateText.h"
 #include "analysis/TimeLine.h"
 #include "platform/Application.h"
 #include "ui/AppContext.h"
@@ -17,6 +19,8 @@
 namespace velmora {
 
 namespace {
+
+constexpr int kCriticalCount = 30;
 
 const QString kRefinedNotice = QStringLiteral("Для уточнённого алгоритма не актуально.");
 const std::array<QString, 4> kRefinedRows = {QStringLiteral("Для уточнённого"), QStringLiteral("алгоритма"),
@@ -87,9 +91,13 @@ TfmSpecDays::TfmSpecDays(AppContext& context, QWidget* parent)
     PageControl1->addTab(TabSheet1, QStringLiteral("Даты минимальной активности"));
     PageControl1->addTab(TabSheet2, QStringLiteral("Даты максимальной активности"));
     PageControl1->addTab(TabSheet3, QStringLiteral("Линия времени"));
+    TabSheet4 = new QWidget;
+    TabSheet4->setObjectName(QStringLiteral("TabSheet4"));
+    PageControl1->addTab(TabSheet4, QStringLiteral("Критические дни"));
     buildListPage(TabSheet1, false);
     buildListPage(TabSheet2, true);
     buildTimeLinePage(TabSheet3);
+    buildCriticalPage(TabSheet4);
     // The time line greets the first opening; later the user's page stays.
     PageControl1->setCurrentWidget(TabSheet3);
 
@@ -173,6 +181,21 @@ void TfmSpecDays::buildTimeLinePage(QWidget* page)
         dragWindowBy({shMax[k], shMin[k], lbTLmax[k], lbTLmin[k]});
 }
 
+void TfmSpecDays::buildCriticalPage(QWidget* page)
+{
+    // Wider columns than the extreme lists: a day may name all three rhythms.
+    for (int n = 0; n < kCriticalCount; ++n) {
+        const int x = 8 + 195 * (n / 10);
+        const int y = 8 + 24 * (n % 10);
+        criticalDays[n] = makeListLabel(page, QStringLiteral("lbCrit%1").arg(n + 1), x, y, 180);
+    }
+    makeRule(page, QStringLiteral("BevelCrit"), QFrame::HLine, QRect(13, 252, 569, 3));
+    lbCritNote = makeListLabel(page, QStringLiteral("lbCritNote"), 13, 263, 569);
+    lbCritNote->setFont(uiFont(13));
+    setAutoSizedText(lbCritNote, QStringLiteral("Уровень ритма равен 50 % или проходит через 50 % до "
+                                                "следующего дня. Совпадения выделены."));
+}
+
 void TfmSpecDays::applyTimeLineColours()
 {
     const SettingsRecord& settings = context_.settings();
@@ -188,6 +211,10 @@ void TfmSpecDays::refresh()
 
     const SpecialDaysResult result =
         SpecialDaysSearch(context_.currentBirthDate(), context_.viewedDate(), context_.algorithm());
+    // Found before any text changes, so a failure leaves every page as it was.
+    const std::vector<CriticalDay> critical =
+        NextCriticalDays(ComputeDayNumber(context_.currentBirthDate(), context_.viewedDate()), kCriticalCount,
+                         context_.algorithm());
 
     for (int n = 0; n < 30; ++n) {
         setAutoSizedText(minSingles[n], result.minimum.singles[n]);
@@ -226,6 +253,14 @@ void TfmSpecDays::refresh()
         }
         setAutoSizedText(lb3, kRefinedNotice);
         setAutoSizedText(lb3max, kRefinedNotice);
+    }
+
+    const QDate birth = parseDateText(context_.currentBirthDate());
+    for (int n = 0; n < kCriticalCount; ++n) {
+        QFont font = criticalDays[n]->font();
+        font.setBold(critical[n].rhythmCount() > 1);
+        criticalDays[n]->setFont(font);
+        setAutoSizedText(criticalDays[n], CriticalDayText(birth, critical[n]));
     }
 
     const TimeLineLayout layout = LayoutTimeLine(maxEntries, minEntries);

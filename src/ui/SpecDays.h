@@ -1,6 +1,6 @@
 #pragma once
-// The special-days window (modeless): minimum and maximum lists and the
-// time line.
+// The special-days window (modeless): minimum and maximum lists, the time
+// line and the coming critical days.
 #include <QWidget>
 #include <array>
 
@@ -29,6 +29,7 @@ public:
     QWidget* TabSheet1 = nullptr;
     QWidget* TabSheet2 = nullptr;
     QWidget* TabSheet3 = nullptr;
+    QWidget* TabSheet4 = nullptr; // critical days
     QPushButton* OKBtn = nullptr;
 
     // Minimum page: lb11..lb130, lb21..lb210, lb3; maximum page:
@@ -50,12 +51,18 @@ public:
     QLabel* Label1 = nullptr;
     QLabel* Label12 = nullptr;
 
+    // Critical-days page: the next 30 critical days, read down three columns;
+    // days on which two or three rhythms are critical in bold.
+    std::array<QLabel*, 30> criticalDays{};
+    QLabel* lbCritNote = nullptr;
+
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     void buildListPage(QWidget* page, bool maximum);
     void buildTimeLinePage(QWidget* page);
+    void buildCriticalPage(QWidget* page);
     void applyTimeLineColours();
 
     AppContext& context_;

@@ -1,0 +1,93 @@
+#include "FakeContext.h"
+#include "UiEnvironment.h"
+
+#include "analysis/CriticalDays.h"
+#include "core/DateText.h"
+#include "core/Errors.h"
+#include "ui/SpecDays.h"
+
+#include <QLabel>
+#include <algorithm>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+namespace velmora::test {
+namespace {
+
+const QDate kBirth(1990, 6, 15);
+
+QString line(int dayNumber, const char* rhythms)
+{
+    return formatDateText(kBirth.addDays(dayNumber)) + QStringLiteral(" -  ") + QString::fromUtf8(rhythms);
+}
+
+class CriticalDaysPageTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        reportedErrors().clear();
+        context.viewDay(kBirth, 0, Algorithm::Ordinary);
+    }
+
+    FakeContext context;
+};
+
+TEST_F(CriticalDaysPageTest, FourthPageAfterTheOthersWhileTheTimeLineStillGreets)
+{
+    TfmSpecDays window(context);
+    ASSERT_EQ(window.PageControl1->count(), 4);
+    EXPECT_EQ(window.PageControl1->widget(2), window.TabSheet3);
+    EXPECT_EQ(window.PageControl1->widget(3), window.TabSheet4);
+    EXPECT_EQ(window.PageControl1->tabText(3), QStringLiteral("Критические дни"));
+    EXPECT_EQ(window.PageControl1->currentWidget(), window.TabSheet3);
+}
+
+TEST_F(CriticalDaysPageTest, ListsTheNextThirtyCriticalDaysDownThreeColumnsWithSharedDaysInBold)
+{
+    TfmSpecDays window(context);
+    window.refresh();
+
+    // The birth day: all three levels are exactly 50 %. The physical level
+    // passes 50 % between days 11 and 12 and is exactly 50 % on day 23.
+    EXPECT_EQ(window.criticalDays[0]->text(), line(0, "физ+эмо+инт"));
+    EXPECT_TRUE(window.criticalDays[0]->font().bold());
+    EXPECT_EQ(window.criticalDays[1]->text(), line(11, "физ"));
+    EXPECT_FALSE(window.criticalDays[1]->font().bold());
+
+    const std::vector<CriticalDay> days = NextCriticalDays(0, 30, Algorithm::Ordinary);
+    for (int n = 0; n < 30; ++n) {
+        EXPECT_EQ(window.criticalDays[n]->text(), CriticalDayText(kBirth, days[n])) << n;
+        EXPECT_EQ(window.criticalDays[n]->font().bold(), days[n].rhythmCount() > 1) << n;
+    }
+    EXPECT_TRUE(std::any_of(days.begin() + 1, days.end(), [](const CriticalDay& d) { return d.rhythmCount() > 1; }))
+        << "the first month should hold a shared day besides the birth day";
+    EXPECT_EQ(window.criticalDays[0]->pos(), QPoint(8, 8));
+    EXPECT_EQ(window.criticalDays[9]->pos(), QPoint(8, 224));
+    EXPECT_EQ(window.criticalDays[10]->pos(), QPoint(203, 8));
+    EXPECT_EQ(window.criticalDays[20]->pos(), QPoint(398, 8));
+}
+
+TEST_F(CriticalDaysPageTest, FollowsTheViewedDayAndAlgorithmAndKeepsItsListsOnABadBirthDate)
+{
+    TfmSpecDays window(context);
+    window.refresh();
+    context.viewed = kBirth.addDays(12);
+    window.refresh();
+    const std::vector<CriticalDay> ordinary = NextCriticalDays(12, 30, Algorithm::Ordinary);
+    EXPECT_EQ(window.criticalDays[0]->text(), CriticalDayText(kBirth, ordinary[0]));
+
+    context.setAlgorithm(Algorithm::Refined);
+    window.refresh();
+    const std::vector<CriticalDay> refined = NextCriticalDays(12, 30, Algorithm::Refined);
+    EXPECT_EQ(window.criticalDays[29]->text(), CriticalDayText(kBirth, refined[29]));
+    EXPECT_NE(refined, ordinary);
+
+    const QString before = window.criticalDays[5]->text();
+    context.profileList[0].BirthDate = QStringLiteral("99.99.9999");
+    context.viewed = kBirth.addDays(300);
+    EXPECT_THROW(window.refresh(), DateConversionError);
+    EXPECT_EQ(window.criticalDays[5]->text(), before);
+}
+
+} // namespace
+} // namespace velmora::test
