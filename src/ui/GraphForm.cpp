@@ -1,15 +1,31 @@
 #include "ui/GraphForm.h"
 
+#include "core/DateText.h"
 #include "core/Errors.h"
+#include "core/FileIo.h"
+#include "platform/Application.h"
 #include "ui/AppContext.h"
 
+#include <QAction>
+#include <QBuffer>
 #include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFrame>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QShortcut>
 #include <QShowEvent>
+#include <algorithm>
 
 namespace velmora {
 
@@ -92,6 +108,23 @@ TGraphForm::TGraphForm(AppContext& context, QWidget* parent)
     connect(Button1, &QPushButton::clicked, this, &TGraphForm::Button1Click);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &TGraphForm::Button1Click);
+
+    // The actions belong to the window, so their keys work wherever the
+    // focus is in it; the drawing area's menu shows the same actions.
+    actSavePicture = new QAction(QStringLiteral("Сохранить как картинку…"), this);
+    actSavePicture->setObjectName(QStringLiteral("actSavePicture"));
+    actSavePicture->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    actPrint = new QAction(QStringLiteral("Печать…"), this);
+    actPrint->setObjectName(QStringLiteral("actPrint"));
+    actPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    addAction(actSavePicture);
+    addAction(actPrint);
+    connect(actSavePicture, &QAction::triggered, this, &TGraphForm::saveDrawingAs);
+    connect(actPrint, &QAction::triggered, this, &TGraphForm::printWithDialog);
+    paintMenu = new QMenu(this);
+    paintMenu->setObjectName(QStringLiteral("paintMenu"));
+    paintMenu->addAction(actSavePicture);
+    paintMenu->addAction(actPrint);
 
     applyLegend();
 }
@@ -178,6 +211,114 @@ QImage TGraphForm::renderDrawing()
     return image;
 }
 
+QSize TGraphForm::documentSize(qreal scale)
+{
+    return QSize(qRound(kGraphWidth * scale), qRound((kHeadingHeight + kGraphHeight) * scale));
+}
+
+QString TGraphForm::documentCaption() const
+{
+    return context_.currentCaption();
+}
+
+QString TGraphForm::documentPeriod() const
+{
+    // The drawing runs from 10 days before the viewed day to 50 days after it.
+    const QDate viewed = context_.viewedDate();
+    return formatDateText(viewed.addDays(-10)) + QStringLiteral(" – ") + formatDateText(viewed.addDays(50));
+}
+
+void TGraphForm::paintDocument(QPainter& painter, const QRectF& area)
+{
+    const qreal height = kHeadingHeight + kGraphHeight;
+    const qreal scale = std::min(area.width() / kGraphWidth, area.height() / height);
+    const SettingsRecord& settings = context_.settings();
+
+    painter.save();
+    painter.translate(area.left() + (area.width() - kGraphWidth * scale) / 2, area.top());
+    painter.scale(scale, scale);
+    painter.fillRect(QRect(0, 0, kGraphWidth, kHeadingHeight), toQColor(settings.BackgroundColor));
+    painter.setPen(toQColor(settings.TextColor));
+    painter.setFont(uiFont(16, true));
+    painter.drawText(QRect(8, 3, kGraphWidth - 16, 20), Qt::AlignLeft | Qt::AlignVCenter, documentCaption());
+    painter.setFont(uiFont(13));
+    painter.drawText(QRect(8, 23, kGraphWidth - 16, 18), Qt::AlignLeft | Qt::AlignVCenter, documentPeriod());
+    painter.translate(0, kHeadingHeight);
+    painter.setClipRect(QRect(0, 0, kGraphWidth, kGraphHeight));
+    paintDrawing(painter);
+    painter.restore();
+}
+
+QImage TGraphForm::renderDocument(qreal scale)
+{
+    QImage image(documentSize(scale), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    paintDocument(painter, QRectF(QPointF(0, 0), QSizeF(image.size())));
+    return image;
+}
+
+void TGraphForm::saveDrawing(const QString& path)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    if (QFileInfo(path).suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) == 0) {
+        QPdfWriter writer(&buffer);
+        writer.setTitle(documentCaption());
+        writer.setCreator(QStringLiteral("Velmora"));
+        writer.setResolution(300);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                                         QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
+        QPainter painter(&writer);
+        paintDocument(painter, QRectF(0, 0, writer.width(), writer.height()));
+    } else {
+        const QImage image = renderDocument(kPictureScale);
+        if (!image.save(&buffer, "PNG"))
+            throw IoError(QStringLiteral("Не удаётся записать картинку %1").arg(QDir::toNativeSeparators(path)));
+    }
+    writeFileAtomically(path, buffer.data());
+}
+
+void TGraphForm::printDrawing(QPrinter& printer)
+{
+    printer.setDocName(documentCaption());
+    QPainter painter;
+    if (!painter.begin(&printer))
+        throw IoError(QStringLiteral("Не удаётся начать печать"));
+    paintDocument(painter, QRectF(QPointF(0, 0), QSizeF(printer.width(), printer.height())));
+}
+
+void TGraphForm::saveDrawingAs()
+{
+    runReported([this]() {
+        const QString pngFilter = QStringLiteral("Картинка PNG (*.png)");
+        const QString pdfFilter = QStringLiteral("Документ PDF (*.pdf)");
+        QString suggested = QStringLiteral("Биоритмы %1.png").arg(documentCaption());
+        suggested.replace(QLatin1Char('/'), QLatin1Char('_'));
+        QString filter = pngFilter;
+        QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить как картинку"),
+                                                    QDir::home().filePath(suggested),
+                                                    pngFilter + QStringLiteral(";;") + pdfFilter, &filter);
+        if (path.isEmpty())
+            return;
+        if (QFileInfo(path).suffix().isEmpty())
+            path += filter == pdfFilter ? QStringLiteral(".pdf") : QStringLiteral(".png");
+        saveDrawing(path);
+    });
+}
+
+void TGraphForm::printWithDialog()
+{
+    runReported([this]() {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setPageOrientation(QPageLayout::Landscape);
+        QPrintDialog dialog(&printer, this);
+        dialog.setWindowTitle(QStringLiteral("Печать"));
+        if (dialog.exec() == QDialog::Accepted)
+            printDrawing(printer);
+    });
+}
+
 void TGraphForm::paintArea(QPainter& painter)
 {
     applyLegend();
@@ -259,9 +400,16 @@ void GraphArea::mouseMoveEvent(QMouseEvent* event)
     form_.PaintMouseMove(at.x(), at.y());
 }
 
-void GraphArea::mousePressEvent(QMouseEvent*)
+void GraphArea::mousePressEvent(QMouseEvent* event)
 {
-    startWindowDrag(this);
+    // The right button opens the drawing's menu; the others drag the window.
+    if (event->button() != Qt::RightButton)
+        startWindowDrag(this);
+}
+
+void GraphArea::contextMenuEvent(QContextMenuEvent* event)
+{
+    form_.paintMenu->popup(event->globalPos());
 }
 
 } // namespace velmora

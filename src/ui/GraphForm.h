@@ -10,8 +10,11 @@
 #include <vector>
 #include <optional>
 
+class QAction;
 class QCheckBox;
 class QFrame;
+class QMenu;
+class QPrinter;
 class QPushButton;
 
 namespace velmora {
@@ -36,6 +39,32 @@ public:
     void paintDrawing(QPainter& painter);
     // The same onto a fresh 600x300 image.
     QImage renderDrawing();
+
+    // The drawing for files and paper: a heading with the profile's caption
+    // and the shown period above the drawing, all painted afresh at the
+    // target's scale.
+    static constexpr int kHeadingHeight = 44;
+    static QSize documentSize(qreal scale);
+    // Scaled to fit `area` and centred across it. Throws DateConversionError
+    // for a bad birth date.
+    void paintDocument(QPainter& painter, const QRectF& area);
+    QImage renderDocument(qreal scale);
+    // The heading's two lines: caption, and the first and last day shown.
+    QString documentCaption() const;
+    QString documentPeriod() const;
+    // A PNG at twice the window's size, or a one-page PDF when the name
+    // ends in ".pdf". Throws IoError when the file cannot be written.
+    static constexpr qreal kPictureScale = 2;
+    void saveDrawing(const QString& path);
+    // One page, the document fitted into the printable area.
+    void printDrawing(QPrinter& printer);
+
+    // The context menu of the drawing area and the keys Ctrl+S, Ctrl+P.
+    QMenu* paintMenu = nullptr;
+    QAction* actSavePicture = nullptr;
+    QAction* actPrint = nullptr;
+    void saveDrawingAs(); // asks for a file
+    void printWithDialog();
 
     // The legend's colours, the creative row's visibility and the row tops.
     void applyLegend();
@@ -99,6 +128,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     TGraphForm& form_;
