@@ -1,19 +1,248 @@
 #include "app/TerminalCommands.h"
 
+#include "analysis/CriticalDays.h"
+#include "analysis/SpecialDays.h"
+#include "core/Calc.h"
+#include "core/DateText.h"
+#include "core/Errors.h"
+#include "core/FileIo.h"
+#include "core/ProfileStore.h"
+#include "core/SettingsStore.h"
+#include "core/TextCodec.h"
+#include "export/HtmlTable.h"
+#include "export/Templates.h"
+#include "platform/DocumentOpener.h"
+#include "ui/DayPanel.h"
+
+#include <QDir>
+#include <QFileInfo>
 #include <QTextStream>
+#include <optional>
 
 namespace velmora {
 
-int runToday(const QString&, const TerminalRequest&, QDate, QTextStream&, QTextStream& err)
+namespace {
+
+constexpr int kMaxTableDays = 250;
+constexpr Rhythm kRhythms[3] = {Rhythm::Physical, Rhythm::Emotional, Rhythm::Intellectual};
+
+// A request that cannot be answered: its one-line message and exit code.
+struct Refusal {
+    int exitCode;
+    QString message;
+};
+
+void report(QTextStream& err, const QString& message)
 {
-    err << "--today: not built yet\n";
-    return TerminalBadRequest;
+    err << "velmora: " << message << '\n';
+    err.flush();
 }
 
-int runTable(const QString&, const TerminalRequest&, QDate, QTextStream&, QTextStream& err)
+// What both commands need: the settings' algorithm, the chosen profile and
+// the day, read without writing anything.
+struct Glance {
+    Algorithm algorithm = Algorithm::Refined;
+    ProfileRecord profile;
+    QDate day;
+};
+
+std::optional<Refusal> readGlance(const QString& programFolder, const TerminalRequest& request, QDate today,
+                                  Glance& glance)
 {
-    err << "--table: not built yet\n";
-    return TerminalBadRequest;
+    // Settings and profiles are read as they are; a missing settings file
+    // means the defaults, as at a first start.
+    SettingsRecord settings;
+    const QString settingsFile = SettingsFilePath(programFolder);
+    if (QFileInfo::exists(settingsFile))
+        settings = SettingsRecord::fromBytes(readWholeFile(settingsFile));
+    glance.algorithm = algorithmFromByte(settings.Algorithm);
+
+    const QString datesFile = DatesFilePath(programFolder);
+    if (!QFileInfo::exists(datesFile))
+        return Refusal{TerminalFileError, QStringLiteral("нет ни одного профиля: файл %1 не найден")
+                                              .arg(QDir::toNativeSeparators(datesFile))};
+    const ProfileList profiles = LoadProfiles(datesFile);
+    int index = -1;
+    if (request.profileName.isEmpty()) {
+        index = SelectedProfileIndex(profiles);
+    } else {
+        // By name; a whole caption ("Имя  -  дата") tells equal names apart.
+        for (int i = 0; i < static_cast<int>(profiles.size()) && index < 0; ++i) {
+            if (profiles[i].Name == request.profileName)
+                index = i;
+        }
+        for (int i = 0; i < static_cast<int>(profiles.size()) && index < 0; ++i) {
+            if (ProfileCaption(profiles[i]) == request.profileName)
+                index = i;
+        }
+    }
+    if (index < 0)
+        return Refusal{TerminalBadRequest, request.profileName.isEmpty()
+                                               ? QStringLiteral("нет ни одного профиля")
+                                               : QStringLiteral("профиль «%1» не найден").arg(request.profileName)};
+    glance.profile = profiles[static_cast<std::size_t>(index)];
+
+    if (request.date.isEmpty()) {
+        glance.day = today;
+    } else {
+        try {
+            glance.day = parseDateText(request.date.trimmed());
+        } catch (const DateConversionError&) {
+            return Refusal{TerminalBadRequest,
+                           QStringLiteral("«%1» — неправильная дата, нужна дд.мм.гггг").arg(request.date)};
+        }
+    }
+    return std::nullopt;
+}
+
+// Runs a command's body; errors of the data files and of the dates end it
+// with one line.
+template <class Body>
+int answer(QTextStream& err, Body&& body)
+{
+    try {
+        const std::optional<Refusal> refusal = body();
+        if (!refusal)
+            return TerminalOk;
+        report(err, refusal->message);
+        return refusal->exitCode;
+    } catch (const DateConversionError& error) {
+        report(err, error.text());
+        return TerminalBadRequest;
+    } catch (const RangeError& error) {
+        report(err, error.text());
+        return TerminalBadRequest;
+    } catch (const VelmoraError& error) {
+        report(err, error.text());
+        return TerminalFileError;
+    }
+}
+
+QString rhythmWord(Rhythm rhythm)
+{
+    // The column heads of the HTML table.
+    switch (rhythm) {
+    case Rhythm::Physical: return QStringLiteral("Физическая");
+    case Rhythm::Emotional: return QStringLiteral("Эмоциональная");
+    default: return QStringLiteral("Интелектуальная");
+    }
+}
+
+// The first day of a single-rhythm list that belongs to the rhythm.
+std::int32_t firstOf(const SpecialDayNumbers& found, Rhythm rhythm)
+{
+    for (const SingleDayEntry& entry : found.singles) {
+        if (entry.rhythm == rhythm)
+            return entry.day;
+    }
+    throw RangeError(QStringLiteral("no extreme of %1 in the list").arg(RhythmAbbreviation(rhythm)));
+}
+
+QString padded(const QString& text, int width)
+{
+    return text.leftJustified(width, QLatin1Char(' '));
+}
+
+// The template texts as the table dialog holds them: each box's text ends
+// in a line break of its own; a missing file gives the built-in text.
+std::optional<Refusal> readTemplates(const QString& programFolder, TableTemplates& templates)
+{
+    const auto text = [&](const QString& file) {
+        if (QFileInfo::exists(DataFolder(programFolder) + file))
+            return ReadTemplate(programFolder, QStringLiteral("data/") + file);
+        return decodeCp1251(DefaultTemplateBytes(file));
+    };
+    templates.begin = text(QStringLiteral("table_beg.inc")) + QStringLiteral("\r\n");
+    templates.head = text(QStringLiteral("table_head.inc")) + QStringLiteral("\r\n");
+    templates.end = text(QStringLiteral("table_end.inc")) + QStringLiteral("\r\n");
+    templates.minColor = text(QStringLiteral("table_min.inc"));
+    templates.maxColor = text(QStringLiteral("table_max.inc"));
+    for (const auto& [file, colour] : {std::pair{QStringLiteral("table_min.inc"), templates.minColor},
+                                       std::pair{QStringLiteral("table_max.inc"), templates.maxColor}}) {
+        if (colour.isEmpty())
+            return Refusal{TerminalFileError, QStringLiteral("файл шаблона %1 пуст: в нём нет цвета")
+                                                  .arg(QDir::toNativeSeparators(DataFolder(programFolder) + file))};
+    }
+    return std::nullopt;
+}
+
+// The table is written, never opened.
+class NoOpener : public DocumentOpener {
+public:
+    void openDocument(const QUrl&) override {}
+};
+
+} // namespace
+
+int runToday(const QString& programFolder, const TerminalRequest& request, QDate today, QTextStream& out,
+             QTextStream& err)
+{
+    return answer(err, [&]() -> std::optional<Refusal> {
+        Glance glance;
+        if (auto refusal = readGlance(programFolder, request, today, glance))
+            return refusal;
+        const std::int32_t day = ComputeDayNumber(glance.profile.BirthDate, glance.day);
+        const RhythmLevels levels = RhythmValues(day, glance.algorithm);
+        const TrendFlags trends = RhythmTrends(day, glance.algorithm);
+        const bool rising[3] = {trends.physical, trends.emotional, trends.intellectual};
+        const SpecialDaysNumbers extremes = FindSpecialDays(day, glance.algorithm);
+        const QDate birth = parseDateText(glance.profile.BirthDate);
+        const CriticalDay critical = NextCriticalDays(day, 1, glance.algorithm).front();
+
+        out << ProfileCaption(glance.profile) << '\n';
+        out << formatDateText(glance.day)
+            << (glance.algorithm == Algorithm::Ordinary ? QStringLiteral(", обычный алгоритм")
+                                                        : QStringLiteral(", уточнённый алгоритм"))
+            << '\n';
+        for (int r = 0; r < 3; ++r) {
+            const Rhythm rhythm = kRhythms[r];
+            out << padded(rhythmWord(rhythm), 16) << padded(FormatLevelText(levels[rhythm]), 8)
+                << (rising[r] ? QStringLiteral("↑") : QStringLiteral("↓")) << "   мин "
+                << formatDateText(birth.addDays(firstOf(extremes.minimum, rhythm))) << "   макс "
+                << formatDateText(birth.addDays(firstOf(extremes.maximum, rhythm))) << '\n';
+        }
+        out << "Критический день: " << CriticalDayText(birth, critical) << '\n';
+        out.flush();
+        return std::nullopt;
+    });
+}
+
+int runTable(const QString& programFolder, const TerminalRequest& request, QDate today, QTextStream& out,
+             QTextStream& err)
+{
+    return answer(err, [&]() -> std::optional<Refusal> {
+        if (request.tableDays < 0)
+            return Refusal{TerminalBadRequest,
+                           QStringLiteral("число дней таблицы — от 0 до %1, а не %2").arg(kMaxTableDays).arg(request.tableDays)};
+        int days = request.tableDays;
+        if (days > kMaxTableDays) {
+            // The table dialog caps a larger count the same way.
+            report(err, QStringLiteral("Больше 250 дней за раз мы не делаем!"));
+            days = kMaxTableDays;
+        }
+        Glance glance;
+        if (auto refusal = readGlance(programFolder, request, today, glance))
+            return refusal;
+        TableTemplates templates;
+        if (auto refusal = readTemplates(programFolder, templates))
+            return refusal;
+
+        const QString title = ProfileCaption(glance.profile);
+        QString path;
+        if (request.outFile.isEmpty()) {
+            NoOpener opener;
+            path = MakeTable(programFolder, title, days, templates, glance.day, glance.profile.BirthDate,
+                             glance.algorithm, opener);
+        } else {
+            const TableDocument document =
+                BuildTable(title, days, templates, glance.day, glance.profile.BirthDate, glance.algorithm);
+            path = QFileInfo(request.outFile).absoluteFilePath();
+            writeFileAtomically(path, document.bytes);
+        }
+        out << QDir::toNativeSeparators(path) << '\n';
+        out.flush();
+        return std::nullopt;
+    });
 }
 
 } // namespace velmora
