@@ -6,8 +6,9 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
-#include <QStandardPaths>
 #include <QThread>
+
+#include <unistd.h>
 
 namespace velmora {
 
@@ -15,12 +16,14 @@ namespace {
 
 const QByteArray kActivate = QByteArrayLiteral("activate\n");
 
-QString defaultRuntimeFolder()
+// The per-user runtime folder when the session has one; otherwise the
+// temporary folder, the user's id in the names keeping users apart.
+QString defaultRuntimePrefix()
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = QDir::tempPath();
-    return folder;
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QFileInfo(runtime).isDir())
+        return runtime + QStringLiteral("/velmora-");
+    return QDir::tempPath() + QStringLiteral("/velmora-%1-").arg(::getuid());
 }
 
 } // namespace
@@ -39,8 +42,9 @@ QString dataFolderKey(const QString& dataFolder)
 SingleInstance::SingleInstance(const QString& dataFolder, const QString& runtimeFolder, QObject* parent)
     : QObject(parent)
 {
-    const QString folder = runtimeFolder.isEmpty() ? defaultRuntimeFolder() : runtimeFolder;
-    const QString base = folder + QStringLiteral("/velmora-") + dataFolderKey(dataFolder);
+    const QString prefix =
+        runtimeFolder.isEmpty() ? defaultRuntimePrefix() : runtimeFolder + QStringLiteral("/velmora-");
+    const QString base = prefix + dataFolderKey(dataFolder);
     lockPath_ = base + QStringLiteral(".lock");
     serverName_ = base + QStringLiteral(".socket");
 }

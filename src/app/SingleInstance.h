@@ -15,8 +15,8 @@ class SingleInstance : public QObject {
     Q_OBJECT
 public:
     // `dataFolder` need not exist yet; `runtimeFolder` is where the lock and
-    // the socket go (empty: the per-user runtime folder). Neither goes into
-    // the data folder, which may be read-only.
+    // the socket go (empty: $XDG_RUNTIME_DIR, else the temporary folder).
+    // Neither goes into the data folder, which may be read-only.
     explicit SingleInstance(const QString& dataFolder, const QString& runtimeFolder = QString(),
                             QObject* parent = nullptr);
     ~SingleInstance() override;
