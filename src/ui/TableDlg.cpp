@@ -49,12 +49,25 @@ QPlainTextEdit* makeMemo(QWidget* parent, const QString& name, const QRect& geom
     return memo;
 }
 
+constexpr int kTypedColourLength = 7;
+
+// Typing never makes a colour longer than seven characters, nor longer than
+// it already is; a longer colour name read from its file stays whole.
+void setColourText(QLineEdit* field, const QString& text)
+{
+    field->setMaxLength(std::max<int>(kTypedColourLength, text.size()));
+    field->setText(text);
+}
+
 QLineEdit* makeColorField(QWidget* parent, const QString& name, int y, const QString& file)
 {
     auto* field = new QLineEdit(parent);
     field->setObjectName(name);
     field->setGeometry(408, y, 60, 24);
-    field->setMaxLength(7);
+    field->setMaxLength(kTypedColourLength);
+    QObject::connect(field, &QLineEdit::textChanged, field, [field](const QString& text) {
+        field->setMaxLength(std::max<int>(kTypedColourLength, text.size()));
+    });
     field->setToolTip(QStringLiteral("Этот текст берётся из файла ") + file);
     return field;
 }
@@ -248,8 +261,8 @@ void TfmTable::FormShow()
     setMemo(mmEnd, templateText(context_, QStringLiteral("table_end.inc")));
     setMemo(mmTable, templateText(context_, QStringLiteral("table_head.inc")));
     edCount->setValue(context_.settings().TableDays);
-    edMax->setText(templateText(context_, QStringLiteral("table_max.inc")));
-    edMin->setText(templateText(context_, QStringLiteral("table_min.inc")));
+    setColourText(edMax, templateText(context_, QStringLiteral("table_max.inc")));
+    setColourText(edMin, templateText(context_, QStringLiteral("table_min.inc")));
 }
 
 void TfmTable::makeTable()

@@ -3,6 +3,7 @@
 
 #include "export/HtmlTable.h"
 #include "export/Templates.h"
+#include "support/Input.h"
 #include "support/Modal.h"
 #include "support/TempFolder.h"
 #include "ui/TableDlg.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -172,6 +174,46 @@ TEST_F(TableDlgTest, AnEmptyFieldShowsTheTemplatesMessageAndMakesNoTable)
     dialog.OKBtnClick();
     EXPECT_EQ(context.recordingPrompter.texts(), (std::vector<QString>{kMissing}));
     EXPECT_TRUE(context.recordingOpener.opened.empty());
+}
+
+TEST_F(TableDlgTest, ColourFieldsTakeTheLoadedColourWholeAndLimitOnlyTyping)
+{
+    folder.write(QStringLiteral("data/table_max.inc"), "darkgreen\r\n");
+    folder.write(QStringLiteral("data/table_min.inc"), "#123\r\n");
+    TfmTable dialog(context);
+    dialog.show();
+    dialog.FormShow();
+    EXPECT_EQ(dialog.edMax->text(), QStringLiteral("darkgreen"));
+
+    struct Case {
+        QLineEdit* field;
+        std::function<void()> keys;
+        QString kept;
+    } const cases[] = {
+        // Typing at the end of a loaded long name adds nothing.
+        {dialog.edMax, [&] { keyClick(dialog.edMax, Qt::Key_End); keyClicks(dialog.edMax, "x"); },
+         QStringLiteral("darkgreen")},
+        // Replacing a part of it is typing that does not lengthen it.
+        {dialog.edMax,
+         [&] {
+             keyClick(dialog.edMax, Qt::Key_End);
+             keyClick(dialog.edMax, Qt::Key_Left, Qt::ShiftModifier);
+             keyClick(dialog.edMax, Qt::Key_Left, Qt::ShiftModifier);
+             keyClicks(dialog.edMax, "y");
+         },
+         QStringLiteral("darkgrey")},
+        // Typed colours stop at seven characters.
+        {dialog.edMin, [&] { keyClick(dialog.edMin, Qt::Key_End); keyClicks(dialog.edMin, "456789"); },
+         QStringLiteral("#123456")},
+        {dialog.edMax, [&] { keyClick(dialog.edMax, Qt::Key_A, Qt::ControlModifier); keyClicks(dialog.edMax, "#ABCDEF01"); },
+         QStringLiteral("#ABCDEF")},
+    };
+    for (const Case& c : cases) {
+        c.field->setFocus();
+        c.keys();
+        EXPECT_EQ(c.field->text().toStdString(), c.kept.toStdString());
+    }
+    dialog.hide();
 }
 
 TEST_F(TableDlgTest, TheGeneratorGetsTheBoxesAsTheyStand)
