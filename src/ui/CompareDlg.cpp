@@ -176,6 +176,9 @@ void TfmCompare::cb1Change()
     if (!Filling)
         runReported([this]() { UpdateCompatibility(); });
     update();
+    // The charts paint opaquely, so the window's own repaint leaves them out.
+    for (ChartBox* chart : {pbF, pbE, pbI})
+        chart->update();
 }
 
 void TfmCompare::cb2Change()

@@ -8,6 +8,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QPixmap>
+#include <QScreen>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -161,6 +164,48 @@ TEST_F(CompareDlgTest, SecondPersonIsDrawnInBackgroundAndRhythmColour)
     EXPECT_EQ(image.pixelColor(6, 71), toQColor(defaults.TextColor));
     EXPECT_EQ(image.pixelColor(194, 78), toQColor(defaults.TextColor));
     EXPECT_NE(image.pixelColor(198, 75), toQColor(defaults.TextColor));
+}
+
+// What the window shows on the screen, chart by chart.
+std::vector<QImage> chartsOnScreen(TfmCompare& dialog)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 200)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    const QPixmap screen = dialog.screen()->grabWindow(dialog.winId());
+    std::vector<QImage> charts;
+    for (QWidget* chart : {static_cast<QWidget*>(dialog.pbF), static_cast<QWidget*>(dialog.pbE),
+                           static_cast<QWidget*>(dialog.pbI)})
+        charts.push_back(screen.copy(chart->geometry()).toImage().convertToFormat(QImage::Format_RGB32));
+    return charts;
+}
+
+TEST_F(CompareDlgTest, ChartsOnTheScreenFollowASelectorChange)
+{
+    context.addProfile(QStringLiteral("Анна"), dateText(0), true);
+    context.addProfile(QStringLiteral("Борис"), dateText(5));
+    context.addProfile(QStringLiteral("Вера"), dateText(11));
+    FakeContext direct;
+    direct.viewed = context.viewed;
+    direct.setAlgorithm(Algorithm::Ordinary);
+    direct.addProfile(QStringLiteral("Анна"), dateText(0), true);
+    direct.addProfile(QStringLiteral("Вера"), dateText(11));
+
+    TfmCompare opened(direct);
+    opened.show();
+    const std::vector<QImage> expected = chartsOnScreen(opened);
+    opened.hide();
+
+    TfmCompare changed(context);
+    changed.show();
+    const std::vector<QImage> before = chartsOnScreen(changed);
+    EXPECT_FALSE(before[0] == expected[0]);
+    changed.cb2->setCurrentIndex(2);
+    const std::vector<QImage> after = chartsOnScreen(changed);
+    changed.hide();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(after[static_cast<std::size_t>(i)] == expected[static_cast<std::size_t>(i)]) << "chart " << i;
 }
 
 TEST_F(CompareDlgTest, BadBirthDateStopsTheUpdateWithTheConversionError)
