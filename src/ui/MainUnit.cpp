@@ -34,7 +34,10 @@
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QScreen>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace velmora {
 
@@ -555,9 +558,10 @@ void TForm1::cancelOpenDialogs()
 
 void TForm1::Timer2Timer()
 {
-    const std::int64_t remaining = (static_cast<std::int64_t>(Timer1->interval())
-                                    - static_cast<std::int64_t>(countdownTick_) * 100)
-                                   / 1000;
+    // The caption keeps counting while a close waits (for the first paint
+    // or after a failed save); it stays at 0 rather than going below.
+    const std::int64_t remaining = std::max<std::int64_t>(
+        0, (static_cast<std::int64_t>(Timer1->interval()) - static_cast<std::int64_t>(countdownTick_) * 100) / 1000);
     setWindowTitle(QStringLiteral("Velmora! | ") + cbName->currentText() + QStringLiteral(" | Закрытие через ")
                    + QString::number(remaining));
     ++countdownTick_;

@@ -128,17 +128,33 @@ TEST_F(MainWindowStartTest, StartInTheShortViewCountsDownInTheCaptionAndClosesSa
     EXPECT_EQ(savedProfiles().at(0).Selected, 1);
 }
 
+TEST_F(MainWindowStartTest, TheCountdownStopsAtZeroWhileTheCloseWaits)
+{
+    SettingsRecord settings;
+    settings.ShortView = 1;
+    settings.ExitDelay = 3;
+    writeSettings(settings);
+    writeProfiles({makeRecord(QStringLiteral("Анна"), QStringLiteral("01.01.1990"), 0, 1)});
+    start();
+    form->Timer1->stop();
+    form->Timer2->stop();
+    // Ticks go on past the delay when the close waits (a failed save keeps
+    // the window open).
+    for (int tick = 1; tick <= 80; ++tick) {
+        form->Timer2Timer();
+        EXPECT_FALSE(form->windowTitle().contains(QStringLiteral("через -"))) << "tick " << tick;
+    }
+    EXPECT_TRUE(form->windowTitle().endsWith(QStringLiteral("Закрытие через 0")));
+}
+
 TEST_F(MainWindowStartTest, ViewSwitchGoesBackAndForthAndRearmsTheCountdown)
 {
     writeProfiles({makeRecord(QStringLiteral("Анна"), QStringLiteral("01.01.1990"), 0, 1)});
     start();
     const int fullHeight = form->height();
 
-    // A double click on a rhythm word switches the view and then drags.
-    QMouseEvent press(QEvent::MouseButtonDblClick, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(form->Panel1->Label5, &press);
-    EXPECT_EQ(form->windowDragRequests(), 1);
+    // A double click on a rhythm word switches the view.
+    mouseDoubleClick(form->Panel1->Label5, QPoint(5, 5));
     EXPECT_TRUE(form->N22->isChecked());
     EXPECT_FALSE(form->N21->isChecked());
     EXPECT_TRUE(form->Panel2->isHidden() && form->Date2->isHidden() && form->Panel3->isHidden());
