@@ -3,6 +3,7 @@
 #include "core/Calc.h"
 #include "ui/Painters.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -213,16 +214,44 @@ void DayPanel::resizeEvent(QResizeEvent*)
     relayout();
 }
 
+// The window move starts only once the mouse has moved: a move started
+// on the press takes the mouse away from the window, and the second click
+// of a double click would be lost to it.
+void DayPanel::armDrag(QMouseEvent* event)
+{
+    dragArmed_ = true;
+    pressedAt_ = event->globalPosition();
+}
+
 void DayPanel::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
+    armDrag(event);
     emit mousePressed(false);
 }
 
 void DayPanel::mouseDoubleClickEvent(QMouseEvent* event)
 {
     event->accept();
+    armDrag(event);
     emit mousePressed(true);
+}
+
+void DayPanel::mouseMoveEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (!dragArmed_ || event->buttons() == Qt::NoButton)
+        return;
+    if ((event->globalPosition() - pressedAt_).manhattanLength() < QApplication::startDragDistance())
+        return;
+    dragArmed_ = false;
+    emit dragStarted();
+}
+
+void DayPanel::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+    dragArmed_ = false;
 }
 
 } // namespace velmora

@@ -106,14 +106,22 @@ signals:
     // Any mouse button pressed on the panel or one of its parts; the
     // parts pass their presses on to the panel.
     void mousePressed(bool doubleClick);
+    // The mouse moved past the drag distance with a button down.
+    void dragStarted();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void armDrag(QMouseEvent* event);
+
     int laidOutWidth_ = kDesignWidth;
+    bool dragArmed_ = false;
+    QPointF pressedAt_; // global position of the press
 };
 
 } // namespace velmora

@@ -134,6 +134,7 @@ void TForm1::buildControls()
     connect(cbName, &QComboBox::activated, this, reported([this] { cbNameChange(); }));
     connect(Date2, &QCalendarWidget::selectionChanged, this, reported([this] { Date2Click(); }));
     connect(Panel1, &DayPanel::mousePressed, this, reported([this](bool doubleClick) { spBevelMouseDown(doubleClick); }));
+    connect(Panel1, &DayPanel::dragStarted, this, [this] { startWindowDrag(); });
     // The countdown never closes the window before it has shown the day once.
     // A window that is never painted (kept minimised) still closes, a little later.
     connect(Timer1, &QTimer::timeout, this, reported([this] {
@@ -512,9 +513,9 @@ void TForm1::applyAutoSize()
 
 void TForm1::spBevelMouseDown(bool doubleClick)
 {
+    // The panel starts the window move once the mouse moves with the button down.
     if (doubleClick)
         Panel1DblClick();
-    startWindowDrag();
 }
 
 void TForm1::startWindowDrag()

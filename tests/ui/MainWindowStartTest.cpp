@@ -1,6 +1,8 @@
 // Start-up, the short view with its countdown, the view switch and closing.
 #include "MainWindowFixture.h"
 
+#include "support/Input.h"
+
 #include "core/Calc.h"
 #include "core/FileIo.h"
 #include "export/Templates.h"
@@ -192,12 +194,37 @@ TEST_F(MainWindowStartTest, ViewSwitchGoesBackAndForthAndRearmsTheCountdown)
     EXPECT_EQ(form->countdownTick(), 1);
     EXPECT_TRUE(form->Timer1->isActive());
 
-    // A plain press only drags.
-    QMouseEvent single(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::RightButton, Qt::RightButton,
-                       Qt::NoModifier);
-    QApplication::sendEvent(form->Panel1->spOut2, &single);
-    EXPECT_EQ(form->windowDragRequests(), 2);
+    // A plain press switches nothing.
+    mouseClick(form->Panel1->spOut2, QPoint(5, 5));
     EXPECT_TRUE(form->N22->isChecked());
+}
+
+TEST_F(MainWindowStartTest, OnlyAMouseMovedWithTheButtonDownMovesTheWindowSoEveryDoubleClickSwitches)
+{
+    writeProfiles({makeRecord(QStringLiteral("Анна"), QStringLiteral("01.01.1990"), 0, 1)});
+    start();
+    for (int i = 1; i <= 16; ++i) {
+        mouseDoubleClick(i % 2 ? static_cast<QWidget*>(form->Panel1) : form->Panel1->lbEm, QPoint(5, 5));
+        EXPECT_EQ(form->N22->isChecked(), i % 2 == 1) << "double click " << i;
+    }
+    EXPECT_EQ(form->windowDragRequests(), 0);
+
+    const int distance = QApplication::startDragDistance();
+    struct Case {
+        QWidget* on;
+        QPoint to;
+        int drags;
+    } const cases[] = {
+        {form->Panel1->Label6, QPoint(5 + distance - 1, 5), 0},
+        {form->Panel1->Label6, QPoint(5 + distance, 5), 1},
+        {form->Panel1->spIn1, QPoint(5, 5 + distance + 3), 2},
+        {form->Panel1, QPoint(5 + distance, 5 + distance), 3},
+    };
+    for (const Case& c : cases) {
+        mouseDrag(c.on, QPoint(5, 5), c.to);
+        EXPECT_EQ(form->windowDragRequests(), c.drags) << c.on->metaObject()->className();
+    }
+    EXPECT_FALSE(form->N22->isChecked());
 }
 
 TEST_F(MainWindowStartTest, TheCountdownEndsAnOpenDialogAndClosesTheProgram)
