@@ -25,6 +25,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
@@ -372,14 +373,35 @@ void TForm1::FormShow()
     // resize computes the panel once the profiles are there.
 }
 
+QRect FitOnScreen(const QRect& bounds)
+{
+    const QScreen* screen = QGuiApplication::screenAt(bounds.center());
+    if (!screen)
+        screen = QGuiApplication::screenAt(bounds.topLeft());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return bounds;
+    const QRect area = screen->availableGeometry();
+    const int width = std::clamp(bounds.width(), 1, area.width());
+    const int height = std::clamp(bounds.height(), 1, area.height());
+    const int left = std::clamp(bounds.left(), area.left(), area.left() + area.width() - width);
+    const int top = std::clamp(bounds.top(), area.top(), area.top() + area.height() - height);
+    return QRect(left, top, width, height);
+}
+
 void TForm1::applyOuterGeometry()
 {
+    // Bounds from another screen, or edited by hand, are brought onto this
+    // one before anything of that size is made; bounds that fit stay exact.
+    const QRect stored(Settings.WindowLeft, Settings.WindowTop, Settings.WindowWidth, Settings.WindowHeight);
+    outerBounds_ = FitOnScreen(stored);
     // The stored bounds include the frame; before the window system has
     // framed the window they are taken as the inner size and corrected once
     // the frame is known.
     const QSize frame = frameGeometry().size() - geometry().size();
-    resize(Settings.WindowWidth - frame.width(), Settings.WindowHeight - frame.height());
-    move(Settings.WindowLeft, Settings.WindowTop);
+    resize(outerBounds_.width() - frame.width(), outerBounds_.height() - frame.height());
+    move(outerBounds_.topLeft());
     outerSizePending_ = frame.isNull();
 }
 
@@ -391,7 +413,7 @@ void TForm1::correctOuterGeometry()
     if (frame.isNull())
         return;
     outerSizePending_ = false;
-    resize(Settings.WindowWidth - frame.width(), Settings.WindowHeight - frame.height());
+    resize(outerBounds_.width() - frame.width(), outerBounds_.height() - frame.height());
 }
 
 bool TForm1::event(QEvent* event)

@@ -32,6 +32,10 @@ class TfmSpecDays;
 class TfmTable;
 class TGraphForm;
 
+// `bounds` moved, and shrunk where it is larger, into the available area
+// of the screen it lies on (the primary screen when it lies on none).
+QRect FitOnScreen(const QRect& bounds);
+
 class TForm1 : public QMainWindow, public AppContext {
     Q_OBJECT
 public:
@@ -216,6 +220,7 @@ private:
     bool panelPainted_ = false;   // the day's values have been on the screen
     bool closeAfterPaint_ = false;
     bool outerSizePending_ = false;
+    QRect outerBounds_;           // the stored bounds, brought onto the screen
     int windowDragRequests_ = 0;
 };
 

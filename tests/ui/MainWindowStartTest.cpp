@@ -15,6 +15,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -271,6 +274,44 @@ TEST_F(MainWindowStartTest, AZeroDelayStillShowsTheDayBeforeTheProgramClosesItse
     EXPECT_EQ(programEnds, 1);
     EXPECT_GT(paintsWhenClosed, 0);
     EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(MainWindowStartTest, StoredBoundsAreBroughtOntoTheScreenAndFittingOnesStayExact)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    struct Case {
+        QRect stored;
+        QRect shown; // null: anywhere inside the available area, at most its size
+    } const cases[] = {
+        {QRect(103, 73, 605, 358), QRect(103, 73, 605, 358)},
+        {QRect(area.left(), area.top(), 640, 400), QRect(area.left(), area.top(), 640, 400)},
+        {QRect(103, -10, 605, 358), QRect(103, area.top(), 605, 358)},
+        {QRect(area.right() - 100, 73, 605, 358), QRect(area.right() + 1 - 605, 73, 605, 358)},
+        {QRect(-3000, 40000, 605, 358), QRect(area.left(), area.bottom() + 1 - 358, 605, 358)},
+        {QRect(103, 73, 100000, 100000), QRect()},
+        {QRect(50000, 50000, 100000, 100000), QRect()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(std::vector<int>{c.stored.x(), c.stored.y(), c.stored.width(),
+                                                                c.stored.height()}));
+        SettingsRecord settings;
+        settings.WindowLeft = c.stored.left();
+        settings.WindowTop = c.stored.top();
+        settings.WindowWidth = c.stored.width();
+        settings.WindowHeight = c.stored.height();
+        writeSettings(settings);
+        writeProfiles({makeRecord(QStringLiteral("Анна"), QStringLiteral("01.01.1990"), 0, 1)});
+        start();
+        const QRect shown = form->frameGeometry();
+        if (!c.shown.isNull()) {
+            EXPECT_EQ(shown, c.shown);
+        }
+        EXPECT_TRUE(area.contains(shown));
+        form->close();
+        const SettingsRecord saved = savedSettings();
+        EXPECT_EQ(QRect(saved.WindowLeft, saved.WindowTop, saved.WindowWidth, saved.WindowHeight), shown);
+        windows.reset();
+    }
 }
 
 TEST_F(MainWindowStartTest, PickingAnotherProfileOrDayRecomputesAndTheChoiceIsSavedAtClose)
