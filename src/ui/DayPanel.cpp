@@ -8,6 +8,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace velmora {
@@ -70,6 +71,27 @@ int InnerBarWidth(int outerWidth, long long percent)
 {
     const long double width = static_cast<long double>(outerWidth - 2) / 100 * percent;
     return checkedInt32(roundToInt64(width) + 1);
+}
+
+namespace {
+
+double relativeLuminance(const QColor& color)
+{
+    const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    const QColor rgb = color.toRgb();
+    return 0.2126 * channel(rgb.redF()) + 0.7152 * channel(rgb.greenF()) + 0.0722 * channel(rgb.blueF());
+}
+
+// Below this a bar cannot be told from its track at a glance.
+constexpr double kReadableContrast = 3.0;
+
+} // namespace
+
+double ContrastRatio(const QColor& a, const QColor& b)
+{
+    const double la = relativeLuminance(a);
+    const double lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 PanelShape::PanelShape(bool rounded, QWidget* parent)
@@ -169,7 +191,40 @@ DayPanel::DayPanel(QWidget* parent)
     // Until the first computation the inner bars fill their frames.
     for (int row = 0; row < 3; ++row)
         (*inner[row])->setGeometry(22, kRowTop[row] + 1, kDesignWidth - 288 - 1, 15);
+    fitTracksTo(text);
+    clearLevels();
     relayout();
+}
+
+void DayPanel::clearLevels()
+{
+    for (QLabel* percent : {lbFiz, lbEm, lbInt})
+        percent->clear();
+    for (PanelShape* inner : {spIn1, spIn2, spIn3})
+        inner->hide();
+    for (ArrowBox* arrow : {PaintBox1, PaintBox2, PaintBox3})
+        arrow->hide();
+}
+
+void DayPanel::showLevels()
+{
+    for (PanelShape* inner : {spIn1, spIn2, spIn3})
+        inner->show();
+    for (ArrowBox* arrow : {PaintBox1, PaintBox2, PaintBox3})
+        arrow->show();
+}
+
+void DayPanel::fitTracksTo(const QColor& bar)
+{
+    QColor track = Qt::white;
+    if (ContrastRatio(bar, track) < kReadableContrast) {
+        // The theme's own field colour where it is dark enough, else black.
+        track = palette().color(QPalette::Base);
+        if (ContrastRatio(bar, track) < kReadableContrast)
+            track = Qt::black;
+    }
+    for (PanelShape* outer : {spOut1, spOut2, spOut3})
+        outer->setBrushColor(track);
 }
 
 void DayPanel::relayout()

@@ -24,6 +24,9 @@ QString FormatLevelText(double level);
 // Width of an inner bar for a whole percentage, given the outer bar width.
 int InnerBarWidth(int outerWidth, long long percent);
 
+// Contrast ratio of two colours by their relative luminance, 1 to 21.
+double ContrastRatio(const QColor& a, const QColor& b);
+
 // A filled rectangle or rounded rectangle with an optional outline.
 class PanelShape : public QWidget {
     Q_OBJECT
@@ -98,6 +101,16 @@ public:
 
     // Places the children for the current width (also done on resize).
     void relayout();
+
+    // No day computed (yet): no texts and no bars, rather than values
+    // that were never computed.
+    void clearLevels();
+    // The inner bars shown again after a computation.
+    void showLevels();
+
+    // The bars' white tracks stay white unless `bar` would not stand out
+    // on white (a dark theme's light text); then they take a dark colour.
+    void fitTracksTo(const QColor& bar);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

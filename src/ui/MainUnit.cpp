@@ -6,6 +6,7 @@
 #include "export/Templates.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
+#include "platform/Prompter.h"
 #include "ui/AboutBox.h"
 #include "ui/Painters.h"
 #include "ui/ColorDlg.h"
@@ -439,8 +440,9 @@ void TForm1::resizeEvent(QResizeEvent* event)
 
 void TForm1::FormResize()
 {
-    // Before the first profile exists there is nothing to compute.
-    if (datesFileExists() && !Profiles.empty())
+    // Before the first profile exists there is nothing to compute. A first
+    // profile that could not be written is still shown.
+    if (!Profiles.empty())
         UpdateDayPanel();
 }
 
@@ -559,7 +561,9 @@ void TForm1::Timer1Timer()
 {
     if (closed_)
         return;
+    closingByCountdown_ = true;
     close();
+    closingByCountdown_ = false;
     if (closed_)
         cancelOpenDialogs();
 }
@@ -594,11 +598,16 @@ void TForm1::Timer2Timer()
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
-    // Refused until the data is written: a failed save reaches the
-    // application's error report and the window stays open.
+    // A failed save reaches the application's error report. A person is
+    // then asked whether to leave without saving; the countdown, which
+    // nobody may be watching, leaves without asking once the error box is
+    // closed, so no question waits for ever.
     event->ignore();
-    if (!runReported([this] { FormClose(); }))
-        return;
+    if (!runReported([this] { FormClose(); })) {
+        if (!closingByCountdown_
+            && !prompter_.ask(PromptKind::Confirmation, QStringLiteral("Закрыть программу без сохранения?")))
+            return;
+    }
     event->accept();
     closed_ = true;
     Timer1->stop();

@@ -219,6 +219,7 @@ private:
     bool closed_ = false;
     bool panelPainted_ = false;   // the day's values have been on the screen
     bool closeAfterPaint_ = false;
+    bool closingByCountdown_ = false;
     bool outerSizePending_ = false;
     QRect outerBounds_;           // the stored bounds, brought onto the screen
     int windowDragRequests_ = 0;

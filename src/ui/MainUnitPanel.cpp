@@ -26,10 +26,18 @@ void setTextColor(QLabel* label, const QColor& color)
 
 void TForm1::UpdateDayPanel()
 {
-    const std::int32_t day = ComputeDayNumber(lbDate->text(), Date2->selectedDate());
-    const Algorithm alg = algorithm();
-    const RhythmLevels today = RhythmValues(day, alg);
-    const RhythmLevels next = RhythmValues(checkedInt32(static_cast<std::int64_t>(day) + 1), alg);
+    RhythmLevels today;
+    RhythmLevels next;
+    try {
+        const std::int32_t day = ComputeDayNumber(lbDate->text(), Date2->selectedDate());
+        const Algorithm alg = algorithm();
+        today = RhythmValues(day, alg);
+        next = RhythmValues(checkedInt32(static_cast<std::int64_t>(day) + 1), alg);
+    } catch (...) {
+        // The panel would otherwise go on showing another day's values.
+        Panel1->clearLevels();
+        throw;
+    }
 
     PhysicalRising = next.physical > today.physical;
     EmotionalRising = next.emotional > today.emotional;
@@ -47,6 +55,7 @@ void TForm1::UpdateDayPanel()
     SetBarWidth(Panel1->spIn1, roundToInt64(today.physical));
     SetBarWidth(Panel1->spIn2, roundToInt64(today.emotional));
     SetBarWidth(Panel1->spIn3, roundToInt64(today.intellectual));
+    Panel1->showLevels();
 }
 
 void TForm1::SetBarWidth(PanelShape* bar, long long percent)
@@ -76,6 +85,7 @@ void TForm1::ApplyColoredLabels()
     setTextColor(Panel1->Label7, intellectual);
     Panel1->spIn3->setBrushColor(intellectual);
     Panel1->spBevel->setBrushColor(toQColor(Settings.BackgroundColor));
+    Panel1->fitTracksTo(Qt::black); // the coloured look keeps its white tracks
     Panel1->PaintBox1->update();
     Panel1->PaintBox2->update();
     Panel1->PaintBox3->update();
@@ -88,6 +98,7 @@ void TForm1::ApplyMonochromeLabels()
         setTextColor(label, text);
     for (PanelShape* bar : {Panel1->spIn1, Panel1->spIn2, Panel1->spIn3})
         bar->setBrushColor(text);
+    Panel1->fitTracksTo(text);
     Panel1->spBevel->setBrushClear(true);
 }
 

@@ -7,6 +7,7 @@
 #include <QCalendarWidget>
 #include <QLabel>
 #include <QPainter>
+#include <QPalette>
 
 namespace velmora::test {
 namespace {
@@ -173,6 +174,37 @@ TEST_F(MainWindowPanelTest, ColouredLookAndBackToMonochromeThroughTheColourComma
     const QImage plain = form->Panel1->PaintBox1->grab().toImage();
     EXPECT_EQ(plain.pixelColor(0, 0), form->palette().color(QPalette::Button));
     EXPECT_EQ(plain.pixelColor(2, 15), systemText);
+}
+
+TEST_F(MainWindowPanelTest, MonochromeBarsStandOutOnTheirTracksUnderLightAndDarkThemes)
+{
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::WindowText, QColor(0xef, 0xf0, 0xf1));
+    dark.setColor(QPalette::Base, QColor(0x23, 0x26, 0x29));
+    dark.setColor(QPalette::Text, QColor(0xef, 0xf0, 0xf1));
+    dark.setColor(QPalette::Button, QColor(0x31, 0x36, 0x3b));
+    dark.setColor(QPalette::ButtonText, QColor(0xef, 0xf0, 0xf1));
+    const QPalette light = QApplication::palette();
+    struct Case {
+        const char* theme;
+        QPalette palette;
+    } const cases[] = {{"light", light}, {"dark", dark}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.theme);
+        QApplication::setPalette(c.palette);
+        startWith(formatDateText(clock.today()), 1); // half bars
+        const QImage panel = form->Panel1->grab().toImage();
+        const QPoint bar(form->Panel1->spIn1->x() + 50, form->Panel1->spIn1->y() + 7);
+        const QPoint track(form->Panel1->spIn1->geometry().right() + 60, bar.y());
+        EXPECT_EQ(panel.pixelColor(bar), c.palette.color(QPalette::WindowText));
+        if (c.palette.color(QPalette::WindowText) == light.color(QPalette::WindowText))
+            EXPECT_EQ(panel.pixelColor(track), QColor(Qt::white)); // as it always was
+        EXPECT_GE(ContrastRatio(panel.pixelColor(bar), panel.pixelColor(track)), 3.0);
+        form->Timer1->stop();
+        windows.reset();
+    }
+    QApplication::setPalette(light);
 }
 
 } // namespace

@@ -406,25 +406,101 @@ TEST_F(MainWindowStartTest, DataFolderThatCannotBeCreatedIsReportedAndTheWindowS
     EXPECT_TRUE(form->isVisible());
 }
 
-TEST_F(MainWindowStartTest, FailedSaveAtCloseIsReportedAndKeepsTheWindowOpen)
+TEST_F(MainWindowStartTest, AProgramThatCannotSaveAsksToCloseWithoutSavingAndTheCountdownDoesNotAsk)
 {
-    SettingsRecord settings;
-    settings.ShortView = 1;
-    writeSettings(settings);
-    writeProfiles({makeRecord(QStringLiteral("Анна"), QStringLiteral("01.01.1990"), 0, 1)});
+    const QString question = QStringLiteral("Закрыть программу без сохранения?");
+    enum class By { Person, Countdown };
+    struct Case {
+        const char* name;
+        By by;
+        int answer; // -1: no question expected
+        bool closes;
+    } const cases[] = {
+        {"a person answers No", By::Person, 0, false},
+        {"a person answers Yes", By::Person, 1, true},
+        {"the countdown", By::Countdown, -1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reportedErrors().clear();
+        prompter.clear();
+        programEnds = 0;
+        SettingsRecord settings;
+        settings.ShortView = 1;
+        writeSettings(settings);
+        QDir(folder.file(kDates)).removeRecursively();
+        writeProfiles({makeRecord(QStringLiteral("Анна"), QStringLiteral("01.01.1990"), 0, 1)});
+        start();
+        form->Timer1->stop();
+        const QByteArray settingsBefore = folder.read(kSettings);
+
+        // A folder where the dates file belongs cannot be replaced by a file.
+        QFile::remove(folder.file(kDates));
+        QDir().mkpath(folder.file(kDates));
+        if (c.answer == 1)
+            prompter.answerYes();
+        else if (c.answer == 0)
+            prompter.answerNo();
+        if (c.by == By::Person)
+            form->close();
+        else
+            form->Timer1Timer();
+
+        EXPECT_EQ(reportedErrors().size(), 1u);
+        if (c.answer < 0) {
+            EXPECT_TRUE(prompter.prompts.empty());
+        } else {
+            ASSERT_EQ(prompter.prompts.size(), 1u);
+            EXPECT_TRUE(prompter.prompts[0].asked);
+            EXPECT_EQ(prompter.prompts[0].text, question);
+        }
+        EXPECT_EQ(form->isVisible(), !c.closes);
+        EXPECT_EQ(programEnds, c.closes ? 1 : 0);
+        EXPECT_EQ(folder.read(kSettings), settingsBefore);
+        EXPECT_TRUE(QFileInfo(folder.file(kDates)).isDir());
+        if (!c.closes) {
+            form->SkipSaveOnClose = true;
+            form->close();
+        }
+        windows.reset();
+    }
+}
+
+TEST_F(MainWindowStartTest, LevelsThatWereNeverComputedAreNotShown)
+{
+    // A birth date that is not a date: nothing can be computed.
+    writeProfiles({makeRecord(QStringLiteral("Анна"), QStringLiteral("31.02.1990"), 0, 1)});
     start();
-    const QByteArray settingsBefore = folder.read(kSettings);
+    EXPECT_FALSE(reportedErrors().empty());
+    for (QLabel* text : {form->Panel1->lbFiz, form->Panel1->lbEm, form->Panel1->lbInt})
+        EXPECT_TRUE(text->text().isEmpty()) << text->text().toStdString();
+    for (QWidget* shown : {static_cast<QWidget*>(form->Panel1->spIn1), static_cast<QWidget*>(form->Panel1->spIn2),
+                           static_cast<QWidget*>(form->Panel1->spIn3), static_cast<QWidget*>(form->Panel1->PaintBox1)})
+        EXPECT_FALSE(shown->isVisible());
 
-    // A folder where the dates file belongs cannot be replaced by a file.
-    QFile::remove(folder.file(kDates));
-    QDir().mkpath(folder.file(kDates));
-    form->Timer1Timer();
-
+    // Another day of the same profile still cannot be computed.
+    reportedErrors().clear();
+    form->Date2->setSelectedDate(clock.today().addDays(1));
     EXPECT_EQ(reportedErrors().size(), 1u);
-    EXPECT_TRUE(form->isVisible());
-    EXPECT_EQ(programEnds, 0);
-    EXPECT_EQ(folder.read(kSettings), settingsBefore);
-    EXPECT_TRUE(form->Timer1->isActive()); // tries again at its next expiry
+    EXPECT_TRUE(form->Panel1->lbFiz->text().isEmpty());
+    form->SkipSaveOnClose = true;
+}
+
+TEST_F(MainWindowStartTest, AFirstProfileThatCouldNotBeWrittenIsStillComputed)
+{
+    folder.write("data", "a file where the folder belongs");
+    onNextModal([](QWidget* modal) {
+        auto* editor = qobject_cast<TfmDateEdit*>(modal);
+        ASSERT_NE(editor, nullptr);
+        editor->Edit1->setText(QStringLiteral("Иван"));
+        editor->dtPik->setDate(QDate(1990, 5, 17));
+        editor->accept();
+    });
+    start();
+    const RhythmLevels levels = RhythmValues(ComputeDayNumber("17.05.1990", clock.today()), Algorithm::Refined);
+    EXPECT_EQ(form->Panel1->lbFiz->text(), FormatLevelText(levels.physical));
+    EXPECT_TRUE(form->Panel1->spIn1->isVisible());
+    form->SkipSaveOnClose = true;
 }
 
 } // namespace
