@@ -55,11 +55,14 @@ QString unescapeValue(const QString& value)
 // The Exec value of the [Desktop Entry] group, unescaped; empty when none.
 QString readExecValue(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    QByteArray bytes;
+    try {
+        bytes = readWholeFile(path, 1024 * 1024); // a pipe or a huge file is no entry of ours
+    } catch (const IoError&) {
         return QString();
+    }
     bool inMainGroup = false;
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    const QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
     for (const QString& raw : lines) {
         const QString line = raw.trimmed();
         if (line.startsWith(QLatin1Char('['))) {
@@ -152,11 +155,12 @@ bool WriteRunValue(const QString& valueName, const QString& programPath, Prompte
                                          "Terminal=false\n"
                                          "X-GNOME-Autostart-enabled=true\n")
                               .arg(quoteExecArgument(programPath));
+    // A failed write is no "cannot open" case: it goes to the error report
+    // with the system's reason, the way the registry's own error would.
     try {
         writeFileAtomically(AutostartEntryPath(valueName), entry.toUtf8());
-    } catch (const IoError&) {
-        prompter.message(kRegistryError);
-        return false;
+    } catch (const IoError& e) {
+        throw IoError(QStringLiteral("Не удалось записать элемент автозагрузки. ") + e.text());
     }
     return true;
 }

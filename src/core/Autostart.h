@@ -15,8 +15,9 @@ QString AutostartEntryPath(const QString& valueName);
 // True when a readable entry exists whose Exec line is not empty.
 bool RunValuePresent(const QString& valueName);
 
-// Writes the entry that starts `programPath`. On failure shows
-// "Ошибка работы с реестром Windows!" and returns false.
+// Writes the entry that starts `programPath`. A folder that cannot be
+// created shows "Ошибка работы с реестром Windows!" and returns false; a
+// failed write of the entry throws IoError with the system's reason.
 bool WriteRunValue(const QString& valueName, const QString& programPath, Prompter& prompter);
 
 // Deletes the entry. Returns whether it was deleted; a missing entry gives

@@ -2,50 +2,268 @@
 
 #include "core/Errors.h"
 
+#include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace velmora {
 
 namespace {
-// Test seam: the byte count after which atomic writes fail as on a full disk.
-qint64 g_failAfterBytes = -1;
-} // namespace
 
-void setAtomicWriteFailureForTesting(qint64 failAfterBytes)
+// A temporary file older than this belongs to no running save, whoever made it.
+constexpr qint64 kStaleTempSeconds = 10 * 60;
+
+QString native(const QString& path)
 {
-    g_failAfterBytes = failAfterBytes;
+    return QDir::toNativeSeparators(path);
 }
 
-QByteArray readWholeFile(const QString& path)
+QString reason(int error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw IoError(QStringLiteral("Не удаётся открыть файл %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw IoError(QStringLiteral("Ошибка чтения файла %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+    return qt_error_string(error);
+}
+
+// Closes the descriptor once; reports the errno of a failed close.
+class Fd {
+public:
+    explicit Fd(int fd) : fd_(fd) {}
+    ~Fd()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return fd_; }
+    bool valid() const { return fd_ >= 0; }
+    int close()
+    {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0 ? 0 : errno;
+    }
+
+private:
+    int fd_;
+};
+
+// Unlinks the temporary file unless the save went through.
+class TempGuard {
+public:
+    explicit TempGuard(const QByteArray& path) : path_(path) {}
+    ~TempGuard()
+    {
+        if (!path_.isEmpty())
+            ::unlink(path_.constData());
+    }
+    void release() { path_.clear(); }
+
+private:
+    QByteArray path_;
+};
+
+const QRegularExpression& tempNamePattern()
+{
+    // <file name>.velmora-<pid>-<six letters or digits>.tmp
+    static const QRegularExpression pattern(QStringLiteral("^(.+)\\.velmora-(\\d{1,10})-[A-Za-z0-9]{6}\\.tmp$"));
+    return pattern;
+}
+
+QString randomSuffix()
+{
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString suffix;
+    for (int i = 0; i < 6; ++i)
+        suffix += QLatin1Char(letters[QRandomGenerator::global()->bounded(62)]);
+    return suffix;
+}
+
+bool processRuns(qint64 pid)
+{
+    if (pid <= 0 || pid > std::numeric_limits<pid_t>::max())
+        return false;
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+void removeStaleTempFilesOf(const QString& folder, const QString& targetName)
+{
+    QDir dir(folder);
+    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    for (const QString& name : names) {
+        const QRegularExpressionMatch match = tempNamePattern().match(name);
+        if (!match.hasMatch() || (!targetName.isEmpty() && match.captured(1) != targetName))
+            continue;
+        const QByteArray path = QFile::encodeName(dir.filePath(name));
+        struct stat st {};
+        if (::lstat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+            continue;
+        const bool old = now - static_cast<qint64>(st.st_mtime) > kStaleTempSeconds;
+        if (old || !processRuns(match.captured(2).toLongLong()))
+            ::unlink(path.constData());
+    }
+}
+
+// Writes all bytes, going on after short writes; returns 0 or the errno.
+int writeAll(int fd, const char* data, qint64 size)
+{
+    qint64 done = 0;
+    while (done < size) {
+        const ssize_t n = ::write(fd, data + done, static_cast<size_t>(size - done));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        if (n == 0)
+            return ENOSPC; // no progress: the disk takes no more
+        done += n;
+    }
+    return 0;
+}
+
+// Flushes the folder's entry of a renamed file; file systems that cannot
+// flush folders say so with EINVAL, which is no failure of the save.
+int syncFolder(const QByteArray& folder)
+{
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    Fd guard(fd);
+    if (::fsync(fd) != 0 && errno != EINVAL && errno != EROFS)
+        return errno;
+    return guard.close();
+}
+
+} // namespace
+
+QByteArray readWholeFile(const QString& path, qint64 maxBytes)
+{
+    const QByteArray encoded = QFile::encodeName(path);
+    // Non-blocking, so a pipe put where a file belongs cannot hang the open.
+    const int fd = ::open(encoded.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        throw IoError(QStringLiteral("Не удаётся открыть файл %1: %2").arg(native(path), reason(errno)));
+    Fd file(fd);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        throw IoError(QStringLiteral("Ошибка чтения файла %1: %2").arg(native(path), reason(errno)));
+    if (S_ISDIR(st.st_mode))
+        throw IoError(QStringLiteral("На месте файла %1 находится папка").arg(native(path)));
+    if (!S_ISREG(st.st_mode))
+        throw IoError(QStringLiteral("%1 — не обычный файл (канал, устройство или сокет); такие файлы не читаются")
+                          .arg(native(path)));
+    const auto tooLarge = [&](qint64 size) {
+        return IoError(QStringLiteral("Файл %1 слишком велик: %2 байт, а допускается не больше %3")
+                           .arg(native(path))
+                           .arg(size)
+                           .arg(maxBytes));
+    };
+    if (maxBytes >= 0 && st.st_size > maxBytes)
+        throw tooLarge(st.st_size);
+    if (st.st_size > std::numeric_limits<int>::max() / 2)
+        throw IoError(QStringLiteral("Файл %1 слишком велик: %2 байт").arg(native(path)).arg(st.st_size));
+
+    QByteArray bytes;
+    bytes.reserve(static_cast<qsizetype>(st.st_size));
+    char chunk[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            throw IoError(QStringLiteral("Ошибка чтения файла %1: %2").arg(native(path), reason(errno)));
+        }
+        if (n == 0)
+            break;
+        bytes.append(chunk, n);
+        if (maxBytes >= 0 && bytes.size() > maxBytes)
+            throw tooLarge(bytes.size()); // it grew while being read
+    }
     return bytes;
 }
 
 void writeFileAtomically(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw IoError(QStringLiteral("Не удаётся записать файл %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
-    QByteArray toWrite = bytes;
-    const bool injectFailure = g_failAfterBytes >= 0 && g_failAfterBytes < bytes.size();
-    if (injectFailure)
-        toWrite.truncate(g_failAfterBytes);
-    if (file.write(toWrite) != toWrite.size() || injectFailure) {
-        const QString reason = injectFailure ? QStringLiteral("No space left on device") : file.errorString();
-        file.cancelWriting();
-        throw IoError(QStringLiteral("Ошибка записи файла %1: %2").arg(QDir::toNativeSeparators(path), reason));
+    const QFileInfo info(path);
+    const QString folder = info.absolutePath();
+    const QByteArray target = QFile::encodeName(info.absoluteFilePath());
+    const auto failure = [&](const QString& step, int error) {
+        return IoError(QStringLiteral("Ошибка записи файла %1 (%2): %3").arg(native(path), step, reason(error)));
+    };
+
+    struct stat old {};
+    const bool exists = ::stat(target.constData(), &old) == 0;
+    if (exists && S_ISDIR(old.st_mode))
+        throw IoError(QStringLiteral("Не удаётся записать файл %1: на его месте находится папка").arg(native(path)));
+    if (exists && !S_ISREG(old.st_mode))
+        throw IoError(QStringLiteral("Не удаётся записать файл %1: на его месте не обычный файл").arg(native(path)));
+
+    removeStaleTempFilesOf(folder, info.fileName());
+
+    QByteArray temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temp = target + QStringLiteral(".velmora-%1-%2.tmp").arg(::getpid()).arg(randomSuffix()).toUtf8();
+        fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (fd < 0 && errno != EEXIST)
+            break;
     }
-    if (!file.commit())
-        throw IoError(QStringLiteral("Ошибка записи файла %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+    if (fd < 0)
+        throw IoError(QStringLiteral("Не удаётся записать файл %1: %2").arg(native(path), reason(errno)));
+    TempGuard guard(temp);
+    Fd file(fd);
+
+    if (exists)
+        ::fchmod(fd, old.st_mode & 07777); // keep the permissions the user gave the file; best effort
+    if (const int error = writeAll(fd, bytes.constData(), bytes.size()))
+        throw failure(QStringLiteral("запись"), error);
+    if (::fsync(fd) != 0)
+        throw failure(QStringLiteral("сброс на диск"), errno);
+    struct stat written {};
+    if (::fstat(fd, &written) != 0)
+        throw failure(QStringLiteral("проверка"), errno);
+    if (written.st_size != bytes.size())
+        throw IoError(QStringLiteral("Ошибка записи файла %1: записано %2 байт из %3")
+                          .arg(native(path))
+                          .arg(static_cast<qint64>(written.st_size))
+                          .arg(bytes.size()));
+    if (const int error = file.close())
+        throw failure(QStringLiteral("закрытие"), error);
+    if (::rename(temp.constData(), target.constData()) != 0)
+        throw failure(QStringLiteral("замена"), errno);
+    guard.release();
+    if (const int error = syncFolder(QFile::encodeName(folder)))
+        throw IoError(QStringLiteral("Файл %1 записан, но папку %2 не удалось сбросить на диск: %3")
+                          .arg(native(path), native(folder), reason(error)));
+}
+
+void removeStaleTempFiles(const QString& folder)
+{
+    removeStaleTempFilesOf(folder, QString());
+}
+
+bool isTempFileName(const QString& fileName)
+{
+    return tempNamePattern().match(fileName).hasMatch();
+}
+
+QString keepDamagedCopy(const QString& path)
+{
+    const QByteArray bytes = readWholeFile(path);
+    QString copy = path + QStringLiteral(".damaged");
+    for (int n = 2; QFileInfo::exists(copy) || QFileInfo(copy).isSymLink(); ++n)
+        copy = path + QStringLiteral(".damaged-%1").arg(n);
+    writeFileAtomically(copy, bytes);
+    return copy;
 }
 
 bool ensureFolder(const QString& path)

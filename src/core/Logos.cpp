@@ -66,9 +66,19 @@ QString LogoFilePath(const QString& programFolder, int number)
     return LogoFolder(programFolder) + QLatin1Char('/') + QString::number(number) + QStringLiteral(".bmp");
 }
 
-QImage loadBitmap(const QString& path)
+namespace {
+// Far above any 24x24 bitmap, low enough that a stray big file is refused
+// before it is read into memory.
+constexpr qint64 kMaxBitmapFileBytes = 16 * 1024 * 1024;
+} // namespace
+
+QImage bitmapFromBytes(const QByteArray& bytes, const QString& path)
 {
-    QImageReader reader(path, "bmp");
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "bmp");
+    reader.setDecideFormatFromContent(false);
     QImage image = reader.read();
     if (image.isNull())
         throw IoError(QStringLiteral("Файл %1 не является рисунком BMP: %2")
@@ -76,18 +86,26 @@ QImage loadBitmap(const QString& path)
     return image;
 }
 
+QImage loadBitmap(const QString& path)
+{
+    // Reading the bytes first tells a missing, unreadable or non-regular file
+    // (a folder, a pipe) apart from one that is no bitmap.
+    return bitmapFromBytes(readWholeFile(path, kMaxBitmapFileBytes), path);
+}
+
 void LoadLogos(const QString& programFolder, LogoList& logos)
 {
-    QStringList unreadable;
+    QStringList problems;
     for (int n = 1;; ++n) {
         const QString path = LogoFilePath(programFolder, n);
-        if (!QFileInfo::exists(path))
+        const QFileInfo info(path);
+        if (!info.exists() && !info.isSymLink())
             break;
         QImage image;
         try {
             image = loadBitmap(path);
-        } catch (const IoError&) {
-            unreadable << QDir::toNativeSeparators(path);
+        } catch (const IoError& e) {
+            problems << e.text();
             continue;
         }
         if (image.width() != LogoList::kSize || image.height() != LogoList::kSize)
@@ -96,9 +114,8 @@ void LoadLogos(const QString& programFolder, LogoList& logos)
             break;
         logos.append(image);
     }
-    if (!unreadable.isEmpty())
-        throw IoError(QStringLiteral("Не удалось загрузить логотипы (файлы не являются рисунками BMP): %1")
-                          .arg(unreadable.join(QStringLiteral(", "))));
+    if (!problems.isEmpty())
+        throw IoError(QStringLiteral("Не удалось загрузить логотипы:\n") + problems.join(QLatin1Char('\n')));
 }
 
 LogoImport ImportLogo(const QString& programFolder, LogoList& logos, const QString& sourcePath)

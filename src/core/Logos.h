@@ -26,13 +26,16 @@ QString LogoFolder(const QString& programFolder);
 QString LogoFilePath(const QString& programFolder, int number);
 
 // Appends logo/1.bmp, 2.bmp, ... until a number has no file. Files that are
-// not 24x24 are skipped, and so are files that are not readable bitmaps; after
-// loading all the others an IoError names the unreadable ones.
+// not 24x24 are skipped, and so are the ones that cannot be read or are no
+// bitmaps; after loading all the others an IoError names each of those with
+// its own cause (unreadable, a folder, a pipe, not a BMP).
 void LoadLogos(const QString& programFolder, LogoList& logos);
 
-// Loads bitmaps the way LoadLogos does; throws IoError naming the file when
-// it is missing or not a readable bitmap.
+// Loads bitmaps the way LoadLogos does; throws IoError naming the file and
+// the cause when it is missing, unreadable, not a regular file or no bitmap.
 QImage loadBitmap(const QString& path);
+// The bitmap held in bytes; path only names it in the error.
+QImage bitmapFromBytes(const QByteArray& bytes, const QString& path);
 
 enum class LogoImportStatus { Imported, WrongSize, FolderFailed, TooMany };
 

@@ -5,6 +5,8 @@
 #include "core/SettingsStore.h"
 #include "core/TextCodec.h"
 
+#include <QDir>
+
 namespace velmora {
 
 namespace {
@@ -62,13 +64,42 @@ QString DatesFilePath(const QString& programFolder)
 
 ProfileList LoadProfiles(const QString& datesFile)
 {
-    const QByteArray bytes = readWholeFile(datesFile);
+    return ProfilesFromBytes(readWholeFile(datesFile));
+}
+
+ProfileList ProfilesFromBytes(const QByteArray& bytes)
+{
     const int count = bytes.size() / ProfileRecord::kSize; // a partial tail is ignored
     ProfileList profiles;
     profiles.reserve(count);
     for (int i = 0; i < count; ++i)
         profiles.push_back(ProfileRecord::fromBytes(bytes.constData() + i * ProfileRecord::kSize));
     return profiles;
+}
+
+QString KeepDamagedDatesFile(const QString& datesFile)
+{
+    const QByteArray bytes = readWholeFile(datesFile);
+    const int tail = bytes.size() % ProfileRecord::kSize;
+    if (tail == 0)
+        return QString();
+    const QString file = QDir::toNativeSeparators(datesFile);
+    QString copy;
+    try {
+        copy = keepDamagedCopy(datesFile);
+    } catch (const IoError& e) {
+        throw IoError(QStringLiteral("Файл профилей %1 повреждён: в конце неполная запись (%2 байт), "
+                                     "а сохранить его копию не удалось. %3")
+                          .arg(file)
+                          .arg(tail)
+                          .arg(e.text()));
+    }
+    return QStringLiteral("Файл профилей %1 повреждён: в конце неполная запись (%2 байт). "
+                          "Загружены целые записи: %3. Копия исходного файла сохранена как %4.")
+        .arg(file)
+        .arg(tail)
+        .arg(bytes.size() / ProfileRecord::kSize)
+        .arg(QDir::toNativeSeparators(copy));
 }
 
 void WriteProfiles(const QString& datesFile, const ProfileList& profiles)

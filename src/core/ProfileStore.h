@@ -1,6 +1,7 @@
 #pragma once
 // Profiles: the people whose rhythms the program shows, kept in the
 // dates file as 114-byte records.
+#include <QByteArray>
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -33,6 +34,13 @@ QString DatesFilePath(const QString& programFolder);
 
 // Whole records of the file in order; a trailing partial record is ignored.
 ProfileList LoadProfiles(const QString& datesFile);
+ProfileList ProfilesFromBytes(const QByteArray& bytes);
+
+// A dates file that ends in a partial record is damaged: the next save would
+// cut that tail off, so a copy of the file is kept beside it first. Returns
+// the message telling the user so; empty when the file holds whole records
+// only. Throws IoError when the copy cannot be written.
+QString KeepDamagedDatesFile(const QString& datesFile);
 
 // Writes every record, replacing the file atomically.
 void WriteProfiles(const QString& datesFile, const ProfileList& profiles);

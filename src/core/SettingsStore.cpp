@@ -10,6 +10,12 @@ namespace velmora {
 
 namespace {
 
+// The exit delay's timer counts milliseconds in 32 bits; an hour is plenty.
+constexpr std::int32_t kMaxExitDelay = 3600;
+// Three digits: what the table dialog's count field shows. Above 250 the
+// dialog caps the count with its own message.
+constexpr std::int32_t kMaxStoredTableDays = 999;
+
 void putU32(QByteArray& b, int at, std::uint32_t v)
 {
     for (int i = 0; i < 4; ++i)
@@ -100,16 +106,53 @@ void EnsureDataFolder(const QString& programFolder)
         throw IoError(QStringLiteral("Cannot create ") + QDir::toNativeSeparators(folder));
 }
 
+bool SanitizeSettings(SettingsRecord& settings)
+{
+    const SettingsRecord defaults;
+    bool changed = false;
+    const auto fix = [&changed](auto& field, auto fallback, bool valid) {
+        if (!valid) {
+            field = fallback;
+            changed = true;
+        }
+    };
+    const auto colorValid = [](Color c) { return (c & 0xFF000000u) == 0; };
+    fix(settings.BackgroundColor, defaults.BackgroundColor, colorValid(settings.BackgroundColor));
+    fix(settings.TextColor, defaults.TextColor, colorValid(settings.TextColor));
+    fix(settings.PhysicalColor, defaults.PhysicalColor, colorValid(settings.PhysicalColor));
+    fix(settings.EmotionalColor, defaults.EmotionalColor, colorValid(settings.EmotionalColor));
+    fix(settings.IntellectualColor, defaults.IntellectualColor, colorValid(settings.IntellectualColor));
+    fix(settings.CreativeColor, defaults.CreativeColor, colorValid(settings.CreativeColor));
+    fix(settings.TableDays, defaults.TableDays, settings.TableDays >= 0 && settings.TableDays <= kMaxStoredTableDays);
+    fix(settings.ExitDelay, defaults.ExitDelay, settings.ExitDelay >= 0 && settings.ExitDelay <= kMaxExitDelay);
+    fix(settings.ShortView, defaults.ShortView, settings.ShortView <= 1);
+    return changed;
+}
+
 void LoadSettings(const QString& programFolder, SettingsRecord& settings)
 {
     settings = SettingsRecord{};
+    // Once a run, at start: temporary files of saves killed before their rename.
+    removeStaleTempFiles(DataFolder(programFolder));
     const QString path = SettingsFilePath(programFolder);
-    if (!QFileInfo::exists(path)) {
+    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) {
         EnsureDataFolder(programFolder);
         writeFileAtomically(path, SettingsRecord{}.toBytes());
     }
     // The defaults too are read back from the file.
-    settings = SettingsRecord::fromBytes(readWholeFile(path));
+    const QByteArray bytes = readWholeFile(path);
+    if (bytes.isEmpty())
+        throw IoError(QStringLiteral("Файл настроек %1 пуст (0 байт): его запись не завершилась, например из-за "
+                                     "нехватки места на диске. Взяты настройки по умолчанию.")
+                          .arg(QDir::toNativeSeparators(path)));
+    if (bytes.size() < SettingsRecord::kSize)
+        throw IoError(QStringLiteral("Файл настроек %1 повреждён: в нём %2 байт вместо %3. "
+                                     "Взяты настройки по умолчанию.")
+                          .arg(QDir::toNativeSeparators(path))
+                          .arg(bytes.size())
+                          .arg(SettingsRecord::kSize));
+    settings = SettingsRecord::fromBytes(bytes);
+    SanitizeSettings(settings);
 }
 
 void SaveSettings(const QString& programFolder, const SettingsRecord& settings)

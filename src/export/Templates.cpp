@@ -6,7 +6,7 @@
 #include "core/TextCodec.h"
 #include "resources/Links.h"
 
-#include <QFile>
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringList>
@@ -99,10 +99,21 @@ void EnsureTemplateFiles(const QString& programFolder)
 
 QString ReadTemplate(const QString& programFolder, const QString& relativePath)
 {
-    QFile file(programFolder + QLatin1Char('/') + relativePath);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+    const QString path = programFolder + QLatin1Char('/') + relativePath;
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
         return QString();
-    QString content = decodeCp1251(file.readAll());
+    // A huge file would freeze the dialog for minutes; no template is that big.
+    if (info.isFile() && info.size() > kMaxTemplateBytes)
+        throw IoError(QStringLiteral("Шаблон %1 слишком велик: %2 байт, а шаблон может занимать не больше 1 МБ")
+                          .arg(QDir::toNativeSeparators(path))
+                          .arg(info.size()));
+    return TemplateText(readWholeFile(path, kMaxTemplateBytes));
+}
+
+QString TemplateText(const QByteArray& bytes)
+{
+    const QString content = decodeCp1251(bytes);
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
     QStringList lines = content.split(lineBreak);
     if (!lines.isEmpty() && lines.last().isEmpty())

@@ -14,11 +14,20 @@ inline const std::array<QString, 5> kTemplateFiles = {
 QByteArray DefaultTemplateBytes(const QString& fileName);
 
 // Creates the data folder and every missing template file with its default.
-// Existing files, even empty ones, are left alone.
+// Existing files, even empty ones, are left alone; a write that fails (a full
+// disk) leaves no file behind, so the next start writes it again.
 void EnsureTemplateFiles(const QString& programFolder);
 
+// Larger template files are refused rather than read.
+inline constexpr qint64 kMaxTemplateBytes = 1024 * 1024;
+
 // The file's text with lines joined by CR LF, leading blank lines dropped,
-// no line break at the end; empty when missing or unreadable.
+// no line break at the end; empty when the file is missing. Throws IoError
+// naming the file when it cannot be read, is not a regular file (a pipe
+// would hang the dialog) or is larger than kMaxTemplateBytes.
 QString ReadTemplate(const QString& programFolder, const QString& relativePath);
+
+// The text of a template file's bytes, as ReadTemplate gives it.
+QString TemplateText(const QByteArray& bytes);
 
 } // namespace velmora

@@ -342,6 +342,15 @@ void TForm1::FormCreate()
         else
             NAlgOrd->setChecked(true);
     });
+    // A dates file ending in a partial record is copied aside before the save
+    // at close cuts it; when no copy can be made it is not replaced at all.
+    if (profilesRead_) {
+        profilesRead_ = runReported([this] {
+            const QString damage = KeepDamagedDatesFile(DatesFilePath(ProgramFolder));
+            if (!damage.isEmpty())
+                prompter_.warning(damage);
+        });
+    }
 }
 
 void TForm1::FormShow()

@@ -90,11 +90,17 @@ void TForm1::N25Click()
 
 void TForm1::NStartUpClick()
 {
-    if (NStartUp->isChecked())
-        DeleteRunValue(kRunValueName, prompter_);
-    else
-        WriteRunValue(kRunValueName, QCoreApplication::applicationFilePath(), prompter_);
-    // The mark shows what is stored, whatever the step above achieved.
+    // The mark shows what is stored, whatever the step achieved; a failed
+    // write still goes on to the error report with its reason.
+    try {
+        if (NStartUp->isChecked())
+            DeleteRunValue(kRunValueName, prompter_);
+        else
+            WriteRunValue(kRunValueName, QCoreApplication::applicationFilePath(), prompter_);
+    } catch (...) {
+        NStartUp->setChecked(RunValuePresent(kRunValueName));
+        throw;
+    }
     NStartUp->setChecked(RunValuePresent(kRunValueName));
 }
 

@@ -92,6 +92,27 @@ TEST_F(DatesFileTest, TrailingPartialRecordIsIgnored)
     EXPECT_EQ(loaded[1].Name, QStringLiteral("B"));
 }
 
+TEST_F(DatesFileTest, PartialRecordKeepsACopyOfTheOriginalBesideIt)
+{
+    writeRecords({profile("A", "01.01.2000", 0, 1)});
+    EXPECT_TRUE(KeepDamagedDatesFile(path()).isEmpty()); // whole records: nothing to tell, nothing copied
+    EXPECT_FALSE(folder.exists(QStringLiteral("data/dates.qdn.damaged")));
+
+    writeRecords({profile("A", "01.01.2000", 0, 1)}, 113);
+    const QByteArray damaged = folder.read(QStringLiteral("data/dates.qdn"));
+    const QString message = KeepDamagedDatesFile(path());
+    EXPECT_TRUE(message.contains(QStringLiteral("повреждён"))) << message.toStdString();
+    EXPECT_TRUE(message.contains(path())) << message.toStdString();
+    EXPECT_TRUE(message.contains(path() + QStringLiteral(".damaged"))) << message.toStdString();
+    EXPECT_EQ(folder.read(QStringLiteral("data/dates.qdn.damaged")), damaged);
+
+    // A later damage never overwrites the first copy.
+    writeRecords({}, 113);
+    EXPECT_TRUE(KeepDamagedDatesFile(path()).contains(QStringLiteral(".damaged-2")));
+    EXPECT_EQ(folder.read(QStringLiteral("data/dates.qdn.damaged")), damaged);
+    EXPECT_EQ(folder.read(QStringLiteral("data/dates.qdn.damaged-2")), QByteArray(113, 'x'));
+}
+
 TEST_F(DatesFileTest, SelectionRules)
 {
     struct Case {
@@ -133,18 +154,14 @@ TEST_F(DatesFileTest, MarkingOutsideTheListMarksTheFirst)
     EXPECT_TRUE(empty.empty());
 }
 
-TEST_F(DatesFileTest, FailedSaveLeavesTheOldFileWhole)
+// A failing disk is injected in tests/faults; here the record cannot be encoded.
+TEST_F(DatesFileTest, NameThatCannotBeEncodedLeavesTheOldFileWhole)
 {
     ProfileList old = {profile("A", "01.01.2000", 0, 1)};
     WriteProfiles(path(), old);
     const QByteArray before = folder.read(QStringLiteral("data/dates.qdn"));
 
     ProfileList bigger = {profile("A", "01.01.2000", 0), profile("B", "02.02.2000", 0)};
-    setAtomicWriteFailureForTesting(150);
-    EXPECT_THROW(SaveProfiles(path(), bigger, 1), IoError);
-    setAtomicWriteFailureForTesting(-1);
-    EXPECT_EQ(folder.read(QStringLiteral("data/dates.qdn")), before);
-
     bigger.push_back(profile(QStringLiteral("Łukasz"), "03.03.2000", 0));
     EXPECT_THROW(SaveProfiles(path(), bigger, 0), EncodingError);
     EXPECT_EQ(folder.read(QStringLiteral("data/dates.qdn")), before);

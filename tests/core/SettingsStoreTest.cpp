@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace velmora;
 using velmora::test::TempFolder;
 
@@ -92,19 +94,76 @@ TEST(SettingsStore, DataFolderThatCannotBeCreatedNamesItself)
     }
 }
 
-TEST(SettingsStore, FailedSaveKeepsTheOldFile)
+TEST(SettingsStore, EmptyFileIsToldApartFromADamagedOne)
 {
-    TempFolder folder;
-    SettingsRecord s;
-    LoadSettings(folder.path(), s);
-    const QByteArray before = folder.read(QStringLiteral("data/settings.qdn"));
-    s.TableDays = 90;
-    setAtomicWriteFailureForTesting(30);
-    EXPECT_THROW(SaveSettings(folder.path(), s), IoError);
-    setAtomicWriteFailureForTesting(-1);
-    EXPECT_EQ(folder.read(QStringLiteral("data/settings.qdn")), before);
-    SaveSettings(folder.path(), s);
-    EXPECT_EQ(u32At(folder.read(QStringLiteral("data/settings.qdn")), 24), 90u);
+    const std::pair<QByteArray, QString> cases[] = {
+        {QByteArray(), QStringLiteral("пуст (0 байт)")},
+        {QByteArray(20, '\x01'), QStringLiteral("повреждён: в нём 20 байт вместо 56")},
+    };
+    for (const auto& [bytes, cause] : cases) {
+        TempFolder folder;
+        folder.write(QStringLiteral("data/settings.qdn"), bytes);
+        SettingsRecord loaded;
+        try {
+            LoadSettings(folder.path(), loaded);
+            ADD_FAILURE() << "expected an error";
+        } catch (const IoError& e) {
+            EXPECT_TRUE(e.text().contains(cause)) << e.text().toStdString();
+            EXPECT_TRUE(e.text().contains(folder.file(QStringLiteral("data/settings.qdn"))));
+        }
+    }
+}
+
+// Hand-edited values no menu can give fall back to their defaults, one field
+// at a time; everything else the user had stays.
+TEST(SettingsStore, OutOfRangeValuesFallBackToTheirDefaultsAlone)
+{
+    SettingsRecord custom;
+    custom.BackgroundColor = 0x00102030;
+    custom.TextColor = 0x00405060;
+    custom.TableDays = 90;
+    custom.ExitDelay = 12;
+    custom.ShortView = 1;
+    custom.WindowWidth = 700;
+    custom.ColoredLabels = 1;
+    custom.Algorithm = 0;
+    custom.unused33 = {9, 8, 7};
+
+    const SettingsRecord defaults;
+    struct Case {
+        const char* what;
+        std::function<void(SettingsRecord&)> spoil;
+        std::function<bool(const SettingsRecord&)> repaired;
+    };
+    const Case cases[] = {
+        {"negative exit delay", [](SettingsRecord& s) { s.ExitDelay = -5; }, [&](const SettingsRecord& s) { return s.ExitDelay == defaults.ExitDelay; }},
+        {"huge exit delay", [](SettingsRecord& s) { s.ExitDelay = 2147484; }, [&](const SettingsRecord& s) { return s.ExitDelay == defaults.ExitDelay; }},
+        {"negative table days", [](SettingsRecord& s) { s.TableDays = -1; }, [&](const SettingsRecord& s) { return s.TableDays == defaults.TableDays; }},
+        {"huge table days", [](SettingsRecord& s) { s.TableDays = 100000; }, [&](const SettingsRecord& s) { return s.TableDays == defaults.TableDays; }},
+        {"short view 2", [](SettingsRecord& s) { s.ShortView = 2; }, [&](const SettingsRecord& s) { return s.ShortView == 0; }},
+        {"background top byte", [](SettingsRecord& s) { s.BackgroundColor = 0xFF102030; }, [&](const SettingsRecord& s) { return s.BackgroundColor == defaults.BackgroundColor; }},
+        {"creative top byte", [](SettingsRecord& s) { s.CreativeColor = 0x01000000; }, [&](const SettingsRecord& s) { return s.CreativeColor == defaults.CreativeColor; }},
+    };
+    for (const Case& c : cases) {
+        SettingsRecord spoiled = custom;
+        c.spoil(spoiled);
+        TempFolder folder;
+        folder.write(QStringLiteral("data/settings.qdn"), spoiled.toBytes());
+        SettingsRecord loaded;
+        LoadSettings(folder.path(), loaded); // no error: nothing to report
+        EXPECT_TRUE(c.repaired(loaded)) << c.what;
+        SettingsRecord expected = loaded;
+        c.spoil(expected);
+        EXPECT_EQ(expected, spoiled) << c.what << ": only the spoiled field may change";
+    }
+
+    // The edges that are still usable stay as they are.
+    SettingsRecord edges = custom;
+    edges.ExitDelay = 0;
+    edges.TableDays = 999;
+    EXPECT_FALSE(SanitizeSettings(edges));
+    EXPECT_EQ(edges.ExitDelay, 0);
+    EXPECT_EQ(edges.TableDays, 999);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "core/Calc.h"
 #include "core/FileIo.h"
+#include "support/FaultInjection.h"
 #include "export/Templates.h"
 #include "ui/AboutBox.h"
 #include "ui/EditDlg.h"
@@ -373,9 +374,12 @@ TEST_F(MainWindowStartTest, CreateStepErrorKeepsTheUnreadDatesFile)
     writeProfiles({makeRecord(QStringLiteral("Анна"), QStringLiteral("01.01.1990"), 0, 1)});
     writeSettings(SettingsRecord{});
     const QByteArray before = folder.read(kDates);
-    setAtomicWriteFailureForTesting(0); // the templates cannot be written: a full disk
-    start();
-    setAtomicWriteFailureForTesting(-1);
+    if (!InjectedFault::available())
+        GTEST_SKIP() << "started without the fault library";
+    {
+        InjectedFault fullDisk("write", QStringLiteral("*.inc*")); // the templates cannot be written
+        start();
+    }
 
     ASSERT_EQ(reportedErrors().size(), 1u);
     EXPECT_EQ(form->cbName->count(), 0);

@@ -1,0 +1,212 @@
+#include "core/Errors.h"
+#include "core/FileIo.h"
+#include "core/Logos.h"
+#include "core/ProfileStore.h"
+#include "export/Templates.h"
+#include "support/TempFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <functional>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <utime.h>
+
+using namespace velmora;
+using velmora::test::TempFolder;
+
+namespace {
+
+QString errorOf(const std::function<void()>& step)
+{
+    try {
+        step();
+    } catch (const VelmoraError& e) {
+        return e.text();
+    }
+    return QString();
+}
+
+void makeFifo(const QString& path)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+}
+
+// Every reader refuses what is not a regular file at once (a pipe must not
+// block it) and names the file and the cause.
+TEST(RegularFilesOnly, PipesAndFoldersAreRefusedByEveryReader)
+{
+    TempFolder f;
+    const std::pair<const char*, std::function<void(const QString&)>> readers[] = {
+        {"data/dates.qdn", [](const QString& p) { LoadProfiles(p); }},
+        {"logo/1.bmp", [](const QString& p) { loadBitmap(p); }},
+        {"data/table_beg.inc", [&f](const QString&) { ReadTemplate(f.path(), QStringLiteral("data/table_beg.inc")); }},
+    };
+    for (const auto& [relative, read] : readers) {
+        const QString path = f.file(QString::fromLatin1(relative));
+        makeFifo(path);
+        const QString pipe = errorOf([&] { read(path); });
+        EXPECT_TRUE(pipe.contains(path) && pipe.contains(QStringLiteral("не обычный файл"))) << pipe.toStdString();
+        QFile::remove(path);
+
+        QDir().mkpath(path);
+        const QString folder = errorOf([&] { read(path); });
+        EXPECT_TRUE(folder.contains(path) && folder.contains(QStringLiteral("папка"))) << folder.toStdString();
+        QDir(path).removeRecursively();
+    }
+}
+
+TEST(RegularFilesOnly, LogoMessagesNameTheRealCause)
+{
+    TempFolder f;
+    QImage image(24, 24, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    f.write(QStringLiteral("logo/1.bmp"), QByteArray());
+    ASSERT_TRUE(image.save(f.file(QStringLiteral("logo/1.bmp")), "BMP"));
+    f.write(QStringLiteral("logo/2.bmp"), "not a bitmap");
+    QDir().mkpath(f.file(QStringLiteral("logo/3.bmp")));
+    ASSERT_EQ(symlink("nowhere.bmp", QFile::encodeName(f.file(QStringLiteral("logo/4.bmp"))).constData()), 0);
+    makeFifo(f.file(QStringLiteral("logo/5.bmp")));
+    f.write(QStringLiteral("logo/6.bmp"), QByteArray());
+    ASSERT_TRUE(image.save(f.file(QStringLiteral("logo/6.bmp")), "BMP"));
+
+    LogoList logos;
+    const QString message = errorOf([&] { LoadLogos(f.path(), logos); });
+    EXPECT_EQ(logos.count(), 3); // built-in, 1.bmp and 6.bmp
+    const QStringList lines = message.split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 5) << message.toStdString();
+    const std::pair<int, QString> causes[] = {{2, QStringLiteral("не является рисунком BMP")},
+                                              {3, QStringLiteral("находится папка")},
+                                              {4, QStringLiteral("Не удаётся открыть")},
+                                              {5, QStringLiteral("не обычный файл")}};
+    for (const auto& [number, cause] : causes) {
+        const QString& line = lines[number - 1];
+        EXPECT_TRUE(line.contains(QStringLiteral("%1.bmp").arg(number)) && line.contains(cause)) << line.toStdString();
+        EXPECT_EQ(message.count(cause), 1) << cause.toStdString();
+    }
+}
+
+TEST(Templates, LargerThanOneMebibyteIsRefused)
+{
+    TempFolder f;
+    f.write(QStringLiteral("data/table_head.inc"), QByteArray(1024 * 1024, 'a'));
+    EXPECT_EQ(ReadTemplate(f.path(), QStringLiteral("data/table_head.inc")).size(), 1024 * 1024);
+    f.write(QStringLiteral("data/table_head.inc"), QByteArray(1024 * 1024 + 1, 'a'));
+    const QString message = errorOf([&] { ReadTemplate(f.path(), QStringLiteral("data/table_head.inc")); });
+    EXPECT_TRUE(message.contains(QStringLiteral("table_head.inc")) && message.contains(QStringLiteral("1 МБ")))
+        << message.toStdString();
+    EXPECT_TRUE(ReadTemplate(f.path(), QStringLiteral("data/table_min.inc")).isEmpty()); // missing: empty
+}
+
+pid_t endedProcess()
+{
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(0);
+    waitpid(child, nullptr, 0);
+    return child;
+}
+
+void setAge(const QString& path, int seconds)
+{
+    const time_t then = time(nullptr) - seconds;
+    utimbuf times{then, then};
+    ASSERT_EQ(utime(QFile::encodeName(path).constData(), &times), 0);
+}
+
+TEST(TempFiles, OnlyTempFilesNoRunningSaveOwnsAreRemoved)
+{
+    TempFolder f;
+    const QString dead = QStringLiteral("data/dates.qdn.velmora-%1-abcDEF.tmp").arg(endedProcess());
+    const QString mine = QStringLiteral("data/dates.qdn.velmora-%1-ghiJKL.tmp").arg(getpid());
+    const QString mineOld = QStringLiteral("data/dates.qdn.velmora-%1-mnoPQR.tmp").arg(getpid());
+    const QString otherFile = QStringLiteral("data/settings.qdn.velmora-%1-stuVWX.tmp").arg(endedProcess());
+    const QString notOurs = QStringLiteral("data/dates.qdn.velmora-notes.txt");
+    for (const QString& name : {dead, mine, mineOld, otherFile, notOurs})
+        f.write(name, "partial");
+    setAge(f.file(mineOld), 3600);
+
+    writeFileAtomically(f.file(QStringLiteral("data/dates.qdn")), "new");
+    EXPECT_FALSE(f.exists(dead));
+    EXPECT_FALSE(f.exists(mineOld));
+    EXPECT_TRUE(f.exists(mine));      // a save of a running process may still own it
+    EXPECT_TRUE(f.exists(otherFile)); // a save cleans up after its own file only
+    EXPECT_TRUE(f.exists(notOurs));
+    EXPECT_EQ(f.read(QStringLiteral("data/dates.qdn")), QByteArray("new"));
+
+    removeStaleTempFiles(f.file(QStringLiteral("data"))); // as at start
+    EXPECT_FALSE(f.exists(otherFile));
+    EXPECT_TRUE(f.exists(mine));
+    EXPECT_TRUE(f.exists(notOurs));
+}
+
+TEST(WriteFileAtomically, KeepsThePermissionsAndRefusesAFolderInThePlace)
+{
+    TempFolder f;
+    f.write(QStringLiteral("a.txt"), "old");
+    ASSERT_EQ(chmod(QFile::encodeName(f.file(QStringLiteral("a.txt"))).constData(), 0600), 0);
+    writeFileAtomically(f.file(QStringLiteral("a.txt")), "new");
+    struct stat st {};
+    ASSERT_EQ(stat(QFile::encodeName(f.file(QStringLiteral("a.txt"))).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+
+    QDir().mkpath(f.file(QStringLiteral("b.txt")));
+    const QString message = errorOf([&] { writeFileAtomically(f.file(QStringLiteral("b.txt")), "x"); });
+    EXPECT_TRUE(message.contains(QStringLiteral("b.txt")) && message.contains(QStringLiteral("папка")));
+    EXPECT_EQ(QDir(f.path()).entryList(QDir::Files).size(), 1); // no temporary file left
+}
+
+// A child saves two versions of the dates file in turn and is killed at
+// random moments; after every kill the file is one version or the other.
+TEST(KillDuringSave, FileIsAlwaysTheOldOrTheNewVersion)
+{
+    TempFolder f;
+    const QString path = f.file(QStringLiteral("data/dates.qdn"));
+    ProfileList small = {makeProfile(QStringLiteral("Анна"), QStringLiteral("01.01.1990"), 0)};
+    ProfileList large;
+    for (int i = 0; i < 300; ++i) // ~34 KB: a save takes several write calls
+        large.push_back(makeProfile(QStringLiteral("Профиль %1").arg(i), QStringLiteral("02.02.1980"), i % 7));
+    QByteArray smallBytes, largeBytes;
+    for (const auto& p : small)
+        smallBytes += p.toBytes();
+    for (const auto& p : large)
+        largeBytes += p.toBytes();
+    QDir().mkpath(f.file(QStringLiteral("data")));
+    WriteProfiles(path, small);
+
+    QRandomGenerator random(20240315);
+    int mixed = 0;
+    int interrupted = 0; // kills that left a save's temporary file behind
+    for (int kill = 0; kill < 300; ++kill) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int n = 0;; ++n)
+                WriteProfiles(path, n % 2 == 0 ? large : small);
+        }
+        usleep(random.bounded(200, 4000));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the save loop ended on its own";
+        const QByteArray now = f.read(QStringLiteral("data/dates.qdn"));
+        if (now != smallBytes && now != largeBytes)
+            ++mixed;
+        if (QDir(f.file(QStringLiteral("data"))).entryList(QDir::Files).size() > 1)
+            ++interrupted;
+    }
+    EXPECT_EQ(mixed, 0);
+    EXPECT_GT(interrupted, 0) << "no kill fell inside a save";
+
+    // The temporary files of the killed saves go with the next save.
+    WriteProfiles(path, small);
+    EXPECT_EQ(QDir(f.file(QStringLiteral("data"))).entryList(QDir::Files), QStringList{QStringLiteral("dates.qdn")});
+}
+
+} // namespace

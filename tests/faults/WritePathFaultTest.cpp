@@ -1,0 +1,217 @@
+// The one write path of user files, with the file system failing under it.
+#include "core/Autostart.h"
+#include "core/Errors.h"
+#include "core/FileIo.h"
+#include "core/Logos.h"
+#include "core/ProfileStore.h"
+#include "core/SettingsStore.h"
+#include "export/HtmlTable.h"
+#include "export/Templates.h"
+#include "support/FaultInjection.h"
+#include "support/Recorders.h"
+#include "support/TempFolder.h"
+
+#include <QDir>
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <sys/mount.h>
+
+using namespace velmora;
+using velmora::test::InjectedFault;
+using velmora::test::RecordingOpener;
+using velmora::test::TempFolder;
+
+namespace {
+
+class WritePathFaults : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!InjectedFault::available())
+            GTEST_SKIP() << "started without the fault library";
+    }
+
+    QString errorOf(const std::function<void()>& step)
+    {
+        try {
+            step();
+        } catch (const IoError& e) {
+            return e.text();
+        }
+        return QString();
+    }
+
+    QStringList filesIn(const QString& relative) const
+    {
+        return QDir(folder.file(relative)).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+
+    TempFolder folder;
+};
+
+ProfileList someProfiles(int count)
+{
+    ProfileList list;
+    for (int i = 0; i < count; ++i)
+        list.push_back(makeProfile(QStringLiteral("Человек %1").arg(i), QStringLiteral("01.02.1990"), 0));
+    return list;
+}
+
+// Each step of the write, failing with each error: the old file stays whole,
+// the message names the file and the system's reason, no temporary file stays.
+TEST_F(WritePathFaults, EveryFailingStepKeepsTheOldFileAndSaysWhy)
+{
+    struct Step {
+        const char* op;
+        long long afterBytes;
+    };
+    const Step steps[] = {{"open", 0}, {"write", 0}, {"write", 150}, {"fsync", 0}, {"close", 0}, {"rename", 0}};
+    const int errors[] = {ENOSPC, EIO};
+    const QString path = folder.file(QStringLiteral("data/dates.qdn"));
+    QDir().mkpath(folder.file(QStringLiteral("data")));
+    WriteProfiles(path, someProfiles(1));
+    const QByteArray before = folder.read(QStringLiteral("data/dates.qdn"));
+
+    for (const Step& step : steps) {
+        for (const int error : errors) {
+            const QString what = QStringLiteral("%1 after %2 bytes, %3").arg(QLatin1String(step.op)).arg(step.afterBytes).arg(QLatin1String(strerror(error)));
+            QString message;
+            {
+                InjectedFault fault(step.op, QStringLiteral("*/data/dates.qdn*"), error, step.afterBytes);
+                message = errorOf([&] { WriteProfiles(path, someProfiles(3)); });
+            }
+            EXPECT_TRUE(message.contains(QDir::toNativeSeparators(path))) << what.toStdString() << ": " << message.toStdString();
+            EXPECT_TRUE(message.contains(qt_error_string(error))) << what.toStdString() << ": " << message.toStdString();
+            EXPECT_EQ(folder.read(QStringLiteral("data/dates.qdn")), before) << what.toStdString();
+            EXPECT_EQ(filesIn(QStringLiteral("data")), QStringList{QStringLiteral("dates.qdn")}) << what.toStdString();
+        }
+    }
+    // And once the disk is well again, the save goes through.
+    WriteProfiles(path, someProfiles(3));
+    EXPECT_EQ(LoadProfiles(path).size(), 3u);
+}
+
+TEST_F(WritePathFaults, FailedFirstWriteLeavesNoFileAtAll)
+{
+    const QString path = folder.file(QStringLiteral("new.txt"));
+    InjectedFault fault("write", QStringLiteral("*/new.txt*"), ENOSPC, 3);
+    EXPECT_FALSE(errorOf([&] { writeFileAtomically(path, "twelve bytes"); }).isEmpty());
+    EXPECT_TRUE(filesIn(QString()).isEmpty());
+}
+
+TEST_F(WritePathFaults, FolderThatCannotBeFlushedIsReported)
+{
+    const QString path = folder.file(QStringLiteral("a.txt"));
+    InjectedFault fault("fsync", folder.path(), EIO);
+    const QString message = errorOf([&] { writeFileAtomically(path, "new"); });
+    EXPECT_TRUE(message.contains(QStringLiteral("папку")) && message.contains(qt_error_string(EIO))) << message.toStdString();
+    EXPECT_EQ(folder.read(QStringLiteral("a.txt")), QByteArray("new")); // the file itself is whole
+}
+
+// Every kind of user file goes through the same path and keeps its old
+// content (or stays absent) when the disk is full.
+TEST_F(WritePathFaults, EveryUserFileSurvivesAFullDisk)
+{
+    const QString program = folder.path();
+    QDir().mkpath(folder.file(QStringLiteral("data")));
+    const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", folder.file(QStringLiteral("config")).toUtf8());
+    QImage logo(24, 24, QImage::Format_RGB32);
+    logo.fill(Qt::blue);
+    ASSERT_TRUE(logo.save(folder.file(QStringLiteral("source.bmp")), "BMP"));
+
+    SettingsRecord settings;
+    settings.TableDays = 30;
+    folder.write(QStringLiteral("data/settings.qdn"), SettingsRecord{}.toBytes());
+    {
+        InjectedFault fault("write", QStringLiteral("*/settings.qdn*"), ENOSPC, 20);
+        EXPECT_FALSE(errorOf([&] { SaveSettings(program, settings); }).isEmpty());
+    }
+    EXPECT_EQ(folder.read(QStringLiteral("data/settings.qdn")), SettingsRecord{}.toBytes());
+
+    {
+        InjectedFault fault("write", QStringLiteral("*/logo/*"), ENOSPC, 100);
+        LogoList logos;
+        EXPECT_FALSE(errorOf([&] { ImportLogo(program, logos, folder.file(QStringLiteral("source.bmp"))); }).isEmpty());
+        EXPECT_EQ(logos.count(), 1); // nothing added
+    }
+    EXPECT_TRUE(filesIn(QStringLiteral("logo")).isEmpty());
+
+    {
+        InjectedFault fault("write", QStringLiteral("*.html*"), ENOSPC, 100);
+        RecordingOpener opener;
+        const TableTemplates templates{QStringLiteral("<html>"), QStringLiteral("<table>"), QStringLiteral("</html>"),
+                                       QStringLiteral("#000033"), QStringLiteral("#FF0033")};
+        EXPECT_FALSE(errorOf([&] {
+                         MakeTable(program, QStringLiteral("Анна"), 7, templates, QDate(2024, 3, 15),
+                                   QStringLiteral("01.01.1990"), Algorithm::Refined, opener);
+                     }).isEmpty());
+        EXPECT_TRUE(opener.opened.empty()); // no empty table opened in the browser
+    }
+
+    {
+        InjectedFault fault("write", QStringLiteral("*/autostart/*"), ENOSPC, 10);
+        velmora::test::RecordingPrompter prompter;
+        const QString message = errorOf([&] { WriteRunValue(kRunValueName, QStringLiteral("/opt/velmora"), prompter); });
+        EXPECT_TRUE(message.contains(QStringLiteral("автозагрузки")) && message.contains(qt_error_string(ENOSPC)))
+            << message.toStdString();
+        EXPECT_TRUE(prompter.prompts.empty()); // not the plain "cannot open" message
+    }
+    EXPECT_FALSE(RunValuePresent(kRunValueName));
+    EXPECT_TRUE(QDir(folder.file(QStringLiteral("config/autostart"))).entryList(QDir::Files).isEmpty());
+    qputenv("XDG_CONFIG_HOME", configHome);
+}
+
+// A full disk on a first start leaves no empty templates: the next start
+// writes every one of them with its default.
+TEST_F(WritePathFaults, TemplatesOfAFirstStartOnAFullDiskAreWrittenNextTime)
+{
+    {
+        InjectedFault fault("write", QStringLiteral("*.inc*"), ENOSPC, 0);
+        EXPECT_FALSE(errorOf([&] { EnsureTemplateFiles(folder.path()); }).isEmpty());
+    }
+    EXPECT_TRUE(filesIn(QStringLiteral("data")).isEmpty());
+    EnsureTemplateFiles(folder.path());
+    for (const QString& name : kTemplateFiles)
+        EXPECT_EQ(folder.read(QStringLiteral("data/") + name), DefaultTemplateBytes(name)) << name.toStdString();
+}
+
+// A real small file system that fills up, where the machine lets the test mount one.
+TEST(FullTmpfs, SaveOnAFullDiskKeepsTheOldFile)
+{
+    TempFolder folder;
+    const QByteArray mountPoint = QFile::encodeName(folder.path());
+    if (mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "cannot mount a tmpfs here: " << strerror(errno);
+    struct Unmount {
+        QByteArray point;
+        ~Unmount() { umount2(point.constData(), MNT_DETACH); }
+    } unmount{mountPoint};
+
+    const QString path = folder.file(QStringLiteral("data/dates.qdn"));
+    QDir().mkpath(folder.file(QStringLiteral("data")));
+    WriteProfiles(path, someProfiles(2));
+    const QByteArray before = folder.read(QStringLiteral("data/dates.qdn"));
+    // Fill what is left, then ask for more than the room a last page gives.
+    QFile filler(folder.file(QStringLiteral("filler")));
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+    const QByteArray block(4096, 'f');
+    while (filler.write(block) == block.size() && filler.flush()) {
+    }
+    filler.close();
+
+    QString message;
+    try {
+        WriteProfiles(path, someProfiles(200));
+    } catch (const IoError& e) {
+        message = e.text();
+    }
+    EXPECT_TRUE(message.contains(qt_error_string(ENOSPC))) << message.toStdString();
+    EXPECT_EQ(folder.read(QStringLiteral("data/dates.qdn")), before);
+    EXPECT_EQ(QDir(folder.file(QStringLiteral("data"))).entryList(QDir::Files), QStringList{QStringLiteral("dates.qdn")});
+}
+
+} // namespace
