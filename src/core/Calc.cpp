@@ -59,7 +59,7 @@ long double AngularStep(Rhythm rhythm, Algorithm algorithm)
         case Rhythm::Creative: break;
         }
     }
-    throw RangeError(QStringLiteral("The creative rhythm exists only under the ordinary algorithm"));
+    throw RangeError(QStringLiteral("Творческий ритм есть только в обычном алгоритме"));
 }
 
 double RhythmPeriod(Rhythm rhythm, Algorithm algorithm)
@@ -70,7 +70,7 @@ double RhythmPeriod(Rhythm rhythm, Algorithm algorithm)
     if (algorithm == Algorithm::Ordinary)
         return ordinary[i];
     if (rhythm == Rhythm::Creative)
-        throw RangeError(QStringLiteral("The creative rhythm exists only under the ordinary algorithm"));
+        throw RangeError(QStringLiteral("Творческий ритм есть только в обычном алгоритме"));
     return refined[i];
 }
 
@@ -82,14 +82,14 @@ double RhythmLevels::operator[](Rhythm rhythm) const
     case Rhythm::Intellectual: return intellectual;
     case Rhythm::Creative: break;
     }
-    throw RangeError(QStringLiteral("The creative rhythm has no level in the day panel"));
+    throw RangeError(QStringLiteral("У творческого ритма нет уровня на панели дня"));
 }
 
 std::int32_t ComputeDayNumber(const QString& birthDateText, const QDate& viewedDate)
 {
     const QDate birth = parseDateText(birthDateText);
     if (!viewedDate.isValid())
-        throw DateConversionError(QStringLiteral("The viewed date is not a valid date"));
+        throw DateConversionError(QStringLiteral("Просматриваемая дата неправильна"));
     return checkedInt32(dayCount(viewedDate) - dayCount(birth));
 }
 
@@ -108,7 +108,7 @@ RhythmLevels RhythmValues(std::int32_t dayNumber, Algorithm algorithm)
 TrendFlags RhythmTrends(std::int32_t dayNumber, Algorithm algorithm)
 {
     if (dayNumber == std::numeric_limits<std::int32_t>::max())
-        throw RangeError(QStringLiteral("Day number %1 has no next day").arg(dayNumber));
+        throw RangeError(QStringLiteral("У дня номер %1 нет следующего дня").arg(dayNumber));
     const RhythmLevels today = RhythmValues(dayNumber, algorithm);
     const RhythmLevels next = RhythmValues(dayNumber + 1, algorithm);
     return {next.physical > today.physical, next.emotional > today.emotional,
@@ -184,7 +184,7 @@ namespace {
 std::int64_t toInt64Checked(long double value)
 {
     if (!(value >= -9223372036854775808.0L && value < 9223372036854775808.0L))
-        throw RangeError(QStringLiteral("Value out of the 64-bit integer range"));
+        throw RangeError(QStringLiteral("Значение вне диапазона 64-разрядных целых чисел"));
     return static_cast<std::int64_t>(value);
 }
 } // namespace
@@ -202,14 +202,14 @@ std::int64_t truncToInt64(long double value)
 std::int32_t checkedInt32(std::int64_t value)
 {
     if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
-        throw RangeError(QStringLiteral("Value %1 is out of the 32-bit integer range").arg(value));
+        throw RangeError(QStringLiteral("Значение %1 вне диапазона 32-разрядных целых чисел").arg(value));
     return static_cast<std::int32_t>(value);
 }
 
 std::uint16_t checkedUInt16(std::int64_t value)
 {
     if (value < 0 || value > 65535)
-        throw RangeError(QStringLiteral("Value %1 is out of the range 0 to 65535").arg(value));
+        throw RangeError(QStringLiteral("Значение %1 вне диапазона от 0 до 65535").arg(value));
     return static_cast<std::uint16_t>(value);
 }
 

@@ -30,7 +30,7 @@ QDate parseDateText(const QString& text)
     }
     const QDate date = ok ? QDate(year, month, day) : QDate();
     if (!date.isValid() || year < 1)
-        throw DateConversionError(QStringLiteral("'%1' is not a valid date").arg(text));
+        throw DateConversionError(QStringLiteral("«%1» — неправильная дата").arg(text));
     return date;
 }
 
@@ -47,7 +47,7 @@ QString russianMonthAbbreviation(int month)
     static const char16_t* const names[] = {u"янв", u"фев", u"мар", u"апр", u"май", u"июн",
                                             u"июл", u"авг", u"сен", u"окт", u"ноя", u"дек"};
     if (month < 1 || month > 12)
-        throw RangeError(QStringLiteral("Month %1 does not exist").arg(month));
+        throw RangeError(QStringLiteral("Месяца номер %1 нет").arg(month));
     return QString::fromUtf16(names[month - 1]);
 }
 

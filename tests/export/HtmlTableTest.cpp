@@ -9,6 +9,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+
+#include <functional>
 
 using namespace velmora;
 using velmora::test::RecordingOpener;
@@ -134,6 +137,26 @@ TEST(HtmlTable, RefusedInputs)
                  DateConversionError);
     EXPECT_THROW(BuildTable(QStringLiteral("Ван 王"), 7, t, QDate(1980, 2, 6), kBirth, Algorithm::Ordinary),
                  EncodingError);
+}
+
+TEST(HtmlTable, RefusalsAreRussian)
+{
+    const TableTemplates t = sampleTemplates();
+    const std::function<void()> refused[] = {
+        [&] { BuildTable(kTitle, 7, t, QDate(1977, 1, 31), kBirth, Algorithm::Ordinary); },
+        [&] { BuildTable(kTitle, 7, t, QDate(2160, 1, 1), kBirth, Algorithm::Ordinary); },
+        [&] { BuildTable(kTitle, 251, t, QDate(1980, 2, 6), kBirth, Algorithm::Ordinary); },
+        [&] { BuildTable(kTitle, 7, t, QDate(1980, 2, 6), QStringLiteral("1.2.1980"), Algorithm::Ordinary); },
+    };
+    static const QRegularExpression latinWord(QStringLiteral("[A-Za-z]{2,}"));
+    for (const auto& build : refused) {
+        try {
+            build();
+            ADD_FAILURE() << "expected a refusal";
+        } catch (const VelmoraError& e) {
+            EXPECT_FALSE(e.text().contains(latinWord)) << e.text().toStdString();
+        }
+    }
 }
 
 TEST(MakeTable, WritesIntoTheTablesFolderAndOpensIt)
