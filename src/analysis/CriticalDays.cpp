@@ -4,6 +4,7 @@
 #include "core/DateText.h"
 #include "core/Errors.h"
 
+#include <QStringList>
 #include <cmath>
 #include <limits>
 
@@ -38,7 +39,10 @@ public:
         , start_(startDay)
     {
         // A zero more than a day before the start gives only earlier days.
-        zero_ = static_cast<std::int64_t>(ceill(static_cast<long double>(startDay - 1) / halfPeriod_));
+        const long double first = static_cast<long double>(startDay - 1) / halfPeriod_;
+        zero_ = llrintl(first);
+        if (static_cast<long double>(zero_) < first)
+            ++zero_;
         advance();
     }
 
@@ -54,15 +58,18 @@ public:
 private:
     std::int64_t dayOfZero(std::int64_t m) const
     {
+        // llrintl rounds to nearest without touching the floating-point
+        // environment, unlike nearbyintl, floorl and ceill, which made the
+        // whole search several times slower.
         const long double at = static_cast<long double>(m) * halfPeriod_;
-        const long double whole = nearbyintl(at);
-        if (fabsl(at - whole) >= kBorderline)
-            return static_cast<std::int64_t>(floorl(at)); // passes 50 % between this day and the next
+        const std::int64_t nearest = llrintl(at);
+        if (fabsl(at - static_cast<long double>(nearest)) >= kBorderline) // passes 50 % between this day and the next
+            return static_cast<long double>(nearest) > at ? nearest - 1 : nearest;
         // The zero sits on the day n itself. The days on either side are a
         // whole day from it, far on their sides; n's own level says whether
         // the level passes 50 % on n, after n (n critical) or before it
         // (n - 1 critical). The sine rises through even zeros.
-        const auto n = static_cast<std::int64_t>(whole);
+        const std::int64_t n = nearest;
         const int after = (m % 2 == 0) ? 1 : -1;
         const int side = levelSide(rhythm_, n, algorithm_);
         return side == after ? n - 1 : n;
@@ -133,15 +140,48 @@ std::vector<CriticalDay> NextCriticalDays(std::int32_t startDay, int count, Algo
 
 QString CriticalDayText(const QDate& birthDate, const CriticalDay& day)
 {
-    QString rhythms;
-    for (Rhythm rhythm : kRhythms) {
-        if (!day.has(rhythm))
-            continue;
-        if (!rhythms.isEmpty())
-            rhythms += QLatin1Char('+');
-        rhythms += RhythmAbbreviation(rhythm);
+    // The page refreshes with every day change: each text is built in one
+    // allocation, the date as formatDateText writes it. Years outside
+    // 0..9999 take the general path.
+    static constexpr char16_t kNames[3][3] = {{u'ф', u'и', u'з'}, {u'э', u'м', u'о'}, {u'и', u'н', u'т'}};
+    const QDate date = birthDate.addDays(day.day);
+    int year = 0, month = 0, dayOfMonth = 0;
+    date.getDate(&year, &month, &dayOfMonth);
+    if (year < 0 || year > 9999 || day.rhythmCount() == 0) {
+        QStringList names;
+        for (Rhythm rhythm : kRhythms) {
+            if (day.has(rhythm))
+                names << RhythmAbbreviation(rhythm);
+        }
+        return formatDateText(date) + QStringLiteral(" -  ") + names.join(QLatin1Char('+'));
     }
-    return formatDateText(birthDate.addDays(day.day)) + QStringLiteral(" -  ") + rhythms;
+    QString text(14 + 4 * day.rhythmCount() - 1, Qt::Uninitialized);
+    QChar* out = text.data();
+    const auto digit = [](int value) { return QChar(char16_t(u'0' + value)); };
+    *out++ = digit(dayOfMonth / 10);
+    *out++ = digit(dayOfMonth % 10);
+    *out++ = QLatin1Char('.');
+    *out++ = digit(month / 10);
+    *out++ = digit(month % 10);
+    *out++ = QLatin1Char('.');
+    *out++ = digit(year / 1000);
+    *out++ = digit(year / 100 % 10);
+    *out++ = digit(year / 10 % 10);
+    *out++ = digit(year % 10);
+    for (char16_t c : u" -  ")
+        if (c != 0)
+            *out++ = QChar(c);
+    bool first = true;
+    for (int r = 0; r < 3; ++r) {
+        if (!day.has(kRhythms[r]))
+            continue;
+        if (!first)
+            *out++ = QLatin1Char('+');
+        first = false;
+        for (char16_t c : kNames[r])
+            *out++ = QChar(c);
+    }
+    return text;
 }
 
 } // namespace velmora
