@@ -60,8 +60,7 @@ int main(int argc, char** argv)
 
     velmora::MessageBoxPrompter prompter;
     velmora::DesktopOpener opener;
-    auto windows = velmora::CreateProgramWindows(location.folder, prompter, opener, clock);
-    windows->Form1->HelpFile = location.helpFile;
+    auto windows = velmora::createWindows(location, prompter, opener, clock);
     QObject::connect(windows->Form1.get(), &velmora::TForm1::programEnds, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
     QObject::connect(&instance, &velmora::SingleInstance::activationRequested, windows->Form1.get(),

@@ -3,6 +3,8 @@
 #include "app/DataLocation.h"
 #include "app/TerminalCommands.h"
 #include "platform/Clock.h"
+#include "ui/MainUnit.h"
+#include "ui/ProgramWindows.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -88,6 +90,14 @@ void setProgramIcon()
     for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
         icon.addFile(QStringLiteral(":/velmora/icon-%1.png").arg(size), QSize(size, size));
     QApplication::setWindowIcon(icon);
+}
+
+std::unique_ptr<ProgramWindows> createWindows(const DataLocation& location, Prompter& prompter,
+                                              DocumentOpener& opener, const Clock& clock)
+{
+    auto windows = CreateProgramWindows(location.folder, prompter, opener, clock);
+    windows->Form1->HelpFile = location.helpFile;
+    return windows;
 }
 
 void bringToFront(QWidget* window)

@@ -5,6 +5,7 @@
 #include "app/CommandLine.h"
 
 #include <QString>
+#include <memory>
 
 class QCoreApplication;
 class QTranslator;
@@ -13,6 +14,10 @@ class QWidget;
 namespace velmora {
 
 class Clock;
+class DocumentOpener;
+class Prompter;
+struct DataLocation;
+struct ProgramWindows;
 
 // Runs --help, --version, --today, --table or reports a bad command line.
 // Creates only a QCoreApplication: no display is needed, and no data is
@@ -31,6 +36,11 @@ QTranslator* installQtTranslations(QCoreApplication& app);
 
 // The program icon of every window.
 void setProgramIcon();
+
+// Creates the windows on the decided folder, the help page where the
+// location says. The folder itself must exist.
+std::unique_ptr<ProgramWindows> createWindows(const DataLocation& location, Prompter& prompter,
+                                              DocumentOpener& opener, const Clock& clock);
 
 // Shows `window` (or the dialog it has open) in front, restored.
 void bringToFront(QWidget* window);

@@ -1,0 +1,73 @@
+#include "app/DataLocation.h"
+#include "app/StartUp.h"
+#include "platform/Clock.h"
+#include "support/Recorders.h"
+#include "support/TempFolder.h"
+#include "ui/MainUnit.h"
+#include "ui/ProgramWindows.h"
+
+#include <QAction>
+#include <QDir>
+#include <QDirIterator>
+#include <gtest/gtest.h>
+
+namespace velmora {
+namespace {
+
+using test::TempFolder;
+
+QStringList filesBelow(const QString& folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << QDir(folder).relativeFilePath(it.next());
+    files.sort();
+    return files;
+}
+
+// The windows of an installed program write their start-up files into the
+// per-user folder, never into the prefix, and open the installed help page.
+TEST(StartUp, InstalledWindowsWriteOnlyTheUserFolderAndOpenTheInstalledHelp)
+{
+    TempFolder prefix, home;
+    prefix.write(QStringLiteral("bin/velmora"), "program");
+    prefix.write(QStringLiteral("share/velmora/help.html"), "<html></html>");
+    const QStringList installed = filesBelow(prefix.path());
+    const DataLocation location =
+        resolveDataLocation(QString(), prefix.file(QStringLiteral("bin")), home.path());
+    ASSERT_EQ(location.mode, DataMode::Installed);
+    ASSERT_TRUE(QDir().mkpath(location.folder));
+
+    test::RecordingPrompter prompter;
+    test::RecordingOpener opener;
+    FixedClock clock(QDate(2026, 12, 17));
+    auto windows = createWindows(location, prompter, opener, clock);
+    windows->Form1->N12->trigger();
+
+    ASSERT_EQ(opener.opened.size(), 1u);
+    EXPECT_EQ(opener.opened[0], QUrl::fromLocalFile(prefix.file(QStringLiteral("share/velmora/help.html"))));
+    EXPECT_EQ(filesBelow(prefix.path()), installed);
+    EXPECT_TRUE(filesBelow(location.folder).contains(QStringLiteral("data/settings.qdn")));
+}
+
+TEST(StartUp, PortableWindowsKeepTheHelpPageInTheirDataFolder)
+{
+    TempFolder program;
+    program.write(QStringLiteral("data/help.html"), "<html></html>");
+    const DataLocation location = resolveDataLocation(QString(), program.path(), program.file(QStringLiteral("home")));
+    ASSERT_EQ(location.mode, DataMode::Portable);
+
+    test::RecordingPrompter prompter;
+    test::RecordingOpener opener;
+    FixedClock clock(QDate(2026, 12, 17));
+    auto windows = createWindows(location, prompter, opener, clock);
+    windows->Form1->N12->trigger();
+
+    ASSERT_EQ(opener.opened.size(), 1u);
+    EXPECT_EQ(opener.opened[0], QUrl::fromLocalFile(program.file(QStringLiteral("data/help.html"))));
+    EXPECT_FALSE(QDir(program.file(QStringLiteral("home"))).exists());
+}
+
+} // namespace
+} // namespace velmora
