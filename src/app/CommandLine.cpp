@@ -42,6 +42,17 @@ struct Options {
         parser.setApplicationDescription(
             QStringLiteral("Velmora — калькулятор биоритмов. Без параметров открывает окно программы."));
         parser.addOptions({help, version, dataDir, today, table, profile, date, out});
+        // Qt's own window options stay accepted; the application object reads them.
+        for (const char* name : {"platform", "style", "stylesheet", "display", "qwindowgeometry", "qwindowtitle"}) {
+            QCommandLineOption qtOption(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+            qtOption.setFlags(QCommandLineOption::HiddenFromHelp);
+            parser.addOption(qtOption);
+        }
+        for (const char* name : {"reverse", "nograb", "dograb", "sync"}) {
+            QCommandLineOption qtOption(QString::fromLatin1(name));
+            qtOption.setFlags(QCommandLineOption::HiddenFromHelp);
+            parser.addOption(qtOption);
+        }
     }
 };
 

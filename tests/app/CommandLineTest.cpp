@@ -48,6 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
                       GoodCase{{"--data-dir", "/media/stick/Velmora"}, CommandAction::Window, "/media/stick/Velmora", "",
                                "", 0, ""},
                       GoodCase{{"--data-dir=rel"}, CommandAction::Window, "rel", "", "", 0, ""},
+                      GoodCase{{"-platform", "offscreen", "-style", "fusion", "-reverse"}, CommandAction::Window, "",
+                               "", "", 0, ""},
                       GoodCase{{"--help"}, CommandAction::Help, "", "", "", 0, ""},
                       GoodCase{{"-h"}, CommandAction::Help, "", "", "", 0, ""},
                       GoodCase{{"--version"}, CommandAction::Version, "", "", "", 0, ""},
