@@ -7,6 +7,8 @@
 #include "ui/ProgramWindows.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QIcon>
 #include <QDir>
 #include <QDirIterator>
 #include <gtest/gtest.h>
@@ -67,6 +69,22 @@ TEST(StartUp, PortableWindowsKeepTheHelpPageInTheirDataFolder)
     ASSERT_EQ(opener.opened.size(), 1u);
     EXPECT_EQ(opener.opened[0], QUrl::fromLocalFile(program.file(QStringLiteral("data/help.html"))));
     EXPECT_FALSE(QDir(program.file(QStringLiteral("home"))).exists());
+}
+
+TEST(StartUp, EveryWindowCarriesTheProgramIconAtSmallAndLargeSizes)
+{
+    setProgramIcon();
+    const QIcon icon = QApplication::windowIcon();
+    ASSERT_FALSE(icon.isNull());
+    for (const int size : {16, 32, 256}) {
+        const QImage image = icon.pixmap(size, size).toImage();
+        EXPECT_EQ(image.size(), QSize(size, size));
+        // The yellow face fills the middle.
+        const QColor middle = image.pixelColor(size / 2, size / 3);
+        EXPECT_GT(middle.red(), 200) << size;
+        EXPECT_GT(middle.green(), 150) << size;
+        EXPECT_LT(middle.blue(), 120) << size;
+    }
 }
 
 } // namespace
