@@ -33,6 +33,9 @@ namespace {
 
 constexpr int kLegendTopWithCreative = 325;
 constexpr int kLegendTopAlone = 337;
+// Paper gets the drawing's one-pixel lines as lines of 1/150 inch: fine but
+// plainly visible, where a printer's full resolution would leave hairlines.
+constexpr int kPaperDpi = 150;
 
 QCheckBox* makeBox(QWidget* parent, int x, int y, bool checked)
 {
@@ -266,7 +269,7 @@ void TGraphForm::saveDrawing(const QString& path)
         QPdfWriter writer(&buffer);
         writer.setTitle(documentCaption());
         writer.setCreator(QStringLiteral("Velmora"));
-        writer.setResolution(300);
+        writer.setResolution(kPaperDpi);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
                                          QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
         QPainter painter(&writer);
@@ -282,6 +285,7 @@ void TGraphForm::saveDrawing(const QString& path)
 void TGraphForm::printDrawing(QPrinter& printer)
 {
     printer.setDocName(documentCaption());
+    printer.setResolution(kPaperDpi);
     QPainter painter;
     if (!painter.begin(&printer))
         throw IoError(QStringLiteral("Не удаётся начать печать"));

@@ -192,8 +192,8 @@ void TfmSpecDays::buildCriticalPage(QWidget* page)
     makeRule(page, QStringLiteral("BevelCrit"), QFrame::HLine, QRect(13, 252, 569, 3));
     lbCritNote = makeListLabel(page, QStringLiteral("lbCritNote"), 13, 263, 569);
     lbCritNote->setFont(uiFont(13));
-    setAutoSizedText(lbCritNote, QStringLiteral("Уровень ритма равен 50 % или проходит через 50 % до "
-                                                "следующего дня. Совпадения выделены."));
+    setAutoSizedText(lbCritNote, QStringLiteral("Критический день: уровень ритма равен 50 % или переходит "
+                                                "через 50 % к следующему дню."));
 }
 
 void TfmSpecDays::applyTimeLineColours()
