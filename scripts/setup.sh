@@ -17,6 +17,10 @@ PACKAGES=(
   poppler-utils
   dpkg-dev file
 )
+# The fuzz targets are built with clang's libFuzzer: bash scripts/setup.sh --fuzz
+if [[ "${1:-}" == "--fuzz" ]]; then
+  PACKAGES+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do
