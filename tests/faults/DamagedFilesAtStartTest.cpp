@@ -44,6 +44,18 @@ TEST_F(DamagedFilesAtStart, EmptiedSettingsFileSaysSoOnce)
     EXPECT_EQ(form->cbName->count(), 1);
 }
 
+// Disabled until the window's first show stops computing the panel twice: the
+// resize that takes the frame off the stored size runs the computation again.
+TEST_F(DamagedFilesAtStart, DISABLED_BirthDateThatIsNoDateIsReportedOnce)
+{
+    writeProfiles({makeRecord(QStringLiteral("Анна"), QStringLiteral("31.02.1990"), 0, 1)});
+    writeSettings(SettingsRecord{});
+    start();
+
+    ASSERT_EQ(reportedErrors().size(), 1u) << reportedErrors().back().toStdString();
+    EXPECT_TRUE(reportedErrors()[0].contains(QStringLiteral("31.02.1990")));
+}
+
 // A pipe where a data file belongs is refused at once, named, and the
 // window opens: nothing waits for a writer that never comes.
 class PipeAtStart : public MainWindowFixture, public ::testing::WithParamInterface<const char*> {};
