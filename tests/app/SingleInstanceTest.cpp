@@ -25,6 +25,9 @@ QString runOtherCopy(const QString& mode, const QString& dataFolder, const QStri
     env.insert(QStringLiteral("VELMORA_CHILD_MODE"), mode);
     env.insert(QStringLiteral("VELMORA_CHILD_DATA"), dataFolder);
     env.insert(QStringLiteral("VELMORA_CHILD_RUNTIME"), runtimeFolder);
+    // Run whole, whichever shard of the tests this copy is.
+    for (const char* name : {"GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "GTEST_SHARD_STATUS_FILE", "GTEST_OUTPUT"})
+        env.remove(QString::fromLatin1(name));
     child.setProcessEnvironment(env);
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=SingleInstanceChild.*")});
     EXPECT_TRUE(child.waitForStarted(10000));
