@@ -9,9 +9,10 @@
 #include "ui/AppContext.h"
 #include "ui/Painters.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
@@ -19,10 +20,15 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QLocale>
+#include <QMouseEvent>
+#include <QPalette>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QShowEvent>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -42,6 +48,138 @@ QString chooseWithFileDialog(QWidget* parent)
 QValidator::State Cp1251Validator::validate(QString& input, int&) const
 {
     return isCp1251Encodable(input) ? Acceptable : Invalid;
+}
+
+DateField::DateField(QWidget* parent)
+    : QLineEdit(parent)
+{
+    QAction* drop = addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
+    drop->setToolTip(QStringLiteral("Календарь"));
+    connect(drop, &QAction::triggered, this, &DateField::showCalendar);
+    connect(this, &QLineEdit::textEdited, this, [this] {
+        if (error_ && date().isValid())
+            markError(false);
+    });
+}
+
+QDate DateField::parse(const QString& text)
+{
+    static const QRegularExpression dotted(QStringLiteral("^(\\d{1,2})\\.(\\d{1,2})\\.(\\d{4})$"));
+    static const QRegularExpression digits(QStringLiteral("^(\\d{2})(\\d{2})(\\d{4})$"));
+    const QString trimmed = text.trimmed();
+    QRegularExpressionMatch match = dotted.match(trimmed);
+    if (!match.hasMatch())
+        match = digits.match(trimmed);
+    if (!match.hasMatch())
+        return QDate();
+    const int year = match.captured(3).toInt();
+    const QDate date(year, match.captured(2).toInt(), match.captured(1).toInt());
+    return year >= 1 ? date : QDate();
+}
+
+QDate DateField::date() const
+{
+    return parse(text());
+}
+
+void DateField::setDate(const QDate& date)
+{
+    setText(formatDateText(date));
+    markError(false);
+}
+
+void DateField::setStoredText(const QString& text)
+{
+    setText(text);
+    markError(!date().isValid());
+}
+
+void DateField::markError(bool error)
+{
+    error_ = error;
+    QPalette shown = QApplication::palette(this);
+    if (error)
+        shown.setColor(QPalette::Text, Qt::red);
+    setPalette(shown);
+    setToolTip(error ? QStringLiteral("Это не дата. Введите дату в виде дд.мм.гггг, например 24.08.1995.")
+                     : QString());
+}
+
+void DateField::tidy()
+{
+    const QDate typed = date();
+    if (typed.isValid())
+        setDate(typed);
+    else if (!text().isEmpty() || error_)
+        markError(true);
+}
+
+void DateField::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event); // Tab selects the whole text
+    // A click into the field selects it too, once the click is done.
+    selectOnRelease_ = event->reason() == Qt::MouseFocusReason;
+}
+
+void DateField::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    if (event->reason() != Qt::PopupFocusReason)
+        tidy();
+}
+
+void DateField::mouseReleaseEvent(QMouseEvent* event)
+{
+    QLineEdit::mouseReleaseEvent(event);
+    if (selectOnRelease_ && !hasSelectedText())
+        selectAll();
+    selectOnRelease_ = false;
+}
+
+void DateField::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Down && (event->modifiers() & Qt::AltModifier)) || event->key() == Qt::Key_F4) {
+        showCalendar();
+        return;
+    }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        tidy();
+    // Only digits and dots belong in a date.
+    const QString typed = event->text();
+    if (typed.size() == 1 && typed.at(0).isPrint() && !typed.at(0).isDigit() && typed.at(0) != QLatin1Char('.')
+        && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void DateField::showCalendar()
+{
+    if (!calendar_) {
+        calendar_ = new QCalendarWidget(this);
+        calendar_->setWindowFlags(Qt::Popup);
+        calendar_->setLocale(QLocale(QLocale::Russian, QLocale::Russia));
+        calendar_->setFirstDayOfWeek(Qt::Monday);
+        calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+        connect(calendar_, &QCalendarWidget::clicked, this, [this](QDate picked) {
+            setDate(picked);
+            calendar_->hide();
+            setFocus(Qt::PopupFocusReason);
+        });
+        connect(calendar_, &QCalendarWidget::activated, this, [this](QDate picked) {
+            setDate(picked);
+            calendar_->hide();
+        });
+    }
+    // The calendar opens on the typed date; a text that is no date is only
+    // replaced when the user picks one.
+    const QDate shown = date();
+    calendar_->setSelectedDate(shown.isValid() ? shown : QDate::currentDate());
+    calendar_->adjustSize();
+    calendar_->move(mapToGlobal(QPoint(0, height())));
+    calendar_->show();
+    calendar_->setFocus(Qt::PopupFocusReason);
 }
 
 TfmDateEdit::TfmDateEdit(AppContext& context, LogoList& logos, QWidget* parent)
@@ -68,15 +206,8 @@ TfmDateEdit::TfmDateEdit(AppContext& context, LogoList& logos, QWidget* parent)
     Edit1->setValidator(new Cp1251Validator(Edit1));
     Edit1->setFixedWidth(280);
 
-    const QLocale russian(QLocale::Russian, QLocale::Russia);
-    dtPik = new QDateEdit(Bevel1);
+    dtPik = new DateField(Bevel1);
     dtPik->setFont(uiFont(15));
-    if (dtPik->locale() != russian) // the program sets it as the default
-        dtPik->setLocale(russian);
-    dtPik->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    dtPik->setCalendarPopup(true);
-    // The drop-down calendar is made on first use and takes the field's
-    // Russian locale, weeks starting on Monday.
     dtPik->setFixedWidth(280);
 
     cbPic = new QComboBox(Bevel1);
@@ -164,8 +295,9 @@ void TfmDateEdit::FormShow()
         // A longer stored name is shown whole, so an edit does not cut it.
         Edit1->setMaxLength(std::max<int>(kNameLength, profile.Name.size()));
         Edit1->setText(profile.Name);
-        dtPik->setDate(parseDateText(profile.BirthDate));
         cbPic->setCurrentIndex(profile.LogoIndex < cbPic->count() ? profile.LogoIndex : -1);
+        // A stored date that is not a date is shown as it is, marked.
+        dtPik->setStoredText(profile.BirthDate);
     }
     Edit1->setFocus();
 }
@@ -180,6 +312,16 @@ void TfmDateEdit::done(int result)
                 Edit1->setFocus();
             else
                 cbPic->setFocus();
+            NewProfile = false;
+            return;
+        }
+        if (!dtPik->date().isValid()) {
+            context_.prompter().message(QStringLiteral("Дата рождения «") + dtPik->text()
+                                        + QStringLiteral("» не является датой.\rВведите её в виде дд.мм.гггг, "
+                                                         "например 24.08.1995."));
+            dtPik->setStoredText(dtPik->text());
+            dtPik->setFocus();
+            dtPik->selectAll();
             NewProfile = false;
             return;
         }

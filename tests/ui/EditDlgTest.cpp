@@ -2,10 +2,13 @@
 #include "MainWindowFixture.h"
 
 #include "core/Errors.h"
+#include "support/Input.h"
 #include "ui/EditDlg.h"
 
+#include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
-#include <QDateEdit>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
@@ -39,6 +42,16 @@ protected:
                 editor->reject();
         });
         return editor->exec();
+    }
+
+    // Keys go where a person's keys go: the dialog must be the active window.
+    void waitUntilActive()
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (!editor->isActiveWindow() && waited.elapsed() < 2000)
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        EXPECT_TRUE(editor->isActiveWindow());
     }
 
     TfmDateEdit* editor = nullptr;
@@ -225,6 +238,128 @@ TEST_F(EditDlgTest, NewModeStartsEmptyAndEditModeShowsTheCurrentProfile)
         editor->Edit1->insert(QString(30, QLatin1Char('y')));
         EXPECT_EQ(editor->Edit1->text().size(), TfmDateEdit::kNameLength);
     });
+}
+
+TEST_F(EditDlgTest, ABirthDateTypedAsAPersonWritesItIsSavedExactlyOrRefused)
+{
+    open();
+    enum class Into { Tab, Click, ClickAndSelectAll };
+    struct Case {
+        Into into;
+        const char* keys;
+        const char* saved; // null: refused
+    } const cases[] = {
+        {Into::Tab, "15.03.1985", "15.03.1985"},
+        {Into::Tab, "15031985", "15.03.1985"},
+        {Into::Click, "15.03.1985", "15.03.1985"},
+        {Into::Click, "15031985", "15.03.1985"},
+        {Into::ClickAndSelectAll, "29021960", "29.02.1960"},
+        {Into::Tab, "29.02.1960", "29.02.1960"},
+        {Into::Tab, "1.3.1985", "01.03.1985"},
+        {Into::Tab, "29021961", nullptr},
+        {Into::Tab, "31.04.1985", nullptr},
+        {Into::Tab, "15.03.85", nullptr},
+        {Into::Tab, "00.00.0000", nullptr},
+        {Into::Click, "dd.mm.yyyy", nullptr}, // letters are not taken
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        prompter.clear();
+        const QString before = form->Profiles[0].BirthDate;
+        onNextModal([&](QWidget*) {
+            waitUntilActive();
+            if (c.into == Into::Tab) {
+                EXPECT_EQ(QApplication::focusWidget(), editor->Edit1);
+                keyClick(nullptr, Qt::Key_Tab);
+            } else {
+                mouseClick(editor->dtPik, QPoint(12, editor->dtPik->height() / 2));
+                if (c.into == Into::ClickAndSelectAll)
+                    keyClick(nullptr, Qt::Key_A, Qt::ControlModifier);
+            }
+            EXPECT_EQ(QApplication::focusWidget(), editor->dtPik);
+            keyClicks(nullptr, QString::fromLatin1(c.keys));
+            keyClick(nullptr, Qt::Key_Return); // the default button: OK
+            if (c.saved) {
+                EXPECT_FALSE(editor->isVisible());
+                EXPECT_TRUE(prompter.prompts.empty());
+            } else {
+                EXPECT_TRUE(editor->isVisible());
+                ASSERT_EQ(prompter.prompts.size(), 1u);
+                EXPECT_TRUE(prompter.prompts[0].text.startsWith(QStringLiteral("Дата рождения «")));
+                EXPECT_TRUE(editor->dtPik->showsError());
+                EXPECT_EQ(QApplication::focusWidget(), editor->dtPik);
+            }
+            if (editor->isVisible())
+                editor->reject();
+        });
+        form->N6Click();
+        EXPECT_EQ(form->Profiles[0].BirthDate, c.saved ? QString::fromLatin1(c.saved) : before);
+    }
+}
+
+TEST_F(EditDlgTest, AStoredBirthDateThatIsNoDateIsShownMarkedAndReplacedOnlyByTheUsersChoice)
+{
+    writeBitmap("logo/1.bmp", solidImage(24, Qt::red));
+    writeBitmap("logo/2.bmp", solidImage(24, Qt::green));
+    writeProfiles({makeRecord(QStringLiteral("Борис"), QStringLiteral("12.12.1985"), 2),
+                   makeRecord(QStringLiteral("Анна"), QStringLiteral("31.02.1990"), 1, 1)});
+    open();
+    const ProfileRecord stored = form->Profiles[1];
+
+    // OK with the unreadable date is refused; Cancel then keeps everything.
+    onNextModal([&](QWidget*) {
+        waitUntilActive();
+        EXPECT_EQ(editor->Edit1->text(), QStringLiteral("Анна"));
+        EXPECT_EQ(editor->cbPic->currentIndex(), 1);
+        EXPECT_EQ(editor->dtPik->text(), QStringLiteral("31.02.1990"));
+        EXPECT_TRUE(editor->dtPik->showsError());
+        keyClick(nullptr, Qt::Key_Return);
+        EXPECT_TRUE(editor->isVisible());
+        EXPECT_EQ(prompter.prompts.size(), 1u);
+        if (editor->isVisible())
+            editor->BitBtn2->click();
+    });
+    form->N6Click();
+    EXPECT_EQ(form->Profiles[1].BirthDate, stored.BirthDate);
+    EXPECT_EQ(form->Profiles[1].LogoIndex, stored.LogoIndex);
+
+    // A date the user types replaces it; the logo stays the stored one.
+    onNextModal([&](QWidget*) {
+        waitUntilActive();
+        mouseClick(editor->dtPik, QPoint(12, editor->dtPik->height() / 2));
+        keyClicks(nullptr, QStringLiteral("28.02.1990"));
+        EXPECT_FALSE(editor->dtPik->showsError());
+        editor->BitBtn1->click();
+        if (editor->isVisible())
+            editor->reject();
+    });
+    form->N6Click();
+    EXPECT_EQ(form->Profiles[1].BirthDate, QStringLiteral("28.02.1990"));
+    EXPECT_EQ(form->Profiles[1].LogoIndex, 1);
+    EXPECT_EQ(form->Profiles[1].Name, QStringLiteral("Анна"));
+}
+
+TEST_F(EditDlgTest, ADatePickedFromTheCalendarIsTaken)
+{
+    open();
+    onNextModal([&](QWidget*) {
+        waitUntilActive();
+        keyClick(editor->Edit1, Qt::Key_Tab);
+        keyClick(nullptr, Qt::Key_F4);
+        if (editor->dtPik->calendar()) {
+            EXPECT_TRUE(editor->dtPik->calendar()->isVisible());
+            EXPECT_EQ(editor->dtPik->calendar()->selectedDate(), QDate(1990, 1, 1));
+            emit editor->dtPik->calendar()->clicked(QDate(1990, 1, 17));
+            EXPECT_FALSE(editor->dtPik->calendar()->isVisible());
+        } else {
+            ADD_FAILURE() << "no calendar";
+        }
+        editor->BitBtn1->click();
+        if (editor->isVisible())
+            editor->reject();
+    });
+    form->N6Click();
+    EXPECT_EQ(form->Profiles[0].BirthDate, QStringLiteral("17.01.1990"));
 }
 
 } // namespace
