@@ -612,6 +612,8 @@ void TForm1::closeEvent(QCloseEvent* event)
     // nobody may be watching, leaves without asking once the error box is
     // closed, so no question waits for ever.
     event->ignore();
+    if (!SkipSaveOnClose && !offerUnsavedProfiles())
+        return;
     if (!runReported([this] { FormClose(); })) {
         if (!closingByCountdown_
             && !prompter_.ask(PromptKind::Confirmation, QStringLiteral("Закрыть программу без сохранения?")))

@@ -9,6 +9,8 @@
 
 #include <QMainWindow>
 
+#include <functional>
+
 class QAction;
 class QActionGroup;
 class QCalendarWidget;
@@ -153,6 +155,12 @@ public:
     void N32Click() { N27Click(); }
     void SpeedButton1Click();
 
+    // Where the profiles are saved when the dates file could not be read:
+    // a path, or an empty text when the user cancels. Tests replace the
+    // file dialog.
+    using ProfileFileChooser = std::function<QString(QWidget* parent)>;
+    void setProfileFileChooser(ProfileFileChooser chooser) { chooseProfileFile_ = std::move(chooser); }
+
     // --- settings marks
     void SetTableDays(int days);
     void SetExitDelay(int seconds);
@@ -203,6 +211,7 @@ private:
     ProfileRecord profileFromEditor() const;
     bool datesFileExists() const;
     ArrowColors arrowColors() const;
+    bool offerUnsavedProfiles();
     void cancelOpenDialogs();
 
     Prompter& prompter_;
@@ -220,6 +229,7 @@ private:
     bool panelPainted_ = false;   // the day's values have been on the screen
     bool closeAfterPaint_ = false;
     bool closingByCountdown_ = false;
+    ProfileFileChooser chooseProfileFile_;
     bool outerSizePending_ = false;
     QRect outerBounds_;           // the stored bounds, brought onto the screen
     int windowDragRequests_ = 0;

@@ -1,11 +1,17 @@
 #include "ui/MainUnit.h"
 
 #include "core/DateText.h"
+#include "core/Errors.h"
+#include "core/SettingsStore.h"
+#include "platform/Application.h"
 #include "platform/Prompter.h"
 #include "ui/EditDlg.h"
 
 #include <QComboBox>
 #include <QCursor>
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QIcon>
 #include <QLabel>
@@ -104,6 +110,55 @@ void TForm1::N27Click()
 void TForm1::SpeedButton1Click()
 {
     PopupMenu1->popup(QCursor::pos());
+}
+
+// A dates file that was not read this run is never replaced, so the
+// profiles of this run would be lost at close without a word. The user is
+// told why and may save them to another file (same format) or stay.
+bool TForm1::offerUnsavedProfiles()
+{
+    const QString datesFile = DatesFilePath(ProgramFolder);
+    if (profilesRead_ || Profiles.empty() || !QFileInfo::exists(datesFile))
+        return true;
+    QString reason;
+    try {
+        LoadProfiles(datesFile);
+    } catch (const VelmoraError& error) {
+        reason = QStringLiteral(" (") + error.text() + QLatin1Char(')');
+    }
+    const QString why = QStringLiteral("Файл профилей ") + QDir::toNativeSeparators(datesFile)
+                        + QStringLiteral(" не был прочитан при запуске программы") + reason
+                        + QStringLiteral(". Чтобы не потерять то, что в нём есть, программа его не перезаписывает, "
+                                         "и профили (%1) не сохранены.")
+                              .arg(Profiles.size());
+
+    if (closingByCountdown_) {
+        // Nobody may be watching: the profiles go to a new file beside it.
+        const QString beside = DataFolder(ProgramFolder) + QStringLiteral("dates-")
+                               + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"))
+                               + QStringLiteral(".qdn");
+        if (runReported([&] { WriteProfiles(beside, Profiles); }))
+            prompter_.info(why + QStringLiteral("\rОни сохранены в файл ") + QDir::toNativeSeparators(beside)
+                           + QLatin1Char('.'));
+        return true;
+    }
+
+    if (prompter_.ask(PromptKind::Warning, why + QStringLiteral("\rСохранить профили в другой файл?"))) {
+        const QString chosen = chooseProfileFile_ ? chooseProfileFile_(this)
+                                                  : QFileDialog::getSaveFileName(
+                                                        this, QStringLiteral("Сохранить профили"),
+                                                        DataFolder(ProgramFolder),
+                                                        QStringLiteral("Профили (*.qdn)"));
+        if (chosen.isEmpty())
+            return false;
+        // The file that was not read is never the one replaced.
+        if (QFileInfo(chosen).absoluteFilePath() == QFileInfo(datesFile).absoluteFilePath()) {
+            prompter_.error(QStringLiteral("Этот файл не был прочитан и не перезаписывается. Выберите другой файл."));
+            return false;
+        }
+        return runReported([&] { WriteProfiles(chosen, Profiles); });
+    }
+    return prompter_.ask(PromptKind::Confirmation, QStringLiteral("Закрыть программу, не сохраняя профили?"));
 }
 
 } // namespace velmora

@@ -6,6 +6,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -206,6 +208,83 @@ TEST_F(ProfileCommandsTest, PlusButtonOpensTheProfileMenu)
     form->SpeedButton1->click();
     EXPECT_TRUE(form->PopupMenu1->isVisible());
     form->PopupMenu1->close();
+}
+
+TEST_F(ProfileCommandsTest, AProfileAddedAfterTheDatesFileWasNotReadIsOfferedToAnotherFileAtClose)
+{
+    enum class Close { Person, Countdown };
+    struct Case {
+        const char* name;
+        Close by;
+        std::vector<bool> answers;
+        const char* chosen; // the file dialog's answer; null: cancelled
+        bool closes;
+        bool savedToChosen;
+    } const cases[] = {
+        {"saved to another file", Close::Person, {true}, "elsewhere/mine.qdn", true, true},
+        {"file dialog cancelled", Close::Person, {true}, nullptr, false, false},
+        {"not saved, then leave", Close::Person, {false, true}, nullptr, true, false},
+        {"not saved, then stay", Close::Person, {false, false}, nullptr, false, false},
+        {"the countdown", Close::Countdown, {}, nullptr, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A folder where the dates file belongs cannot be read as one.
+        QDir(folder.path()).removeRecursively();
+        QDir().mkpath(folder.file(kDates));
+        reportedErrors().clear();
+        prompter.clear();
+        programEnds = 0;
+        start();
+        ASSERT_FALSE(reportedErrors().empty());
+        ASSERT_TRUE(form->Profiles.empty());
+        onNextModal([](QWidget* modal) {
+            TfmDateEdit* editor = editorOf(modal);
+            editor->Edit1->setText(QStringLiteral("Пётр"));
+            editor->dtPik->setDate(QDate(2000, 2, 2));
+            editor->BitBtn1->click();
+        });
+        form->N28Click();
+        ASSERT_EQ(form->Profiles.size(), 1u);
+
+        prompter.clear();
+        for (bool answer : c.answers)
+            prompter.answers.push_back(answer);
+        const QString chosen = c.chosen ? folder.file(QString::fromLatin1(c.chosen)) : QString();
+        if (c.chosen)
+            QDir().mkpath(QFileInfo(chosen).path());
+        form->setProfileFileChooser([&](QWidget*) { return chosen; });
+        if (c.by == Close::Person)
+            form->close();
+        else
+            form->Timer1Timer();
+
+        EXPECT_EQ(form->isVisible(), !c.closes);
+        EXPECT_EQ(programEnds, c.closes ? 1 : 0);
+        EXPECT_TRUE(QFileInfo(folder.file(kDates)).isDir()); // never replaced
+        ASSERT_FALSE(prompter.prompts.empty());
+        EXPECT_TRUE(prompter.prompts[0].text.contains(QStringLiteral("не был прочитан")));
+        EXPECT_TRUE(prompter.prompts[0].text.contains(QStringLiteral("dates.qdn")));
+        EXPECT_EQ(prompter.prompts[0].asked, c.by == Close::Person);
+        if (c.savedToChosen) {
+            const ProfileList saved = LoadProfiles(chosen);
+            ASSERT_EQ(saved.size(), 1u);
+            EXPECT_EQ(saved[0].Name, QStringLiteral("Пётр"));
+            EXPECT_EQ(saved[0].BirthDate, QStringLiteral("02.02.2000"));
+        }
+        const QStringList beside = QDir(folder.file("data")).entryList({QStringLiteral("dates-*.qdn")});
+        if (c.by == Close::Countdown) {
+            ASSERT_EQ(beside.size(), 1);
+            EXPECT_EQ(LoadProfiles(folder.file(QStringLiteral("data/") + beside[0])).size(), 1u);
+        } else {
+            EXPECT_TRUE(beside.isEmpty());
+        }
+        if (!c.closes) {
+            form->SkipSaveOnClose = true;
+            form->close();
+        }
+        windows.reset();
+    }
 }
 
 } // namespace
