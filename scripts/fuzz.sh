@@ -24,7 +24,8 @@ run_target() {
   local work="$BUILD/corpus/$target" findings="$BUILD/findings/$target"
   mkdir -p "$work" "$findings"
   local status=0
-  QT_QPA_PLATFORM=offscreen \
+  # Scratch files in memory where the machine has it: every save flushes.
+  TMPDIR="$(test -d /dev/shm && echo /dev/shm || echo "${TMPDIR:-/tmp}")" QT_QPA_PLATFORM=offscreen \
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     "$BUILD/tests/fuzz/$target" -max_total_time="$RUN_SECONDS" -print_final_stats=1 \
       -artifact_prefix="$findings/" "$work" "$ROOT/tests/fuzz/corpus/$target" \

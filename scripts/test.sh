@@ -9,4 +9,6 @@ bash "$ROOT/scripts/setup.sh"
 cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=ON
 cmake --build "$BUILD"
 cd "$BUILD"
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure "$@"
+# Test programs run side by side (the long analysis sweep as several shards);
+# VELMORA_TEST_JOBS sets how many at once.
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "${VELMORA_TEST_JOBS:-$(nproc)}" "$@"

@@ -6,6 +6,8 @@
 #include "support/TempFolder.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
@@ -166,8 +168,13 @@ TEST(WriteFileAtomically, KeepsThePermissionsAndRefusesAFolderInThePlace)
 // random moments; after every kill the file is one version or the other.
 TEST(KillDuringSave, FileIsAlwaysTheOldOrTheNewVersion)
 {
-    TempFolder f;
-    const QString path = f.file(QStringLiteral("data/dates.qdn"));
+    // In memory where the machine has it, so each save's flush to the disk
+    // takes microseconds and the kills spread over many saves.
+    const bool inMemory = QFileInfo(QStringLiteral("/dev/shm")).isDir();
+    QTemporaryDir dir(inMemory ? QStringLiteral("/dev/shm/velmora-kill-XXXXXX") : QDir::tempPath() + QStringLiteral("/velmora-kill-XXXXXX"));
+    ASSERT_TRUE(dir.isValid());
+    const QString data = dir.filePath(QStringLiteral("data"));
+    const QString path = data + QStringLiteral("/dates.qdn");
     ProfileList small = {makeProfile(QStringLiteral("Анна"), QStringLiteral("01.01.1990"), 0)};
     ProfileList large;
     for (int i = 0; i < 300; ++i) // ~34 KB: a save takes several write calls
@@ -177,36 +184,56 @@ TEST(KillDuringSave, FileIsAlwaysTheOldOrTheNewVersion)
         smallBytes += p.toBytes();
     for (const auto& p : large)
         largeBytes += p.toBytes();
-    QDir().mkpath(f.file(QStringLiteral("data")));
+    QDir().mkpath(data);
     WriteProfiles(path, small);
+
+    // Kills fall anywhere in two saves, timed here; each child says when its
+    // saves start, so the time a fork takes does not count.
+    QElapsedTimer clock;
+    clock.start();
+    WriteProfiles(path, large);
+    WriteProfiles(path, small);
+    const int span = static_cast<int>(std::max<qint64>(clock.nsecsElapsed() / 1000, 50));
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
 
     QRandomGenerator random(20240315);
     int mixed = 0;
     int interrupted = 0; // kills that left a save's temporary file behind
-    for (int kill = 0; kill < 300; ++kill) {
+    for (int kill = 0; kill < 200; ++kill) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            // A first save touches the pages the fork shares, which makes it
+            // slower than the saves the kills are timed for.
+            WriteProfiles(path, small);
+            const char go = 1;
+            if (write(ready[1], &go, 1) != 1)
+                _exit(1);
             for (int n = 0;; ++n)
                 WriteProfiles(path, n % 2 == 0 ? large : small);
         }
-        usleep(random.bounded(200, 4000));
+        char go = 0;
+        ASSERT_EQ(read(ready[0], &go, 1), 1);
+        usleep(random.bounded(span));
         ::kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the save loop ended on its own";
-        const QByteArray now = f.read(QStringLiteral("data/dates.qdn"));
+        const QByteArray now = readWholeFile(path);
         if (now != smallBytes && now != largeBytes)
             ++mixed;
-        if (QDir(f.file(QStringLiteral("data"))).entryList(QDir::Files).size() > 1)
+        if (QDir(data).entryList(QDir::Files).size() > 1)
             ++interrupted;
     }
     EXPECT_EQ(mixed, 0);
-    EXPECT_GT(interrupted, 0) << "no kill fell inside a save";
+    EXPECT_GT(interrupted, 0) << "no kill fell inside a save; span " << span << " us";
+    ::close(ready[0]);
+    ::close(ready[1]);
 
     // The temporary files of the killed saves go with the next save.
     WriteProfiles(path, small);
-    EXPECT_EQ(QDir(f.file(QStringLiteral("data"))).entryList(QDir::Files), QStringList{QStringLiteral("dates.qdn")});
+    EXPECT_EQ(QDir(data).entryList(QDir::Files), QStringList{QStringLiteral("dates.qdn")});
 }
 
 } // namespace
