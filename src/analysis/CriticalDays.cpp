@@ -63,7 +63,8 @@ private:
         // whole search several times slower.
         const long double at = static_cast<long double>(m) * halfPeriod_;
         const std::int64_t nearest = llrintl(at);
-        if (fabsl(at - static_cast<long double>(nearest)) >= kBorderline) // passes 50 % between this day and the next
+        // Well between two days: the level passes 50 % after the earlier one.
+        if (fabsl(at - static_cast<long double>(nearest)) >= kBorderline)
             return static_cast<long double>(nearest) > at ? nearest - 1 : nearest;
         // The zero sits on the day n itself. The days on either side are a
         // whole day from it, far on their sides; n's own level says whether
