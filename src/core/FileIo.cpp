@@ -193,7 +193,9 @@ QByteArray readWholeFile(const QString& path, qint64 maxBytes)
 
 void writeFileAtomically(const QString& path, const QByteArray& bytes)
 {
-    const QFileInfo info(path);
+    // A link is written through: the file it points at is replaced, the link stays.
+    const QFileInfo given(path);
+    const QFileInfo info(given.isSymLink() && given.exists() ? given.canonicalFilePath() : given.absoluteFilePath());
     const QString folder = info.absolutePath();
     const QByteArray target = QFile::encodeName(info.absoluteFilePath());
     const auto failure = [&](const QString& step, int error) {

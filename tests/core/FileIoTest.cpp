@@ -148,7 +148,7 @@ TEST(TempFiles, OnlyTempFilesNoRunningSaveOwnsAreRemoved)
     EXPECT_TRUE(f.exists(notOurs));
 }
 
-TEST(WriteFileAtomically, KeepsThePermissionsAndRefusesAFolderInThePlace)
+TEST(WriteFileAtomically, KeepsPermissionsAndLinksAndRefusesAFolderInThePlace)
 {
     TempFolder f;
     f.write(QStringLiteral("a.txt"), "old");
@@ -158,10 +158,16 @@ TEST(WriteFileAtomically, KeepsThePermissionsAndRefusesAFolderInThePlace)
     ASSERT_EQ(stat(QFile::encodeName(f.file(QStringLiteral("a.txt"))).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
 
+    // A link stays a link; the file it points at gets the new bytes.
+    ASSERT_EQ(symlink("a.txt", QFile::encodeName(f.file(QStringLiteral("link.txt"))).constData()), 0);
+    writeFileAtomically(f.file(QStringLiteral("link.txt")), "through the link");
+    EXPECT_TRUE(QFileInfo(f.file(QStringLiteral("link.txt"))).isSymLink());
+    EXPECT_EQ(f.read(QStringLiteral("a.txt")), QByteArray("through the link"));
+
     QDir().mkpath(f.file(QStringLiteral("b.txt")));
     const QString message = errorOf([&] { writeFileAtomically(f.file(QStringLiteral("b.txt")), "x"); });
     EXPECT_TRUE(message.contains(QStringLiteral("b.txt")) && message.contains(QStringLiteral("папка")));
-    EXPECT_EQ(QDir(f.path()).entryList(QDir::Files).size(), 1); // no temporary file left
+    EXPECT_EQ(QDir(f.path()).entryList(QDir::Files | QDir::System).size(), 2); // no temporary file left
 }
 
 // A child saves two versions of the dates file in turn and is killed at
