@@ -1,6 +1,9 @@
 // Starting the program on damaged, emptied or foreign files in the data folder.
 #include "ui/MainWindowFixture.h"
 
+#include "core/Autostart.h"
+#include "support/FaultInjection.h"
+
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -42,6 +45,27 @@ TEST_F(DamagedFilesAtStart, EmptiedSettingsFileSaysSoOnce)
     EXPECT_TRUE(reportedErrors()[0].contains(QStringLiteral("пуст (0 байт)"))) << reportedErrors()[0].toStdString();
     EXPECT_EQ(form->Settings, SettingsRecord{});
     EXPECT_EQ(form->cbName->count(), 1);
+}
+
+// A full disk under the autostart entry: the error report names the reason,
+// no plain "registry" box, and the mark shows that nothing is stored.
+TEST_F(DamagedFilesAtStart, AutostartEntryThatCannotBeWrittenSaysWhy)
+{
+    if (!InjectedFault::available())
+        GTEST_SKIP() << "started without the fault library";
+    writeProfiles({makeRecord(QStringLiteral("Анна"), QStringLiteral("01.01.1990"), 0, 1)});
+    writeSettings(SettingsRecord{});
+    start();
+    ASSERT_FALSE(form->NStartUp->isChecked());
+    {
+        InjectedFault fullDisk("write", QStringLiteral("*/autostart/*"), ENOSPC, 10);
+        form->NStartUp->trigger();
+    }
+    ASSERT_EQ(reportedErrors().size(), 1u);
+    EXPECT_TRUE(reportedErrors()[0].contains(qt_error_string(ENOSPC))) << reportedErrors()[0].toStdString();
+    EXPECT_TRUE(prompter.prompts.empty());
+    EXPECT_FALSE(form->NStartUp->isChecked());
+    EXPECT_FALSE(RunValuePresent(kRunValueName));
 }
 
 // Disabled until the window's first show stops computing the panel twice: the
