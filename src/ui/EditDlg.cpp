@@ -222,7 +222,8 @@ TfmDateEdit::TfmDateEdit(AppContext& context, LogoList& logos, QWidget* parent)
     BitBtn2 = new QPushButton(QStringLiteral("Отмена"), Bevel1);
 
     auto* grid = new QGridLayout(Bevel1);
-    grid->setContentsMargins(12, 10, 12, 10);
+    // Margins that keep the dialog at its designed 431 x 126.
+    grid->setContentsMargins(10, 10, 9, 10);
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(6);
     grid->addWidget(Label1, 0, 0);
@@ -240,7 +241,7 @@ TfmDateEdit::TfmDateEdit(AppContext& context, LogoList& logos, QWidget* parent)
     grid->addLayout(logoRow, 2, 1);
 
     auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(8, 8, 8, 8);
+    outer->setContentsMargins(4, 4, 4, 4);
     outer->addWidget(Bevel1);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 

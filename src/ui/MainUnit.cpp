@@ -105,8 +105,9 @@ void TForm1::buildControls()
     Panel3 = new QWidget(central);
     Panel3->setFixedWidth(167);
     auto* buttons = new QVBoxLayout(Panel3);
-    buttons->setContentsMargins(8, 8, 9, 8);
-    buttons->setSpacing(8);
+    // Five 30-pixel buttons fit the calendar's least height of 175.
+    buttons->setContentsMargins(8, 4, 9, 1);
+    buttons->setSpacing(5);
     const auto button = [&](const QString& caption) {
         auto* b = new QPushButton(caption, Panel3);
         b->setFont(uiFont(13));
@@ -424,11 +425,43 @@ void TForm1::correctOuterGeometry()
         return;
     outerSizePending_ = false;
     resize(outerBounds_.width() - frame.width(), outerBounds_.height() - frame.height());
+    // A window whose native window was made early (on a first start, for
+    // the profile editor) is placed by its inside; the frame goes there.
+    if (frameGeometry().topLeft() != outerBounds_.topLeft())
+        move(outerBounds_.topLeft());
 }
+
+namespace {
+
+// Runs `action` at each expose of a native window: the frame is known by
+// then, though no move or resize of the widget may follow.
+class ExposeWatch : public QObject {
+public:
+    ExposeWatch(QObject* parent, std::function<void()> action)
+        : QObject(parent)
+        , action_(std::move(action))
+    {
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose)
+            action_();
+        return false;
+    }
+
+private:
+    std::function<void()> action_;
+};
+
+} // namespace
 
 bool TForm1::event(QEvent* event)
 {
     const bool result = QMainWindow::event(event);
+    if (event->type() == QEvent::Show && outerSizePending_ && windowHandle()
+        && !windowHandle()->findChild<ExposeWatch*>(QString(), Qt::FindDirectChildrenOnly))
+        windowHandle()->installEventFilter(
+            new ExposeWatch(windowHandle(), [this] { QTimer::singleShot(0, this, [this] { correctOuterGeometry(); }); }));
     if (event->type() == QEvent::Show || event->type() == QEvent::WindowStateChange)
         correctOuterGeometry();
     return result;

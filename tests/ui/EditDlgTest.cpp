@@ -232,6 +232,9 @@ TEST_F(EditDlgTest, NewModeStartsEmptyAndEditModeShowsTheCurrentProfile)
         EXPECT_EQ(editor->cbPic->currentIndex(), 1);
     });
     runEditor(true, [&] {
+        // No larger than its design of 431 x 126.
+        EXPECT_LE(editor->width(), 431);
+        EXPECT_LE(editor->height(), 126);
         EXPECT_TRUE(editor->Edit1->text().isEmpty());
         EXPECT_EQ(editor->dtPik->date(), QDate(1995, 8, 24));
         EXPECT_EQ(editor->cbPic->currentIndex(), 0);

@@ -75,6 +75,10 @@ TEST_F(MainWindowStartTest, FirstStartAsksForAProfileUntilOneIsConfirmedThenOpen
 
     // Offscreen windows have no frame: the outer bounds are the window's own.
     EXPECT_EQ(form->frameGeometry(), QRect(103, 73, 605, 358));
+    // The layout lets the window be as small as its design: a 597 x 304
+    // client area below the menu bar.
+    EXPECT_LE(form->minimumSizeHint().height(), form->menuBar()->sizeHint().height() + 304);
+    EXPECT_LE(form->minimumSizeHint().width(), 597);
     EXPECT_TRUE(form->NAlgNew->isChecked());
     EXPECT_FALSE(form->NAlgOrd->isChecked());
     EXPECT_TRUE(form->N21->isChecked());
