@@ -161,6 +161,7 @@ void TfmSpecDays::buildTimeLinePage(QWidget* page)
         lbTLmax[k] = new QLabel(page);
         lbTLmax[k]->setObjectName(QStringLiteral("lbTLmax%1").arg(k + 1));
         lbTLmax[k]->move(45, 17);
+        lbTLmax[k]->setWordWrap(k == 0); // the first maximum's text wraps at word boundaries
         lbTLmin[k] = new QLabel(page);
         lbTLmin[k]->setObjectName(QStringLiteral("lbTLmin%1").arg(k + 1));
         lbTLmin[k]->move(45, 239);

@@ -8,6 +8,7 @@
 #include "ui/ViewWidgets.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -149,6 +150,22 @@ TEST_F(SpecDaysTest, TimeLineBarsAndLabelsStandWhereTheLayoutPutsThem)
             EXPECT_EQ(window.shMin[k]->y(), 160);
             EXPECT_EQ(window.lbTLmax[k]->y(), 17);
             EXPECT_EQ(window.lbTLmin[k]->y(), 239);
+        }
+    }
+}
+
+TEST_F(SpecDaysTest, TheFirstMaximumMarkAloneWrapsAtWordBoundaries)
+{
+    TfmSpecDays window(context);
+    window.refresh();
+    const QString words = QStringLiteral("15.03.2024 физ эмо инт");
+    for (int k = 0; k < 5; ++k) {
+        for (QLabel* label : {window.lbTLmax[k], window.lbTLmin[k]}) {
+            label->setText(words);
+            const QFontMetrics metrics(label->font());
+            const int narrow = metrics.horizontalAdvance(QStringLiteral("15.03.2024")) + 4;
+            const bool wraps = label->heightForWidth(narrow) >= 2 * metrics.height();
+            EXPECT_EQ(wraps, label == window.lbTLmax[0]) << label->objectName().toStdString();
         }
     }
 }
