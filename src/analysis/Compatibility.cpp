@@ -31,7 +31,7 @@ long double stepRatio(std::int64_t days, int rhythm, Algorithm algorithm, std::i
     halfPeriod = algorithm == Algorithm::Ordinary ? c.ordinary : c.refined;
     std::int64_t scaled = 0;
     if (__builtin_mul_overflow(days, c.scale, &scaled))
-        throw RangeError(QStringLiteral("A difference of %1 days is too large to compare").arg(days));
+        throw RangeError(QStringLiteral("Разница в %1 дней слишком велика для сравнения").arg(days));
     const std::int64_t m = scaled % (2 * halfPeriod);
     const std::int64_t r = std::llabs(m - halfPeriod);
     return static_cast<long double>(r) / static_cast<long double>(halfPeriod);
@@ -54,7 +54,7 @@ std::int64_t BirthDifference(const QString& birthDate1, const QString& birthDate
 CompatibilityResult ComputeCompatibility(std::int64_t days, Algorithm algorithm)
 {
     if (days < 0)
-        throw RangeError(QStringLiteral("A day difference cannot be negative: %1").arg(days));
+        throw RangeError(QStringLiteral("Разница в днях не может быть отрицательной: %1").arg(days));
 
     CompatibilityResult result;
     result.days = days;
@@ -91,7 +91,7 @@ int CurvePointCount(Rhythm rhythm)
     case Rhythm::Intellectual: return 34;
     case Rhythm::Creative: break;
     }
-    throw RangeError(QStringLiteral("The creative rhythm has no compatibility chart"));
+    throw RangeError(QStringLiteral("Для творческого ритма нет графика совместимости"));
 }
 
 std::vector<QPoint> RhythmCurvePoints(Rhythm rhythm, std::int32_t dayNumber, Algorithm algorithm)

@@ -31,7 +31,7 @@ void checkStartDay(std::int32_t startDay)
     const std::int64_t s = startDay;
     if (s - 1 < std::numeric_limits<std::int32_t>::min()
         || s + kFurthestReach > std::numeric_limits<std::int32_t>::max())
-        throw RangeError(QStringLiteral("Start day %1 is too far from the birth date to search").arg(startDay));
+        throw RangeError(QStringLiteral("День %1 слишком далёк от даты рождения для поиска").arg(startDay));
 }
 
 // A search writes some eighty texts; each is built here in one allocation,
@@ -67,7 +67,7 @@ QString singleText(const QDate& birthDate, const SingleDayEntry& entry)
     static constexpr char16_t tails[3][8] = {u" -  физ", u" -  эмо", u" -  инт"};
     const int r = static_cast<int>(entry.rhythm);
     if (r < 0 || r > 2)
-        throw RangeError(QStringLiteral("The creative rhythm has no special days"));
+        throw RangeError(QStringLiteral("Для творческого ритма нет особых дней"));
     return entryText(birthDate, entry.day, tails[r], 7);
 }
 
@@ -327,7 +327,7 @@ QString RhythmAbbreviation(Rhythm rhythm)
     case Rhythm::Intellectual: return QStringLiteral("инт");
     case Rhythm::Creative: break;
     }
-    throw RangeError(QStringLiteral("The creative rhythm has no special days"));
+    throw RangeError(QStringLiteral("Для творческого ритма нет особых дней"));
 }
 
 bool IsMinimumDay(Rhythm rhythm, std::int32_t day, Algorithm algorithm)

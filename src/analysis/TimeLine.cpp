@@ -63,7 +63,7 @@ Rhythm TimeLineMarkRhythm(const QString& singleEntry)
         return Rhythm::Emotional;
     if (letter == QChar(u'и'))
         return Rhythm::Intellectual;
-    throw RangeError(QStringLiteral("'%1' names no rhythm").arg(singleEntry));
+    throw RangeError(QStringLiteral("«%1» не называет ни одного ритма").arg(singleEntry));
 }
 
 QString TimeLineMarkText(const QString& singleEntry)

@@ -204,6 +204,7 @@ void DayPanel::clearLevels()
         inner->hide();
     for (ArrowBox* arrow : {PaintBox1, PaintBox2, PaintBox3})
         arrow->hide();
+    hasLevels_ = false;
 }
 
 void DayPanel::showLevels()
@@ -212,6 +213,7 @@ void DayPanel::showLevels()
         inner->show();
     for (ArrowBox* arrow : {PaintBox1, PaintBox2, PaintBox3})
         arrow->show();
+    hasLevels_ = true;
 }
 
 void DayPanel::fitTracksTo(const QColor& bar)

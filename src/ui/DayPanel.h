@@ -107,6 +107,7 @@ public:
     void clearLevels();
     // The inner bars shown again after a computation.
     void showLevels();
+    bool hasLevels() const { return hasLevels_; }
 
     // The bars' white tracks stay white unless `bar` would not stand out
     // on white (a dark theme's light text); then they take a dark colour.
@@ -134,6 +135,7 @@ private:
 
     int laidOutWidth_ = kDesignWidth;
     bool dragArmed_ = false;
+    bool hasLevels_ = false;
     QPointF pressedAt_; // global position of the press
 };
 

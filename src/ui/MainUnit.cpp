@@ -424,7 +424,9 @@ void TForm1::correctOuterGeometry()
     if (frame.isNull())
         return;
     outerSizePending_ = false;
+    correctingFrame_ = true;
     resize(outerBounds_.width() - frame.width(), outerBounds_.height() - frame.height());
+    correctingFrame_ = false;
     // A window whose native window was made early (on a first start, for
     // the profile editor) is placed by its inside; the frame goes there.
     if (frameGeometry().topLeft() != outerBounds_.topLeft())
@@ -484,6 +486,10 @@ void TForm1::FormResize()
 {
     // Before the first profile exists there is nothing to compute. A first
     // profile that could not be written is still shown.
+    // Taking the frame off the stored size does not retry a day that has
+    // just failed: its error was shown once already.
+    if (correctingFrame_ && !Panel1->hasLevels())
+        return;
     if (!Profiles.empty())
         UpdateDayPanel();
 }

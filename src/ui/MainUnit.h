@@ -231,6 +231,7 @@ private:
     bool closingByCountdown_ = false;
     ProfileFileChooser chooseProfileFile_;
     bool outerSizePending_ = false;
+    bool correctingFrame_ = false;
     QRect outerBounds_;           // the stored bounds, brought onto the screen
     int windowDragRequests_ = 0;
 };

@@ -20,6 +20,7 @@
 #include <QTextDocument>
 #include <algorithm>
 #include <exception>
+#include <functional>
 
 namespace velmora {
 
@@ -257,12 +258,17 @@ QString TfmTable::memoText(const QPlainTextEdit* memo)
 
 void TfmTable::FormShow()
 {
-    setMemo(mmBeg, templateText(context_, QStringLiteral("table_beg.inc")));
-    setMemo(mmEnd, templateText(context_, QStringLiteral("table_end.inc")));
-    setMemo(mmTable, templateText(context_, QStringLiteral("table_head.inc")));
+    // Each template on its own: one unreadable file leaves only its field
+    // empty, the others still fill.
+    const auto fill = [this](const char* file, const std::function<void(const QString&)>& show) {
+        runReported([&] { show(templateText(context_, QString::fromLatin1(file))); });
+    };
+    fill("table_beg.inc", [this](const QString& text) { setMemo(mmBeg, text); });
+    fill("table_end.inc", [this](const QString& text) { setMemo(mmEnd, text); });
+    fill("table_head.inc", [this](const QString& text) { setMemo(mmTable, text); });
     edCount->setValue(context_.settings().TableDays);
-    setColourText(edMax, templateText(context_, QStringLiteral("table_max.inc")));
-    setColourText(edMin, templateText(context_, QStringLiteral("table_min.inc")));
+    fill("table_max.inc", [this](const QString& text) { setColourText(edMax, text); });
+    fill("table_min.inc", [this](const QString& text) { setColourText(edMin, text); });
 }
 
 void TfmTable::makeTable()

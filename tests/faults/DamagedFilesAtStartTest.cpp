@@ -68,9 +68,9 @@ TEST_F(DamagedFilesAtStart, AutostartEntryThatCannotBeWrittenSaysWhy)
     EXPECT_FALSE(RunValuePresent(kRunValueName));
 }
 
-// Disabled until the window's first show stops computing the panel twice: the
-// resize that takes the frame off the stored size runs the computation again.
-TEST_F(DamagedFilesAtStart, DISABLED_BirthDateThatIsNoDateIsReportedOnce)
+// The resize that takes the frame off the stored size must not run the
+// failed computation a second time.
+TEST_F(DamagedFilesAtStart, BirthDateThatIsNoDateIsReportedOnce)
 {
     writeProfiles({makeRecord(QStringLiteral("Анна"), QStringLiteral("31.02.1990"), 0, 1)});
     writeSettings(SettingsRecord{});
