@@ -3,6 +3,7 @@
 // plain day-by-day scan for scale.
 //
 //   bench_critical        time all three per start day, print the ratios
+#include "RatioReporter.h"
 #include "analysis/CriticalDays.h"
 #include "analysis/SpecialDays.h"
 
@@ -66,24 +67,7 @@ void scannedCriticalDays(benchmark::State& state, std::int32_t start, Algorithm 
     }
 }
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    RatioReporter()
-        : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_None)
-    {
-    }
-
-    void ReportRuns(const std::vector<Run>& reports) override
-    {
-        for (const Run& run : reports) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                seconds[run.benchmark_name()] =
-                    run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-        }
-        ConsoleReporter::ReportRuns(reports);
-    }
-    std::map<std::string, double> seconds;
-};
+using velmora::bench::RatioReporter;
 
 } // namespace
 

@@ -3,6 +3,7 @@
 //   bench_engines                     time both searches side by side, print the ratios
 //   bench_engines --verify=FROM:TO    compare fast and literal results for every start
 //                                     day of the range under both algorithms, then exit
+#include "RatioReporter.h"
 #include "analysis/SpecialDays.h"
 #include "export/HtmlTable.h"
 
@@ -135,26 +136,7 @@ void tableBuild(benchmark::State& state)
                                             QDate(2024, 12, 5), QStringLiteral("01.02.1980"), Algorithm::Refined));
 }
 
-// Keeps every run's time so the literal/fast ratios can be printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    // Colours only on a terminal, as the library's own reporter does.
-    RatioReporter()
-        : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_None)
-    {
-    }
-
-    void ReportRuns(const std::vector<Run>& reports) override
-    {
-        for (const Run& run : reports) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                seconds[run.benchmark_name()] =
-                    run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-        }
-        ConsoleReporter::ReportRuns(reports);
-    }
-    std::map<std::string, double> seconds;
-};
+using velmora::bench::RatioReporter;
 
 } // namespace
 
