@@ -23,7 +23,6 @@ namespace velmora {
 
 namespace {
 
-constexpr int kMaxTableDays = 250;
 constexpr Rhythm kRhythms[3] = {Rhythm::Physical, Rhythm::Emotional, Rhythm::Intellectual};
 
 // A request that cannot be answered: its one-line message and exit code.
@@ -135,7 +134,7 @@ std::int32_t firstOf(const SpecialDayNumbers& found, Rhythm rhythm)
         if (entry.rhythm == rhythm)
             return entry.day;
     }
-    throw RangeError(QStringLiteral("no extreme of %1 in the list").arg(RhythmAbbreviation(rhythm)));
+    throw RangeError(QStringLiteral("в списке нет экстремума ритма «%1»").arg(RhythmAbbreviation(rhythm)));
 }
 
 QString padded(const QString& text, int width)
@@ -217,7 +216,7 @@ int runTable(const QString& programFolder, const TerminalRequest& request, QDate
         int days = request.tableDays;
         if (days > kMaxTableDays) {
             // The table dialog caps a larger count the same way.
-            report(err, QStringLiteral("Больше 250 дней за раз мы не делаем!"));
+            report(err, TableDaysCapText());
             days = kMaxTableDays;
         }
         Glance glance;

@@ -6,6 +6,7 @@
 #include "core/TextCodec.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace velmora {
 
@@ -79,8 +80,9 @@ ProfileList ProfilesFromBytes(const QByteArray& bytes)
 
 QString KeepDamagedDatesFile(const QString& datesFile)
 {
-    const QByteArray bytes = readWholeFile(datesFile);
-    const int tail = bytes.size() % ProfileRecord::kSize;
+    // The records were read just before; only the length matters here.
+    const qint64 size = QFileInfo(datesFile).size();
+    const qint64 tail = size % ProfileRecord::kSize;
     if (tail == 0)
         return QString();
     const QString file = QDir::toNativeSeparators(datesFile);
@@ -98,7 +100,7 @@ QString KeepDamagedDatesFile(const QString& datesFile)
                           "Загружены целые записи: %3. Копия исходного файла сохранена как %4.")
         .arg(file)
         .arg(tail)
-        .arg(bytes.size() / ProfileRecord::kSize)
+        .arg(size / ProfileRecord::kSize)
         .arg(QDir::toNativeSeparators(copy));
 }
 

@@ -19,7 +19,6 @@ namespace velmora {
 
 namespace {
 
-constexpr int kMaxDays = 250;
 
 QString twoDigits(int value)
 {
@@ -97,6 +96,11 @@ void appendCell(QString& out, double value, double columnMin, double columnMax, 
 
 } // namespace
 
+QString TableDaysCapText()
+{
+    return QStringLiteral("Больше 250 дней за раз мы не делаем!");
+}
+
 QString TablesFolder(const QString& programFolder)
 {
     return QDir(programFolder).filePath(QStringLiteral("Таблицы"));
@@ -107,8 +111,8 @@ TableDocument BuildTable(const QString& title, int dayCount, const TableTemplate
 {
     const QString shownTitle = title.isEmpty() ? QStringLiteral("Неизвестный") : title;
     const std::uint16_t d0 = checkedUInt16(ComputeDayNumber(birthDateText, viewedDate));
-    if (dayCount < 0 || dayCount > kMaxDays)
-        throw RangeError(QStringLiteral("Таблица строится на 0–%1 дней, а не на %2").arg(kMaxDays).arg(dayCount));
+    if (dayCount < 0 || dayCount > kMaxTableDays)
+        throw RangeError(QStringLiteral("Таблица строится на 0–%1 дней, а не на %2").arg(kMaxTableDays).arg(dayCount));
 
     // Each day's sines serve both the sums and the levels.
     std::vector<DaySines> sines(static_cast<std::size_t>(std::max(dayCount, 1)));

@@ -25,6 +25,10 @@ struct TableDocument {
     QByteArray bytes;  // Windows-1251
 };
 
+// The longest table made at once; a larger count is capped with this text.
+inline constexpr int kMaxTableDays = 250;
+QString TableDaysCapText();
+
 QString TablesFolder(const QString& programFolder);
 
 // Throws RangeError when the start day is outside 0..65535,

@@ -188,10 +188,10 @@ DayPanel::DayPanel(QWidget* parent)
         (*words[row])->setFont(uiFont(13, true));
         (*words[row])->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
-    // Until the first computation the inner bars fill their frames.
     for (int row = 0; row < 3; ++row)
         (*inner[row])->setGeometry(22, kRowTop[row] + 1, kDesignWidth - 288 - 1, 15);
     fitTracksTo(text);
+    // No bars, arrows or percentages until a day has been computed.
     clearLevels();
     relayout();
 }

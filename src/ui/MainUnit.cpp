@@ -433,37 +433,16 @@ void TForm1::correctOuterGeometry()
         move(outerBounds_.topLeft());
 }
 
-namespace {
-
-// Runs `action` at each expose of a native window: the frame is known by
-// then, though no move or resize of the widget may follow.
-class ExposeWatch : public QObject {
-public:
-    ExposeWatch(QObject* parent, std::function<void()> action)
-        : QObject(parent)
-        , action_(std::move(action))
-    {
-    }
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Expose)
-            action_();
-        return false;
-    }
-
-private:
-    std::function<void()> action_;
-};
-
-} // namespace
-
 bool TForm1::event(QEvent* event)
 {
     const bool result = QMainWindow::event(event);
-    if (event->type() == QEvent::Show && outerSizePending_ && windowHandle()
-        && !windowHandle()->findChild<ExposeWatch*>(QString(), Qt::FindDirectChildrenOnly))
-        windowHandle()->installEventFilter(
-            new ExposeWatch(windowHandle(), [this] { QTimer::singleShot(0, this, [this] { correctOuterGeometry(); }); }));
+    // The frame is known by the native window's first expose, though no
+    // move or resize of the widget may follow it.
+    if (event->type() == QEvent::Show && outerSizePending_ && windowHandle() && !exposeWatched_) {
+        exposeWatched_ = true;
+        onEvent(windowHandle(), QEvent::Expose,
+                [this] { QTimer::singleShot(0, this, [this] { correctOuterGeometry(); }); });
+    }
     if (event->type() == QEvent::Show || event->type() == QEvent::WindowStateChange)
         correctOuterGeometry();
     return result;

@@ -232,6 +232,7 @@ private:
     ProfileFileChooser chooseProfileFile_;
     bool outerSizePending_ = false;
     bool correctingFrame_ = false;
+    bool exposeWatched_ = false;
     QRect outerBounds_;           // the stored bounds, brought onto the screen
     int windowDragRequests_ = 0;
 };

@@ -26,7 +26,6 @@ namespace velmora {
 
 namespace {
 
-constexpr int kMaxTableDays = 250;
 const QChar kBlank = QLatin1Char(' ');
 const QChar kShownBlank = QLatin1Char('_');
 
@@ -282,7 +281,7 @@ void TfmTable::makeTable()
     if (days > kMaxTableDays) {
         days = kMaxTableDays;
         edCount->setValue(kMaxTableDays);
-        context_.prompter().show(PromptKind::Plain, QStringLiteral("Больше 250 дней за раз мы не делаем!"),
+        context_.prompter().show(PromptKind::Plain, TableDaysCapText(),
                                  QStringLiteral("А не много"));
     }
 

@@ -190,9 +190,9 @@ private:
 
 } // namespace
 
-void onEvent(QWidget* widget, QEvent::Type type, std::function<void()> action)
+void onEvent(QObject* target, QEvent::Type type, std::function<void()> action)
 {
-    widget->installEventFilter(new EventWatch(widget, type, std::move(action)));
+    target->installEventFilter(new EventWatch(target, type, std::move(action)));
 }
 
 void fitToText(QWidget* widget)

@@ -64,9 +64,9 @@ bool startWindowDrag(QWidget* widget);
 // Installs a mouse-press filter on each widget that starts the window drag.
 void dragWindowBy(std::initializer_list<QWidget*> widgets);
 
-// Calls `action` each time `widget` receives an event of `type`; the event
-// then goes on as usual.
-void onEvent(QWidget* widget, QEvent::Type type, std::function<void()> action);
+// Calls `action` each time `target` (a widget or its native window)
+// receives an event of `type`; the event then goes on as usual.
+void onEvent(QObject* target, QEvent::Type type, std::function<void()> action);
 
 // Sizes a widget to its text: at once when its window is shown, otherwise
 // each time it is shown. Measuring text loads fonts, which a start-up should
