@@ -31,6 +31,7 @@ class SilentPrompter : public Prompter {
 public:
     void show(PromptKind, const QString&, const QString&) override {}
     bool ask(PromptKind, const QString&) override { return false; }
+    int choose(PromptKind, const QString&, const QStringList& choices) override { return choices.size() - 1; }
 };
 
 class NoOpener : public DocumentOpener {

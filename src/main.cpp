@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "app/DataLocation.h"
+#include "app/SessionEnd.h"
 #include "app/SingleInstance.h"
 #include "app/StartUp.h"
 #include "platform/Application.h"
@@ -51,20 +52,24 @@ int main(int argc, char** argv)
     velmora::installQtTranslations(app);
     velmora::setProgramIcon();
 
+    velmora::MessageBoxPrompter prompter;
     // The per-user folder of an installed program is made on first start.
     if (location.mode != velmora::DataMode::Portable && !QDir().mkpath(location.folder)) {
-        std::fprintf(stderr, "velmora: не удалось создать папку данных %s\n",
-                     QDir::toNativeSeparators(location.folder).toLocal8Bit().constData());
+        const QString message = velmora::dataFolderFailure(location.folder);
+        std::fprintf(stderr, "velmora: %s\n", message.toLocal8Bit().constData());
+        prompter.error(message);
         return 1;
     }
 
-    velmora::MessageBoxPrompter prompter;
     velmora::DesktopOpener opener;
     auto windows = velmora::createWindows(location, prompter, opener, clock);
     QObject::connect(windows->Form1.get(), &velmora::TForm1::programEnds, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
     QObject::connect(&instance, &velmora::SingleInstance::activationRequested, windows->Form1.get(),
                      [form = windows->Form1.get()] { velmora::bringToFront(form); });
+    // Logging out, a shutdown or a closed terminal end the program as its
+    // exit command does, so nothing in memory is lost.
+    velmora::SessionEnd sessionEnd([form = windows->Form1.get()] { form->closeUnattended(); });
     velmora::ShowMainWindow(*windows);
     return app.exec();
 }

@@ -7,6 +7,7 @@
 #include "ui/ProgramWindows.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QIcon>
 #include <QLibraryInfo>
@@ -114,6 +115,23 @@ void bringToFront(QWidget* window)
     target->show();
     target->raise();
     target->activateWindow();
+}
+
+QString dataFolderFailure(const QString& folder)
+{
+    const QString shown = QDir::toNativeSeparators(folder);
+    // The nearest part of the path that is there tells why.
+    QFileInfo existing(folder);
+    while (!existing.exists() && !existing.isSymLink() && existing.absoluteFilePath() != QDir::rootPath())
+        existing = QFileInfo(existing.absolutePath());
+    QString reason;
+    if (!existing.isDir())
+        reason = QStringLiteral("на месте папки %1 лежит файл").arg(QDir::toNativeSeparators(existing.absoluteFilePath()));
+    else if (!existing.isWritable())
+        reason = QStringLiteral("нет права записи в папку %1").arg(QDir::toNativeSeparators(existing.absoluteFilePath()));
+    else
+        reason = QStringLiteral("системе не удалось создать папку");
+    return QStringLiteral("Не удалось создать папку данных %1: %2.").arg(shown, reason);
 }
 
 } // namespace velmora

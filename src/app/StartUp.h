@@ -42,6 +42,9 @@ void setProgramIcon();
 std::unique_ptr<ProgramWindows> createWindows(const DataLocation& location, Prompter& prompter,
                                               DocumentOpener& opener, const Clock& clock);
 
+// Why the data folder could not be made, in one sentence naming it.
+QString dataFolderFailure(const QString& folder);
+
 // Shows `window` (or the dialog it has open) in front, restored.
 void bringToFront(QWidget* window);
 

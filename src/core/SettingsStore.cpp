@@ -124,7 +124,7 @@ bool SanitizeSettings(SettingsRecord& settings)
     fix(settings.IntellectualColor, defaults.IntellectualColor, colorValid(settings.IntellectualColor));
     fix(settings.CreativeColor, defaults.CreativeColor, colorValid(settings.CreativeColor));
     fix(settings.TableDays, defaults.TableDays, settings.TableDays >= 0 && settings.TableDays <= kMaxStoredTableDays);
-    fix(settings.ExitDelay, defaults.ExitDelay, settings.ExitDelay >= 0 && settings.ExitDelay <= kMaxExitDelay);
+    fix(settings.ExitDelay, defaults.ExitDelay, settings.ExitDelay >= 1 && settings.ExitDelay <= kMaxExitDelay);
     fix(settings.ShortView, defaults.ShortView, settings.ShortView <= 1);
     return changed;
 }

@@ -4,6 +4,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <algorithm>
+#include <vector>
+
 namespace velmora {
 
 namespace {
@@ -59,6 +62,23 @@ bool MessageBoxPrompter::ask(PromptKind kind, const QString& text)
     box.setDefaultButton(no);
     box.exec();
     return box.clickedButton() == yes;
+}
+
+int MessageBoxPrompter::choose(PromptKind kind, const QString& text, const QStringList& choices)
+{
+    QMessageBox box(iconFor(kind), titleFor(kind), displayText(text), QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    std::vector<QPushButton*> buttons;
+    for (const QString& choice : choices)
+        buttons.push_back(box.addButton(choice, QMessageBox::ActionRole));
+    if (!buttons.empty()) {
+        box.setEscapeButton(buttons.back());
+        box.setDefaultButton(buttons.back());
+    }
+    box.exec();
+    const auto clicked = std::find(buttons.begin(), buttons.end(), box.clickedButton());
+    return clicked == buttons.end() ? static_cast<int>(choices.size()) - 1
+                                    : static_cast<int>(clicked - buttons.begin());
 }
 
 } // namespace velmora

@@ -2,6 +2,7 @@
 // Message boxes: a plain box (application title, OK) and typed dialogs.
 // The program uses MessageBoxPrompter; tests use a recording fake.
 #include <QString>
+#include <QStringList>
 
 namespace velmora {
 
@@ -16,6 +17,10 @@ public:
 
     // Yes and No buttons; true only for Yes. The kind chooses the icon.
     virtual bool ask(PromptKind kind, const QString& text) = 0;
+
+    // One button per choice, the last one also taken by Esc and the close
+    // box; the index of the choice made.
+    virtual int choose(PromptKind kind, const QString& text, const QStringList& choices) = 0;
 
     void message(const QString& text) { show(PromptKind::Plain, text); }
     void info(const QString& text) { show(PromptKind::Information, text); }

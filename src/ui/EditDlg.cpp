@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -37,6 +38,19 @@ namespace velmora {
 
 namespace {
 
+// Each character of text the profile file's code page cannot hold, once,
+// separated by blanks.
+QString lettersOutsideCp1251(const QString& text)
+{
+    QStringList letters;
+    for (const char32_t codePoint : text.toUcs4()) {
+        const QString letter = QString::fromUcs4(&codePoint, 1);
+        if (!isCp1251Encodable(letter) && !letters.contains(letter))
+            letters << letter;
+    }
+    return letters.join(QLatin1Char(' '));
+}
+
 QString chooseWithFileDialog(QWidget* parent)
 {
     return QFileDialog::getOpenFileName(parent, QStringLiteral("Добавить логотип"), QString(),
@@ -44,11 +58,6 @@ QString chooseWithFileDialog(QWidget* parent)
 }
 
 } // namespace
-
-QValidator::State Cp1251Validator::validate(QString& input, int&) const
-{
-    return isCp1251Encodable(input) ? Acceptable : Invalid;
-}
 
 DateField::DateField(QWidget* parent)
     : QLineEdit(parent)
@@ -203,7 +212,6 @@ TfmDateEdit::TfmDateEdit(AppContext& context, LogoList& logos, QWidget* parent)
     Edit1 = new QLineEdit(Bevel1);
     Edit1->setFont(uiFont(15));
     Edit1->setMaxLength(kNameLength);
-    Edit1->setValidator(new Cp1251Validator(Edit1));
     Edit1->setFixedWidth(280);
 
     dtPik = new DateField(Bevel1);
@@ -316,6 +324,14 @@ void TfmDateEdit::done(int result)
             NewProfile = false;
             return;
         }
+        const QString unstorable = lettersOutsideCp1251(Edit1->text());
+        if (!unstorable.isEmpty()) {
+            context_.prompter().message(QStringLiteral("В имени есть буквы, которые файл профилей не может хранить: ")
+                                        + unstorable + QStringLiteral(".\rЗамените их другими буквами."));
+            Edit1->setFocus();
+            NewProfile = false;
+            return;
+        }
         if (!dtPik->date().isValid()) {
             context_.prompter().message(QStringLiteral("Дата рождения «") + dtPik->text()
                                         + QStringLiteral("» не является датой.\rВведите её в виде дд.мм.гггг, "
@@ -329,6 +345,26 @@ void TfmDateEdit::done(int result)
     }
     NewProfile = false;
     QDialog::done(result);
+}
+
+void TfmDateEdit::setFirstProfileMode(bool on)
+{
+    firstProfileMode_ = on;
+    quitRequested_ = false;
+}
+
+void TfmDateEdit::closeEvent(QCloseEvent* event)
+{
+    // Отмена and Esc bring the first-profile editor back; the close box is
+    // the way out of the program.
+    if (firstProfileMode_ && isVisible()) {
+        if (!context_.prompter().ask(PromptKind::Confirmation, QStringLiteral("Выйти из программы?"))) {
+            event->ignore();
+            return;
+        }
+        quitRequested_ = true;
+    }
+    QDialog::closeEvent(event);
 }
 
 void TfmDateEdit::Button1Click()

@@ -19,13 +19,6 @@ class AppContext;
 class LogoList;
 
 // Refuses characters that Windows-1251 cannot store.
-class Cp1251Validator : public QValidator {
-    Q_OBJECT
-public:
-    using QValidator::QValidator;
-    State validate(QString& input, int& pos) const override;
-};
-
 // A birth date typed as a person writes it: dd.mm.yyyy, with or without
 // the dots, or picked from a drop-down calendar. A click or Tab into the
 // field selects it, so typing replaces the whole date. A text that is no
@@ -102,8 +95,14 @@ public:
 
     void done(int result) override;
 
+    // While the first profile is made the window's close box asks whether
+    // to leave the program; quitRequested() tells that the user said yes.
+    void setFirstProfileMode(bool on);
+    bool quitRequested() const { return quitRequested_; }
+
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void FormShow();
@@ -113,6 +112,8 @@ private:
     AppContext& context_;
     LogoList& logos_;
     LogoFileChooser chooseLogoFile_;
+    bool firstProfileMode_ = false;
+    bool quitRequested_ = false;
 };
 
 } // namespace velmora

@@ -1,5 +1,7 @@
 #include "ui/MainUnit.h"
 
+#include "core/FileFingerprint.h"
+
 #include "core/Autostart.h"
 #include "core/Calc.h"
 #include "core/Errors.h"
@@ -24,6 +26,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -40,6 +43,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace velmora {
 
@@ -225,7 +229,10 @@ void TForm1::buildMenus()
     NavtoExit = N2->addMenu(QStringLiteral("Выход через"));
     const auto exitItem = [&](const QString& caption, int seconds) {
         QAction* action = NavtoExit->addAction(caption);
-        connect(action, &QAction::triggered, this, reported([this, seconds] { SetExitDelay(seconds); }));
+        connect(action, &QAction::triggered, this, reported([this, seconds] {
+            SetExitDelay(seconds);
+            saveSettingsNow();
+        }));
         return action;
     };
     N30exit = exitItem(QStringLiteral("3 сек"), 3);
@@ -253,7 +260,10 @@ void TForm1::buildMenus()
     N17 = N2->addMenu(QStringLiteral("Таблица на..."));
     const auto tableItem = [&](const QString& caption, int days) {
         QAction* action = N17->addAction(caption);
-        connect(action, &QAction::triggered, this, reported([this, days] { SetTableDays(days); }));
+        connect(action, &QAction::triggered, this, reported([this, days] {
+            SetTableDays(days);
+            saveSettingsNow();
+        }));
         return action;
     };
     N18 = tableItem(QStringLiteral("Неделю"), 7);
@@ -310,7 +320,7 @@ QDate TForm1::viewedDate() const
 
 bool TForm1::datesFileExists() const
 {
-    return QFileInfo::exists(DatesFilePath(ProgramFolder));
+    return fileEntryPresent(DatesFilePath(ProgramFolder));
 }
 
 // ---------------------------------------------------------------- start-up
@@ -325,8 +335,10 @@ void TForm1::FormCreate()
         return;
     // A settings file that could not be read leaves the defaults in memory,
     // which serve the rest of the start as well.
-    if (!runReported([this] { LoadSettings(ProgramFolder, Settings); })
-        && !QFileInfo::exists(SettingsFilePath(ProgramFolder)))
+    const bool settingsRead = runReported([this] { LoadSettings(ProgramFolder, Settings); });
+    if (settingsRead)
+        settingsOnDisk_ = fingerprintOf(SettingsFilePath(ProgramFolder));
+    if (!settingsRead && !QFileInfo::exists(SettingsFilePath(ProgramFolder)))
         return;
     // Unreadable logo files are named in the report, but the profiles are
     // still loaded: a person should not lose the list over a bad picture.
@@ -335,6 +347,7 @@ void TForm1::FormCreate()
         EnsureTemplateFiles(ProgramFolder);
         if (datesFileExists()) {
             Profiles = LoadProfiles(DatesFilePath(ProgramFolder));
+            profilesOnDisk_ = fingerprintOf(DatesFilePath(ProgramFolder));
             profilesRead_ = true;
             FillProfileCombo();
         }
@@ -405,12 +418,20 @@ void TForm1::applyOuterGeometry()
 {
     // Bounds from another screen, or edited by hand, are brought onto this
     // one before anything of that size is made; bounds that fit stay exact.
-    const QRect stored(Settings.WindowLeft, Settings.WindowTop, Settings.WindowWidth, Settings.WindowHeight);
-    outerBounds_ = FitOnScreen(stored);
+    QRect stored(Settings.WindowLeft, Settings.WindowTop, Settings.WindowWidth, Settings.WindowHeight);
     // The stored bounds include the frame; before the window system has
     // framed the window they are taken as the inner size and corrected once
     // the frame is known.
     const QSize frame = frameGeometry().size() - geometry().size();
+    // A size the window cannot have (zero, or edited by hand) would be
+    // grown by the layout after being placed, past the screen's edge: the
+    // design size takes its place. The short view sets its own height.
+    QSize least = minimumSizeHint() + frame;
+    if (Settings.ShortView != 0)
+        least.setHeight(1);
+    if (stored.width() < least.width() || stored.height() < least.height())
+        stored.setSize(QSize(SettingsRecord{}.WindowWidth, SettingsRecord{}.WindowHeight).expandedTo(least));
+    outerBounds_ = FitOnScreen(stored);
     resize(outerBounds_.width() - frame.width(), outerBounds_.height() - frame.height());
     move(outerBounds_.topLeft());
     outerSizePending_ = frame.isNull();
@@ -483,6 +504,7 @@ void TForm1::cbNameChange()
     lbDate->setText(Profiles[static_cast<std::size_t>(index)].BirthDate);
     UpdateDayPanel();
     refreshDependentWindows();
+    saveProfilesNow();
 }
 
 void TForm1::Date2Click()
@@ -529,6 +551,7 @@ void TForm1::Panel1DblClick()
         Timer2->stop();
     else
         Timer2->start();
+    saveSettingsNow();
 }
 
 void TForm1::N21Click()
@@ -586,13 +609,7 @@ void TForm1::armCountdown()
 
 void TForm1::Timer1Timer()
 {
-    if (closed_)
-        return;
-    closingByCountdown_ = true;
-    close();
-    closingByCountdown_ = false;
-    if (closed_)
-        cancelOpenDialogs();
+    closeUnattended();
 }
 
 void TForm1::cancelOpenDialogs()
@@ -626,17 +643,21 @@ void TForm1::Timer2Timer()
 void TForm1::closeEvent(QCloseEvent* event)
 {
     // A failed save reaches the application's error report. A person is
-    // then asked whether to leave without saving; the countdown, which
-    // nobody may be watching, leaves without asking once the error box is
-    // closed, so no question waits for ever.
+    // then asked whether to leave without saving; an unattended close (the
+    // countdown, the end of the session), which nobody may be watching,
+    // leaves without asking once the error box is closed, so no question
+    // waits for ever.
     event->ignore();
     if (!SkipSaveOnClose && !offerUnsavedProfiles())
         return;
-    if (!runReported([this] { FormClose(); })) {
-        if (!closingByCountdown_
+    bool cancelled = false;
+    if (!runReported([this, &cancelled] { cancelled = !FormClose(); })) {
+        if (!closingUnattended_
             && !prompter_.ask(PromptKind::Confirmation, QStringLiteral("Закрыть программу без сохранения?")))
             return;
     }
+    if (cancelled)
+        return;
     event->accept();
     closed_ = true;
     Timer1->stop();
@@ -644,23 +665,161 @@ void TForm1::closeEvent(QCloseEvent* event)
     emit programEnds();
 }
 
-void TForm1::FormClose()
+bool TForm1::FormClose()
 {
     if (SkipSaveOnClose)
-        return;
-    const QString datesFile = DatesFilePath(ProgramFolder);
-    // A dates file that was never read this run (its loading was skipped
-    // by an earlier start-up error) is not replaced by an empty list.
-    if (profilesRead_ || (!QFileInfo::exists(datesFile) && !Profiles.empty())) {
-        SaveProfiles(datesFile, Profiles, cbName->currentIndex());
-        profilesRead_ = true;
-    }
+        return true;
+    if (!saveProfilesNow())
+        return false;
     const QRect outer = frameGeometry();
     Settings.WindowHeight = outer.height();
     Settings.WindowWidth = outer.width();
     Settings.WindowTop = outer.top();
     Settings.WindowLeft = outer.left();
+    return saveSettingsNow();
+}
+
+void TForm1::closeUnattended()
+{
+    if (closed_)
+        return;
+    closingUnattended_ = true;
+    close();
+    closingUnattended_ = false;
+    if (closed_)
+        cancelOpenDialogs();
+}
+
+// ---------------------------------------------------------------- saving
+
+bool TForm1::saveProfilesNow()
+{
+    if (SkipSaveOnClose)
+        return true;
+    const QString datesFile = DatesFilePath(ProgramFolder);
+    // A dates file that was never read this run (its loading failed) is not
+    // replaced: what it holds would be lost.
+    if (!profilesRead_ && (fileEntryPresent(datesFile) || Profiles.empty()))
+        return true;
+    switch (resolveChangedOnDisk(DataFile::Profiles)) {
+    case DiskChoice::Write: break;
+    case DiskChoice::Skip: return true;
+    case DiskChoice::Cancel: return false;
+    }
+    SaveProfiles(datesFile, Profiles, cbName->currentIndex());
+    profilesRead_ = true;
+    profilesOnDisk_ = fingerprintOf(datesFile);
+    return true;
+}
+
+bool TForm1::saveSettingsNow()
+{
+    if (SkipSaveOnClose)
+        return true;
+    switch (resolveChangedOnDisk(DataFile::Settings)) {
+    case DiskChoice::Write: break;
+    case DiskChoice::Skip: return true;
+    case DiskChoice::Cancel: return false;
+    }
     SaveSettings(ProgramFolder, Settings);
+    settingsOnDisk_ = fingerprintOf(SettingsFilePath(ProgramFolder));
+    return true;
+}
+
+// Another program (a restored backup, a copied data folder) may have put
+// its own file where this run last read or wrote one. It is not replaced
+// without the user's word.
+TForm1::DiskChoice TForm1::resolveChangedOnDisk(DataFile which)
+{
+    const bool profiles = which == DataFile::Profiles;
+    const QString path = profiles ? DatesFilePath(ProgramFolder) : SettingsFilePath(ProgramFolder);
+    FileFingerprint& known = profiles ? profilesOnDisk_ : settingsOnDisk_;
+    const FileFingerprint now = fingerprintOf(path);
+    // A missing file holds nothing to lose; what is not a file at all fails
+    // on the write with its own reason.
+    if (!now.exists || now == known || !QFileInfo(path).isFile())
+        return DiskChoice::Write;
+
+    if (closingUnattended_) {
+        // Nobody to ask: the file on disk stays, the program's profiles go
+        // beside it.
+        if (profiles) {
+            const QString beside = besideDatesFile();
+            WriteProfiles(beside, Profiles);
+            std::fprintf(stderr, "velmora: %s\n",
+                         QStringLiteral("файл профилей %1 изменён другой программой и не перезаписан; профили "
+                                        "программы сохранены в %2")
+                             .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(beside))
+                             .toLocal8Bit()
+                             .constData());
+        }
+        return DiskChoice::Skip;
+    }
+
+    const QString text =
+        (profiles ? QStringLiteral("Файл профилей изменён другой программой") :
+                    QStringLiteral("Файл настроек изменён другой программой"))
+        + QStringLiteral(":\r%1\r\rОставить то, что сейчас в программе (файл на диске будет заменён), "
+                         "или взять файл с диска?")
+              .arg(QDir::toNativeSeparators(path));
+    const int choice = prompter_.choose(PromptKind::Warning, text,
+                                        {QStringLiteral("Оставить свои"), QStringLiteral("Взять с диска"),
+                                         QStringLiteral("Отмена")});
+    if (choice == 0)
+        return DiskChoice::Write;
+    if (choice == 1) {
+        if (profiles)
+            takeProfilesFromDisk();
+        else
+            takeSettingsFromDisk();
+        return DiskChoice::Skip;
+    }
+    return DiskChoice::Cancel;
+}
+
+void TForm1::takeProfilesFromDisk()
+{
+    const QString datesFile = DatesFilePath(ProgramFolder);
+    Profiles = LoadProfiles(datesFile);
+    profilesOnDisk_ = fingerprintOf(datesFile);
+    profilesRead_ = true;
+    FillProfileCombo();
+    if (!Profiles.empty()) {
+        UpdateDayPanel();
+        refreshDependentWindows();
+    }
+}
+
+void TForm1::takeSettingsFromDisk()
+{
+    SettingsRecord read;
+    LoadSettings(ProgramFolder, read);
+    settingsOnDisk_ = fingerprintOf(SettingsFilePath(ProgramFolder));
+    // The window keeps its place and view; everything else is the file's.
+    read.ShortView = Settings.ShortView;
+    read.WindowHeight = Settings.WindowHeight;
+    read.WindowWidth = Settings.WindowWidth;
+    read.WindowTop = Settings.WindowTop;
+    read.WindowLeft = Settings.WindowLeft;
+    Settings = read;
+    SetTableDays(Settings.TableDays);
+    SetExitDelay(Settings.ExitDelay);
+    NAlgNew->setChecked(Settings.Algorithm != 0);
+    NAlgOrd->setChecked(Settings.Algorithm == 0);
+    if (Settings.ColoredLabels != 0)
+        ApplyColoredLabels();
+    else
+        ApplyMonochromeLabels();
+    if (!Profiles.empty()) {
+        UpdateDayPanel();
+        refreshDependentWindows();
+    }
+}
+
+QString TForm1::besideDatesFile() const
+{
+    return DataFolder(ProgramFolder) + QStringLiteral("dates-")
+           + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")) + QStringLiteral(".qdn");
 }
 
 } // namespace velmora

@@ -1,6 +1,7 @@
 #pragma once
 // The main window: owns the profiles, the settings, the current profile and
 // the viewed date; shows the day panel, the calendar and the commands.
+#include "core/FileFingerprint.h"
 #include "core/Logos.h"
 #include "core/ProfileStore.h"
 #include "core/SettingsStore.h"
@@ -124,7 +125,7 @@ public:
 
     // --- life cycle
     void FormShow();       // before the window is first shown
-    void FormClose();      // saves profiles and settings unless skipped
+    bool FormClose();      // saves profiles and settings unless skipped; false when the user cancelled
     void FormResize();
     void cbNameChange();
     void Date2Click();
@@ -137,6 +138,16 @@ public:
     int countdownTick() const { return countdownTick_; }
     bool autoSized() const { return autoSize_; }
     int windowDragRequests() const { return windowDragRequests_; }
+
+    // Write the profiles or the settings now, through the checked write
+    // path, as every confirmed change does; false when the user cancelled
+    // the write of a file another program had changed.
+    bool saveProfilesNow();
+    bool saveSettingsNow();
+    // Closes as the exit command does, but asks nothing: nobody may be there
+    // to answer (the countdown, a termination signal, the end of the session).
+    void closeUnattended();
+    bool isClosed() const { return closed_; }
 
     // --- day panel
     void UpdateDayPanel();
@@ -212,6 +223,13 @@ private:
     bool datesFileExists() const;
     ArrowColors arrowColors() const;
     bool offerUnsavedProfiles();
+    enum class DataFile { Profiles, Settings };
+    enum class DiskChoice { Write, Skip, Cancel };
+    DiskChoice resolveChangedOnDisk(DataFile which);
+    void takeProfilesFromDisk();
+    void takeSettingsFromDisk();
+    QString besideDatesFile() const;
+    void endWithoutProfile();
     void cancelOpenDialogs();
 
     Prompter& prompter_;
@@ -228,7 +246,9 @@ private:
     bool closed_ = false;
     bool panelPainted_ = false;   // the day's values have been on the screen
     bool closeAfterPaint_ = false;
-    bool closingByCountdown_ = false;
+    bool closingUnattended_ = false;
+    FileFingerprint profilesOnDisk_; // the dates file as this run last read or wrote it
+    FileFingerprint settingsOnDisk_;
     ProfileFileChooser chooseProfileFile_;
     bool outerSizePending_ = false;
     bool correctingFrame_ = false;

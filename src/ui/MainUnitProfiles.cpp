@@ -1,6 +1,7 @@
 #include "ui/MainUnit.h"
 
 #include "core/DateText.h"
+#include "core/FileFingerprint.h"
 #include "core/Errors.h"
 #include "core/SettingsStore.h"
 #include "platform/Application.h"
@@ -47,20 +48,35 @@ ProfileRecord TForm1::profileFromEditor() const
 
 void TForm1::CreateFirstProfile()
 {
-    // There is no way past this step without a profile.
+    // There is no way past this step without a profile, but the window's
+    // close box may end the program.
+    TfmDateEdit* editor = windows_.fmDateEdit;
+    editor->setFirstProfileMode(true);
+    bool accepted = false;
     do {
-        windows_.fmDateEdit->NewProfile = true;
-    } while (windows_.fmDateEdit->exec() != QDialog::Accepted);
+        editor->NewProfile = true;
+        accepted = editor->exec() == QDialog::Accepted;
+    } while (!accepted && !editor->quitRequested() && !closed_);
+    editor->setFirstProfileMode(false);
+    if (!accepted) {
+        if (!closed_)
+            endWithoutProfile();
+        return;
+    }
 
     ProfileRecord profile = profileFromEditor();
     profile.Selected = 1;
     Profiles = {profile};
     FillProfileCombo();
-    const QString datesFile = DatesFilePath(ProgramFolder);
-    if (!QFileInfo::exists(datesFile)) {
-        WriteProfiles(datesFile, Profiles);
-        profilesRead_ = true;
-    }
+    saveProfilesNow();
+}
+
+void TForm1::endWithoutProfile()
+{
+    // Nothing of this run is written: there is no profile, and the settings
+    // are the defaults already on disk.
+    SkipSaveOnClose = true;
+    closeUnattended();
 }
 
 void TForm1::N28Click()
@@ -71,6 +87,7 @@ void TForm1::N28Click()
     Profiles.push_back(profileFromEditor());
     MarkSelectedProfile(Profiles, static_cast<int>(Profiles.size()) - 1);
     FillProfileCombo();
+    saveProfilesNow();
     UpdateDayPanel();
 }
 
@@ -89,6 +106,7 @@ void TForm1::N6Click()
     profile.LogoIndex = edited.LogoIndex;
     MarkSelectedProfile(Profiles, index);
     FillProfileCombo();
+    saveProfilesNow();
     UpdateDayPanel();
 }
 
@@ -104,6 +122,7 @@ void TForm1::N27Click()
     Profiles.erase(Profiles.begin() + index);
     MarkSelectedProfile(Profiles, index > 0 ? index - 1 : 0);
     FillProfileCombo();
+    saveProfilesNow();
     UpdateDayPanel();
 }
 
@@ -118,7 +137,7 @@ void TForm1::SpeedButton1Click()
 bool TForm1::offerUnsavedProfiles()
 {
     const QString datesFile = DatesFilePath(ProgramFolder);
-    if (profilesRead_ || Profiles.empty() || !QFileInfo::exists(datesFile))
+    if (profilesRead_ || Profiles.empty() || !fileEntryPresent(datesFile))
         return true;
     QString reason;
     try {
@@ -132,11 +151,9 @@ bool TForm1::offerUnsavedProfiles()
                                          "и профили (%1) не сохранены.")
                               .arg(Profiles.size());
 
-    if (closingByCountdown_) {
+    if (closingUnattended_) {
         // Nobody may be watching: the profiles go to a new file beside it.
-        const QString beside = DataFolder(ProgramFolder) + QStringLiteral("dates-")
-                               + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"))
-                               + QStringLiteral(".qdn");
+        const QString beside = besideDatesFile();
         if (runReported([&] { WriteProfiles(beside, Profiles); }))
             prompter_.info(why + QStringLiteral("\rОни сохранены в файл ") + QDir::toNativeSeparators(beside)
                            + QLatin1Char('.'));
@@ -152,7 +169,7 @@ bool TForm1::offerUnsavedProfiles()
         if (chosen.isEmpty())
             return false;
         // The file that was not read is never the one replaced.
-        if (QFileInfo(chosen).absoluteFilePath() == QFileInfo(datesFile).absoluteFilePath()) {
+        if (sameFile(chosen, datesFile)) {
             prompter_.error(QStringLiteral("Этот файл не был прочитан и не перезаписывается. Выберите другой файл."));
             return false;
         }

@@ -45,7 +45,9 @@ std::unique_ptr<ProgramWindows> CreateProgramWindows(const QString& programFolde
 void ShowMainWindow(ProgramWindows& windows)
 {
     windows.Form1->FormShow();
-    windows.Form1->show();
+    // The first start may end in the profile editor.
+    if (!windows.Form1->isClosed())
+        windows.Form1->show();
 }
 
 } // namespace velmora

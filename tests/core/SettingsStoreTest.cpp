@@ -137,6 +137,7 @@ TEST(SettingsStore, OutOfRangeValuesFallBackToTheirDefaultsAlone)
     };
     const Case cases[] = {
         {"negative exit delay", [](SettingsRecord& s) { s.ExitDelay = -5; }, [&](const SettingsRecord& s) { return s.ExitDelay == defaults.ExitDelay; }},
+        {"zero exit delay (the short view would close at once)", [](SettingsRecord& s) { s.ExitDelay = 0; }, [&](const SettingsRecord& s) { return s.ExitDelay == defaults.ExitDelay; }},
         {"huge exit delay", [](SettingsRecord& s) { s.ExitDelay = 2147484; }, [&](const SettingsRecord& s) { return s.ExitDelay == defaults.ExitDelay; }},
         {"negative table days", [](SettingsRecord& s) { s.TableDays = -1; }, [&](const SettingsRecord& s) { return s.TableDays == defaults.TableDays; }},
         {"huge table days", [](SettingsRecord& s) { s.TableDays = 100000; }, [&](const SettingsRecord& s) { return s.TableDays == defaults.TableDays; }},
@@ -159,10 +160,10 @@ TEST(SettingsStore, OutOfRangeValuesFallBackToTheirDefaultsAlone)
 
     // The edges that are still usable stay as they are.
     SettingsRecord edges = custom;
-    edges.ExitDelay = 0;
+    edges.ExitDelay = 1;
     edges.TableDays = 999;
     EXPECT_FALSE(SanitizeSettings(edges));
-    EXPECT_EQ(edges.ExitDelay, 0);
+    EXPECT_EQ(edges.ExitDelay, 1);
     EXPECT_EQ(edges.TableDays, 999);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/Prompter.h"
 
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <deque>
 #include <vector>
@@ -33,6 +34,18 @@ public:
         answers.pop_front();
         return answer;
     }
+    // Takes the next queued choice (the last choice, the cancel, when none).
+    int choose(PromptKind kind, const QString& text, const QStringList& choices) override
+    {
+        prompts.push_back({kind, text, QString(), true});
+        offered.push_back(choices);
+        if (choiceAnswers.empty())
+            return static_cast<int>(choices.size()) - 1;
+        const int answer = choiceAnswers.front();
+        choiceAnswers.pop_front();
+        return answer;
+    }
+    void answerChoice(int index) { choiceAnswers.push_back(index); }
     void answerYes() { answers.push_back(true); }
     void answerNo() { answers.push_back(false); }
     std::vector<QString> texts() const
@@ -42,10 +55,18 @@ public:
             result.push_back(p.text);
         return result;
     }
-    void clear() { prompts.clear(); answers.clear(); }
+    void clear()
+    {
+        prompts.clear();
+        answers.clear();
+        choiceAnswers.clear();
+        offered.clear();
+    }
 
     std::vector<RecordedPrompt> prompts;
     std::deque<bool> answers;
+    std::deque<int> choiceAnswers;
+    std::vector<QStringList> offered; // the choices of each choose()
 };
 
 class RecordingOpener : public DocumentOpener {

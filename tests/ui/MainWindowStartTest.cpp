@@ -49,14 +49,22 @@ TEST_F(MainWindowStartTest, FirstStartAsksForAProfileUntilOneIsConfirmedThenOpen
         qobject_cast<QDialog*>(modal)->reject(); // "Отмена"
         onNextModal([&](QWidget* again) {
             ++shown;
-            again->close(); // the window's close box
-            onNextModal(confirm);
+            keyClick(again, Qt::Key_Escape);
+            onNextModal([&](QWidget* third) {
+                ++shown;
+                // The close box asks; No keeps the editor.
+                prompter.answerNo();
+                third->close();
+                EXPECT_TRUE(third->isVisible());
+                onNextModal(confirm);
+            });
         });
     });
     start();
 
-    EXPECT_EQ(shown, 3);
-    EXPECT_TRUE(prompter.prompts.empty());
+    EXPECT_EQ(shown, 4);
+    ASSERT_EQ(prompter.prompts.size(), 1u);
+    EXPECT_EQ(prompter.prompts[0].text, QStringLiteral("Выйти из программы?"));
     EXPECT_TRUE(reportedErrors().empty());
 
     const QByteArray settingsBytes = folder.read(kSettings);
@@ -257,11 +265,11 @@ TEST_F(MainWindowStartTest, TheCountdownEndsAnOpenDialogAndClosesTheProgram)
     EXPECT_EQ(savedSettings().ShortView, 1);
 }
 
-TEST_F(MainWindowStartTest, AZeroDelayStillShowsTheDayBeforeTheProgramClosesItself)
+TEST_F(MainWindowStartTest, TheShortestDelayStillShowsTheDayBeforeTheProgramClosesItself)
 {
     SettingsRecord settings;
     settings.ShortView = 1;
-    settings.ExitDelay = 0;
+    settings.ExitDelay = 1;
     writeSettings(settings);
     writeProfiles({makeRecord(QStringLiteral("Анна"), QStringLiteral("01.01.1990"), 0, 1)});
     int panelPaints = 0;
@@ -295,6 +303,9 @@ TEST_F(MainWindowStartTest, StoredBoundsAreBroughtOntoTheScreenAndFittingOnesSta
         {QRect(-3000, 40000, 605, 358), QRect(area.left(), area.bottom() + 1 - 358, 605, 358)},
         {QRect(103, 73, 100000, 100000), QRect()},
         {QRect(50000, 50000, 100000, 100000), QRect()},
+        // A size the window cannot have: the design size, on the screen.
+        {QRect(area.left(), area.top(), 0, 0), QRect(area.left(), area.top(), 605, 358)},
+        {QRect(50000, -50000, 1, 1), QRect(area.right() + 1 - 605, area.top(), 605, 358)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(std::vector<int>{c.stored.x(), c.stored.y(), c.stored.width(),

@@ -28,7 +28,6 @@ protected:
         profiles[static_cast<std::size_t>(current)].Selected = 1;
         writeProfiles(profiles);
         start();
-        datesOnDisk = folder.read(kDates);
     }
 
     QStringList names() const
@@ -59,7 +58,6 @@ protected:
         return editor;
     }
 
-    QByteArray datesOnDisk;
 };
 
 TEST_F(ProfileCommandsTest, CancelledNewProfileAddsNothing)
@@ -72,7 +70,7 @@ TEST_F(ProfileCommandsTest, CancelledNewProfileAddsNothing)
     EXPECT_EQ(form->cbName->currentIndex(), 0);
 }
 
-TEST_F(ProfileCommandsTest, NewProfileIsAppendedSelectedAndShownButNotYetWritten)
+TEST_F(ProfileCommandsTest, NewProfileIsAppendedSelectedShownAndWrittenAtOnce)
 {
     startWithThree(1);
     onNextModal([](QWidget* modal) {
@@ -91,10 +89,10 @@ TEST_F(ProfileCommandsTest, NewProfileIsAppendedSelectedAndShownButNotYetWritten
     EXPECT_EQ(form->cbName->currentText(), QStringLiteral("Пётр  -  02.02.2000"));
     EXPECT_EQ(form->lbDate->text(), QStringLiteral("02.02.2000"));
     EXPECT_EQ(form->Panel1->lbFiz->text(), panelPhysicalFor("02.02.2000"));
-    EXPECT_EQ(folder.read(kDates), datesOnDisk);
+    EXPECT_EQ(folder.read(kDates), recordBytes(form->Profiles));
 }
 
-TEST_F(ProfileCommandsTest, EditingKeepsThePlaceAndMarksOnlyThatProfile)
+TEST_F(ProfileCommandsTest, EditingKeepsThePlaceMarksOnlyThatProfileAndIsWritten)
 {
     startWithThree(1);
     onNextModal([](QWidget* modal) {
@@ -115,7 +113,7 @@ TEST_F(ProfileCommandsTest, EditingKeepsThePlaceAndMarksOnlyThatProfile)
     EXPECT_EQ(marks(), std::vector<int>({0, 1, 0}));
     EXPECT_EQ(form->cbName->currentIndex(), 1);
     EXPECT_EQ(form->Panel1->lbFiz->text(), panelPhysicalFor("02.01.1986"));
-    EXPECT_EQ(folder.read(kDates), datesOnDisk);
+    EXPECT_EQ(folder.read(kDates), recordBytes(form->Profiles));
 
     // Cancelled edits change nothing.
     onNextModal([](QWidget* modal) {
@@ -127,7 +125,7 @@ TEST_F(ProfileCommandsTest, EditingKeepsThePlaceAndMarksOnlyThatProfile)
     EXPECT_EQ(names(), QStringList({"Анна", "Богдан", "Вера"}));
 }
 
-TEST_F(ProfileCommandsTest, DeletingSelectsTheProfileBeforeOrTheNewFirst)
+TEST_F(ProfileCommandsTest, DeletingSelectsTheProfileBeforeOrTheNewFirstAndIsWritten)
 {
     struct Case {
         int current;
@@ -156,7 +154,7 @@ TEST_F(ProfileCommandsTest, DeletingSelectsTheProfileBeforeOrTheNewFirst)
         EXPECT_EQ(form->cbName->currentText(), c.nowCurrent + QStringLiteral("  -  ") + c.birthDate);
         EXPECT_EQ(form->lbDate->text(), c.birthDate);
         EXPECT_EQ(form->Panel1->lbFiz->text(), panelPhysicalFor(c.birthDate));
-        EXPECT_EQ(folder.read(kDates), datesOnDisk);
+        EXPECT_EQ(folder.read(kDates), recordBytes(form->Profiles));
     }
 }
 

@@ -1,0 +1,71 @@
+#include "app/SessionEnd.h"
+
+#include <QGuiApplication>
+#include <QSessionManager>
+#include <QSocketNotifier>
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace velmora {
+
+namespace {
+
+// A signal handler may only write to a pipe; the event loop reads it.
+int signalPipe[2] = {-1, -1};
+
+void onTerminationSignal(int number)
+{
+    const char byte = static_cast<char>(number);
+    const int savedErrno = errno;
+    [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &byte, 1);
+    errno = savedErrno;
+}
+
+constexpr int kSignals[] = {SIGTERM, SIGHUP, SIGINT};
+
+} // namespace
+
+SessionEnd::SessionEnd(std::function<void()> closeProgram, QObject* parent)
+    : QObject(parent)
+    , closeProgram_(std::move(closeProgram))
+{
+    if (signalPipe[0] < 0 && ::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        signalPipe[0] = signalPipe[1] = -1;
+    if (signalPipe[0] >= 0) {
+        notifier_ = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
+        connect(notifier_, &QSocketNotifier::activated, this, &SessionEnd::onSignalPipe);
+        struct sigaction action {};
+        action.sa_handler = onTerminationSignal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        for (const int number : kSignals)
+            ::sigaction(number, &action, nullptr);
+    }
+    if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        connect(gui, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { closeProgram_(); },
+                Qt::DirectConnection);
+    }
+}
+
+SessionEnd::~SessionEnd()
+{
+    // Back to the default: a signal after the window is gone ends the program.
+    struct sigaction action {};
+    action.sa_handler = SIG_DFL;
+    sigemptyset(&action.sa_mask);
+    for (const int number : kSignals)
+        ::sigaction(number, &action, nullptr);
+}
+
+void SessionEnd::onSignalPipe()
+{
+    char bytes[16];
+    while (::read(signalPipe[0], bytes, sizeof bytes) > 0) {
+    }
+    closeProgram_();
+}
+
+} // namespace velmora

@@ -1,0 +1,79 @@
+// The real windows in a child process, ended the ways a session ends.
+#include "core/ProfileStore.h"
+#include "core/SettingsStore.h"
+#include "support/TempFolder.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+#ifndef VELMORA_SESSION_CHILD
+#error "VELMORA_SESSION_CHILD names the child program"
+#endif
+
+namespace velmora {
+namespace {
+
+using test::TempFolder;
+
+ProfileRecord record(const QString& name, const QString& birthDate, int selected)
+{
+    ProfileRecord profile = makeProfile(name, birthDate, 0);
+    profile.Selected = static_cast<std::uint8_t>(selected);
+    return profile;
+}
+
+TEST(SessionEnd, AProfileAddedInTheWindowSurvivesEveryWayTheProgramIsEnded)
+{
+    struct Case {
+        const char* what;
+        int signal;
+        bool closesProperly; // the close ran: the program ended by itself and wrote its settings
+    } const cases[] = {
+        {"SIGTERM (log out, shutdown)", SIGTERM, true},
+        {"SIGHUP (terminal closed)", SIGHUP, true},
+        {"SIGINT (Ctrl+C)", SIGINT, true},
+        {"SIGKILL (nothing runs)", SIGKILL, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder data;
+        QByteArray bytes = record(QStringLiteral("Анна"), QStringLiteral("01.01.1990"), 1).toBytes();
+        data.write(QStringLiteral("data/dates.qdn"), bytes);
+        SettingsRecord settings;
+        settings.WindowWidth = 100000; // brought onto the screen, so a close writes another width
+        data.write(QStringLiteral("data/settings.qdn"), settings.toBytes());
+
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        child.setProcessEnvironment(env);
+        child.start(QStringLiteral(VELMORA_SESSION_CHILD), {data.path(), QStringLiteral("Пётр")});
+        ASSERT_TRUE(child.waitForStarted(10000));
+        QByteArray out;
+        while (!out.contains("ready") && child.waitForReadyRead(60000))
+            out += child.readAllStandardOutput();
+        ASSERT_TRUE(out.contains("ready")) << child.readAllStandardError().toStdString();
+
+        ::kill(static_cast<pid_t>(child.processId()), c.signal);
+        ASSERT_TRUE(child.waitForFinished(60000));
+        const QString err = QString::fromLocal8Bit(child.readAllStandardError());
+        EXPECT_EQ(child.exitStatus() == QProcess::NormalExit, c.closesProperly) << err.toStdString();
+        if (c.closesProperly)
+            EXPECT_EQ(child.exitCode(), 0) << err.toStdString();
+
+        const ProfileList saved = LoadProfiles(data.file(QStringLiteral("data/dates.qdn")));
+        ASSERT_EQ(saved.size(), 2u) << err.toStdString();
+        EXPECT_EQ(saved[1].Name, QStringLiteral("Пётр"));
+        EXPECT_EQ(saved[1].Selected, 1);
+        // The close wrote the window's place: the offscreen window stands at
+        // the stored bounds, brought onto its screen.
+        const SettingsRecord after = SettingsRecord::fromBytes(data.read(QStringLiteral("data/settings.qdn")));
+        EXPECT_EQ(after == settings, !c.closesProperly);
+    }
+}
+
+} // namespace
+} // namespace velmora

@@ -1,0 +1,61 @@
+// The program's windows and its session-end handling in a process of their
+// own, for the test that ends it with a signal. It starts on the data folder
+// given, adds the profile named on the command line through the main
+// window's menu and its editor, says "ready" on stdout and runs until it is
+// ended.
+#include "app/SessionEnd.h"
+#include "app/StartUp.h"
+#include "app/DataLocation.h"
+#include "platform/Application.h"
+#include "platform/Clock.h"
+#include "support/Input.h"
+#include "support/Recorders.h"
+#include "ui/EditDlg.h"
+#include "ui/MainUnit.h"
+#include "ui/ProgramWindows.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QTimer>
+
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    velmora::Application app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() != 3) {
+        std::fprintf(stderr, "usage: %s DATA_FOLDER NAME\n", argv[0]);
+        return 2;
+    }
+    const velmora::DataLocation location =
+        velmora::resolveDataLocation(arguments[1], QCoreApplication::applicationDirPath());
+    velmora::test::RecordingPrompter prompter;
+    velmora::test::RecordingOpener opener;
+    velmora::SystemClock clock;
+    auto windows = velmora::createWindows(location, prompter, opener, clock);
+    velmora::TForm1* form = windows->Form1.get();
+    QObject::connect(form, &velmora::TForm1::programEnds, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    velmora::SessionEnd sessionEnd([form] { form->closeUnattended(); });
+    velmora::ShowMainWindow(*windows);
+
+    const QString name = arguments[2];
+    QTimer::singleShot(0, form, [form, name] {
+        QTimer::singleShot(0, form, [name] {
+            auto* editor = qobject_cast<velmora::TfmDateEdit*>(QApplication::activeModalWidget());
+            if (!editor)
+                return;
+            velmora::test::mouseClick(editor->Edit1);
+            velmora::test::keyClicks(editor->Edit1, name);
+            editor->BitBtn1->click();
+        });
+        form->N28->trigger();
+        std::printf("ready\n");
+        std::fflush(stdout);
+    });
+    const int code = app.exec();
+    for (const auto& prompt : prompter.prompts)
+        std::fprintf(stderr, "prompt: %s\n", prompt.text.toLocal8Bit().constData());
+    return code;
+}
