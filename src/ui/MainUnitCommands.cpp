@@ -109,6 +109,7 @@ void TForm1::NAlgOrdClick()
     NAlgOrd->setChecked(true);
     NAlgNew->setChecked(false);
     Settings.Algorithm = algorithmToByte(Algorithm::Ordinary);
+    saveSettingsNow();
     if (Profiles.empty())
         return;
     UpdateDayPanel();
@@ -120,6 +121,7 @@ void TForm1::NAlgNewClick()
     NAlgNew->setChecked(true);
     NAlgOrd->setChecked(false);
     Settings.Algorithm = algorithmToByte(Algorithm::Refined);
+    saveSettingsNow();
     if (Profiles.empty())
         return;
     UpdateDayPanel();
@@ -129,8 +131,10 @@ void TForm1::NAlgNewClick()
 void TForm1::N16Click()
 {
     windows_.ColorSelecDlg->SettingsToColorDialog(Settings);
-    if (windows_.ColorSelecDlg->exec() == QDialog::Accepted)
+    if (windows_.ColorSelecDlg->exec() == QDialog::Accepted) {
         windows_.ColorSelecDlg->ColorDialogToSettings(Settings);
+        saveSettingsNow();
+    }
     if (Settings.ColoredLabels != 0)
         ApplyColoredLabels();
     else

@@ -7,6 +7,7 @@
 #include "ui/EditDlg.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
