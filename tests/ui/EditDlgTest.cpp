@@ -58,7 +58,9 @@ protected:
     QString chosenFile;
 };
 
-TEST_F(EditDlgTest, NameFieldTakesAtMost27CharactersThatWindows1251CanHold)
+// Letters the profile file cannot hold are kept as typed: OK refuses them
+// by name rather than the field dropping them without a word.
+TEST_F(EditDlgTest, NameFieldTakesAtMost27CharactersAndDropsNothingTyped)
 {
     open();
     struct Case {
@@ -68,8 +70,8 @@ TEST_F(EditDlgTest, NameFieldTakesAtMost27CharactersThatWindows1251CanHold)
     const Case cases[] = {
         {QStringLiteral("Иван Петрович Сидоров-Кузнецов"), QStringLiteral("Иван Петрович Сидоров-Кузне")},
         {QStringLiteral("Цена €5 «ок»"), QStringLiteral("Цена €5 «ок»")},
-        {QStringLiteral("Ωmega"), QString()},
-        {QStringLiteral("Иван😀"), QString()},
+        {QStringLiteral("Ωmega"), QStringLiteral("Ωmega")},
+        {QStringLiteral("Иван😀"), QStringLiteral("Иван😀")},
     };
     for (const Case& c : cases) {
         editor->Edit1->clear();
