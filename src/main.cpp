@@ -36,6 +36,9 @@ int main(int argc, char** argv)
     velmora::SingleInstance instance(location.folder);
     if (!instance.claim())
         return 0;
+    if (!instance.problem().isEmpty())
+        std::fprintf(stderr, "velmora: защита от второго запуска отключена: %s\n",
+                     instance.problem().toLocal8Bit().constData());
 
     // The title of the program (task bar, plain message boxes).
     QCoreApplication::setApplicationName(QStringLiteral("Velmora!!!"));
@@ -65,6 +68,7 @@ int main(int argc, char** argv)
                      Qt::QueuedConnection);
     QObject::connect(&instance, &velmora::SingleInstance::activationRequested, windows->Form1.get(),
                      [form = windows->Form1.get()] { velmora::bringToFront(form); });
+    velmora::quitAfterFirstPaintWhenAsked(windows->Form1.get());
     velmora::ShowMainWindow(*windows);
     return app.exec();
 }
