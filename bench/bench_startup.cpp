@@ -12,7 +12,8 @@
 // the median wall time from spawn to exit, the median CPU time (user +
 // system, less sensitive to other load) and the median peak resident
 // memory. The platform is offscreen unless QT_QPA_PLATFORM says otherwise
-// (e.g. xcb under Xvfb). VELMORA_BENCH_PAIRS sets the number of pairs.
+// (e.g. xcb under Xvfb). VELMORA_BENCH_PAIRS sets the number of pairs;
+// --prepare=DIR writes the data folder alone and ends.
 #include "core/ProfileStore.h"
 #include "core/SettingsStore.h"
 
@@ -24,6 +25,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <spawn.h>
 #include <string>
@@ -94,15 +96,18 @@ struct Figures {
 };
 
 // A data folder with one selected profile and default settings.
+void writeProfileFolder(const QString& folder)
+{
+    QDir(folder).mkpath(QStringLiteral("data"));
+    SaveSettings(folder, SettingsRecord());
+    ProfileRecord profile = makeProfile(QStringLiteral("Иван"), QStringLiteral("24.08.1995"), 0);
+    profile.Selected = 1;
+    WriteProfiles(DatesFilePath(folder), {profile});
+}
+
 class ProfileFolder {
 public:
-    ProfileFolder()
-    {
-        SaveSettings(dir_.path(), SettingsRecord());
-        ProfileRecord profile = makeProfile(QStringLiteral("Иван"), QStringLiteral("24.08.1995"), 0);
-        profile.Selected = 1;
-        WriteProfiles(DatesFilePath(dir_.path()), {profile});
-    }
+    ProfileFolder() { writeProfileFolder(dir_.path()); }
     std::string path() const { return dir_.path().toStdString(); }
 
 private:
@@ -157,6 +162,15 @@ void BM_AlternatingPairs(benchmark::State& state, Comparison* comparison)
 
 int main(int argc, char** argv)
 {
+    // --prepare=DIR: only write the data folder the runs use, for measuring
+    // one program by hand (e.g. under callgrind with --data-dir DIR).
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--prepare=", 10) == 0) {
+            QDir().mkpath(QString::fromLocal8Bit(argv[i] + 10));
+            writeProfileFolder(QString::fromLocal8Bit(argv[i] + 10));
+            return 0;
+        }
+    }
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("VELMORA_QUIT_AFTER_FIRST_PAINT", "1", 1);
     // Nobody answers a first-start question: the data folder has its profile.

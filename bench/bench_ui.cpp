@@ -163,6 +163,9 @@ void dayChangeInProgram(benchmark::State& state, bool windowsOpen)
         QCoreApplication::processEvents();
     }
 
+    // A first change loads what every later one reuses.
+    main.Date2->setSelectedDate(kViewed.addDays(-1));
+    QCoreApplication::processEvents();
     int day = 0;
     for (auto _ : state)
         changeDayOnce(main.Date2, kViewed.addDays(1 + day++ % 400));
@@ -194,6 +197,8 @@ void BM_BareCalendarDayChange(benchmark::State& state)
     window.setCentralWidget(calendar);
     window.resize(605, 358);
     window.show();
+    QCoreApplication::processEvents();
+    calendar->setSelectedDate(kViewed.addDays(-1));
     QCoreApplication::processEvents();
     int day = 0;
     for (auto _ : state)
