@@ -12,8 +12,10 @@
 
 #include <QAction>
 #include <QCalendarWidget>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QTabWidget>
 
 namespace velmora::test {
@@ -105,8 +107,8 @@ TEST_F(WindowsOnDemandTest, AWindowFirstOpenedAfterManyChangesShowsWhatAnEarlyOn
     late->Form1->sbGraph->click();
 
     EXPECT_EQ(late->Form1->viewedDate(), QDate(2031, 7, 2));
-    const QStringList early = shownState(*windows->fmSpecDays);
-    EXPECT_EQ(shownState(*late->fmSpecDays), early);
+    const QStringList early = shownState(*windows->fmSpecDays.get());
+    EXPECT_EQ(shownState(*late->fmSpecDays.get()), early);
     // And what a window built and refreshed right now shows.
     TfmSpecDays fresh(*late->Form1);
     fresh.refresh();
@@ -131,7 +133,7 @@ TEST_F(WindowsOnDemandTest, AShownWindowFollowsEachChangeAClosedOneCatchesUpWhen
 {
     start();
     form->sbDays->click();
-    TfmSpecDays& window = *windows->fmSpecDays;
+    TfmSpecDays& window = *windows->fmSpecDays.get();
     const QString before = window.minSingles[0]->text();
     form->Date2->setSelectedDate(QDate(2024, 9, 1));
     const QString followed = window.minSingles[0]->text();
@@ -151,7 +153,7 @@ TEST_F(WindowsOnDemandTest, LabelsOnPagesNobodyLooksAtAreSizedWhenTheirPageIsSho
 {
     start();
     form->sbDays->click();
-    TfmSpecDays& window = *windows->fmSpecDays;
+    TfmSpecDays& window = *windows->fmSpecDays.get();
     ASSERT_EQ(window.PageControl1->currentWidget(), window.TabSheet3);
     QLabel* hidden = window.minPairs[0];
     ASSERT_FALSE(hidden->isVisible());
