@@ -1,5 +1,6 @@
 // The yardstick for start-up: a bare Qt program that shows one main window
-// with a calendar and ends once that window has been painted.
+// with a calendar. With VELMORA_QUIT_AFTER_FIRST_PAINT set it ends right
+// after the first paint of that window, as Velmora does with it set.
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QEvent>
@@ -8,18 +9,27 @@
 
 namespace {
 
-class QuitAfterPaint : public QObject {
+class QuitAfterFirstPaint : public QObject {
 public:
-    using QObject::QObject;
-    bool quitting_ = false;
+    QuitAfterFirstPaint(QWidget* window, QObject* parent)
+        : QObject(parent)
+        , window_(window)
+    {
+    }
+
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && !quitting_) {
+        if (event->type() == QEvent::Paint && !quitting_ && watched->isWidgetType()
+            && static_cast<QWidget*>(watched)->window() == window_) {
             quitting_ = true;
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
         }
         return QObject::eventFilter(watched, event);
     }
+
+private:
+    QWidget* window_;
+    bool quitting_ = false;
 };
 
 } // namespace
@@ -30,8 +40,8 @@ int main(int argc, char** argv)
     QMainWindow window;
     window.setCentralWidget(new QCalendarWidget(&window));
     window.resize(605, 358);
-    // The first paint of any of its widgets: the window is on the screen.
-    app.installEventFilter(new QuitAfterPaint(&app));
+    if (!qEnvironmentVariableIsEmpty("VELMORA_QUIT_AFTER_FIRST_PAINT"))
+        app.installEventFilter(new QuitAfterFirstPaint(&window, &app));
     window.show();
     return app.exec();
 }

@@ -106,7 +106,7 @@ int main(int argc, char** argv)
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
-    std::printf("\n%-22s %12s %14s %12s %16s\n", "start day", "critical us", "special-fast us", "scan us",
+    std::printf("\nmedians per start day\n%-22s %12s %14s %12s %16s\n", "start day", "critical us", "special-fast us", "scan us",
                 "critical/special");
     for (const Start& s : starts) {
         const auto critical = reporter.seconds.find("critical/" + label(s));

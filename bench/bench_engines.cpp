@@ -181,7 +181,7 @@ int main(int argc, char** argv)
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
-    std::printf("\n%-34s %12s %12s %8s\n", "start day", "literal ms", "fast us", "ratio");
+    std::printf("\nmedians per start day\n%-34s %12s %12s %8s\n", "start day", "literal ms", "fast us", "ratio");
     for (const Start& s : starts) {
         const std::string label = s.label + std::string(" (") + std::to_string(s.day) + ")";
         const auto literal = reporter.seconds.find("literal/" + label);

@@ -1,5 +1,7 @@
 // The cost of one day change in the main window with the graph and the
-// special-days windows open, and of its two halves on their own.
+// special-days windows on the screen and with them closed, against a bare
+// calendar's own day change; and of the two windows' halves on their own.
+// Windows are shown (offscreen), so every label a person sees is refitted.
 #include "core/ProfileStore.h"
 #include "core/SettingsStore.h"
 #include "export/Templates.h"
@@ -12,15 +14,21 @@
 #include "ui/MainUnit.h"
 #include "ui/ProgramWindows.h"
 #include "ui/SpecDays.h"
+#include "RatioReporter.h"
 
 #include <QCheckBox>
 
 #include <QCalendarWidget>
+#include <QMainWindow>
 #include <QDir>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <string>
+
 using namespace velmora;
+using velmora::bench::RatioReporter;
 
 namespace {
 
@@ -88,10 +96,14 @@ void BM_GraphRender(benchmark::State& state)
 }
 BENCHMARK(BM_GraphRender)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+// The special-days window on the screen: its labels are refitted to their
+// texts, which a hidden window leaves for its showing.
 void BM_SpecDaysRefresh(benchmark::State& state)
 {
     BenchContext context(algorithmArg(state));
     TfmSpecDays window(context);
+    window.show();
+    QCoreApplication::processEvents();
     int day = 0;
     for (auto _ : state) {
         context.viewed = kViewed.addDays(day++ % 400);
@@ -100,59 +112,100 @@ void BM_SpecDaysRefresh(benchmark::State& state)
 }
 BENCHMARK(BM_SpecDaysRefresh)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// Graph repaint into an image plus the special-days refresh with the time
-// line: the work a day change asks of the two windows.
-void BM_GraphAndSpecDays(benchmark::State& state)
+// One selection change of a calendar until everything shown has painted.
+// Its own function, so that an instruction count can be limited to it
+// (valgrind --tool=callgrind --toggle-collect='*changeDayOnce*').
+long g_dayChanges = 0;
+
+__attribute__((noinline)) void changeDayOnce(QCalendarWidget* calendar, const QDate& day)
 {
-    BenchContext context(algorithmArg(state));
-    TGraphForm graph(context);
-    TfmSpecDays window(context);
-    int day = 0;
-    for (auto _ : state) {
-        context.viewed = kViewed.addDays(day++ % 400);
-        QImage image = graph.renderDrawing();
-        window.refresh();
-        benchmark::DoNotOptimize(image.constBits());
-    }
+    ++g_dayChanges;
+    calendar->setSelectedDate(day);
+    QCoreApplication::processEvents();
 }
-BENCHMARK(BM_GraphAndSpecDays)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// The whole program: a calendar click with both windows shown, until the
-// windows have painted (offscreen).
-void BM_DayChangeInProgram(benchmark::State& state)
+// A program folder with one profile and the algorithm of the run.
+class ProgramFolder {
+public:
+    explicit ProgramFolder(Algorithm algorithm)
+    {
+        EnsureDataFolder(folder_.path());
+        ProfileList profiles{makeProfile(QStringLiteral("Иван"), kBirth.toString(QStringLiteral("dd.MM.yyyy")), 0)};
+        profiles[0].Selected = 1;
+        WriteProfiles(DatesFilePath(folder_.path()), profiles);
+        SettingsRecord settings;
+        settings.Algorithm = algorithmToByte(algorithm);
+        SaveSettings(folder_.path(), settings);
+    }
+    QString path() const { return folder_.path(); }
+
+private:
+    QTemporaryDir folder_;
+};
+
+// The whole program: one calendar click (the calendar's own selection
+// change drives the refresh) until every shown window has painted.
+void dayChangeInProgram(benchmark::State& state, bool windowsOpen)
 {
-    QTemporaryDir folder;
-    EnsureDataFolder(folder.path());
-    ProfileList profiles{makeProfile(QStringLiteral("Иван"), kBirth.toString(QStringLiteral("dd.MM.yyyy")), 0)};
-    profiles[0].Selected = 1;
-    WriteProfiles(DatesFilePath(folder.path()), profiles);
-    SettingsRecord settings;
-    settings.Algorithm = algorithmToByte(algorithmArg(state));
-    SaveSettings(folder.path(), settings);
-
+    ProgramFolder folder(algorithmArg(state));
     SilentPrompter prompter;
     NoOpener opener;
     FixedClock clock(kViewed);
     auto windows = CreateProgramWindows(folder.path(), prompter, opener, clock);
     ShowMainWindow(*windows);
     TForm1& main = *windows->Form1;
+    // Opened once either way; closed again for the main window alone.
     main.sbGraphClick();
     main.sbDaysClick();
     QCoreApplication::processEvents();
-
-    int day = 0;
-    for (auto _ : state) {
-        main.Date2->setSelectedDate(kViewed.addDays(day++ % 400));
-        main.Date2Click();
+    if (!windowsOpen) {
+        windows->GraphForm->hide();
+        windows->fmSpecDays->hide();
         QCoreApplication::processEvents();
     }
+
+    // A first change loads what every later one reuses.
+    main.Date2->setSelectedDate(kViewed.addDays(-1));
+    QCoreApplication::processEvents();
+    int day = 0;
+    for (auto _ : state)
+        changeDayOnce(main.Date2, kViewed.addDays(1 + day++ % 400));
     windows->GraphForm->hide();
     windows->fmSpecDays->hide();
     main.SkipSaveOnClose = true;
     main.close();
     QCoreApplication::processEvents();
 }
-BENCHMARK(BM_DayChangeInProgram)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_DayChangeWindowsOpen(benchmark::State& state)
+{
+    dayChangeInProgram(state, true);
+}
+BENCHMARK(BM_DayChangeWindowsOpen)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_DayChangeWindowsClosed(benchmark::State& state)
+{
+    dayChangeInProgram(state, false);
+}
+BENCHMARK(BM_DayChangeWindowsClosed)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The yardstick: a bare main window with a calendar (605 x 358), one
+// selection change until it has painted.
+void BM_BareCalendarDayChange(benchmark::State& state)
+{
+    QMainWindow window;
+    auto* calendar = new QCalendarWidget(&window);
+    window.setCentralWidget(calendar);
+    window.resize(605, 358);
+    window.show();
+    QCoreApplication::processEvents();
+    calendar->setSelectedDate(kViewed.addDays(-1));
+    QCoreApplication::processEvents();
+    int day = 0;
+    for (auto _ : state)
+        changeDayOnce(calendar, kViewed.addDays(1 + day++ % 400));
+}
+BENCHMARK(BM_BareCalendarDayChange)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
@@ -163,7 +216,26 @@ int main(int argc, char** argv)
     Application app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+
+    const auto us = [&](const std::string& name) {
+        const auto found = reporter.seconds.find(name);
+        return found == reporter.seconds.end() ? 0.0 : found->second * 1e6;
+    };
+    const double bare = us("BM_BareCalendarDayChange");
+    std::printf("\none day change (medians), bare calendar %.1f us\n", bare);
+    std::printf("%-10s %14s %16s %14s\n", "algorithm", "windows open", "windows closed", "closed/bare");
+    for (const char* algorithm : {"0", "1"}) {
+        const double open = us(std::string("BM_DayChangeWindowsOpen/") + algorithm);
+        const double closed = us(std::string("BM_DayChangeWindowsClosed/") + algorithm);
+        if (open == 0 || closed == 0 || bare == 0)
+            continue;
+        std::printf("%-10s %11.1f us %13.1f us %14.2f\n", algorithm[0] == '0' ? "ordinary" : "refined", open, closed,
+                    closed / bare);
+    }
+    std::printf("goals: windows open <= 1000 us, closed/bare <= 3\n");
+    std::printf("day changes made: %ld\n", g_dayChanges);
     benchmark::Shutdown();
     return 0;
 }

@@ -37,6 +37,9 @@ int main(int argc, char** argv)
     velmora::SingleInstance instance(location.folder);
     if (!instance.claim())
         return 0;
+    if (!instance.problem().isEmpty())
+        std::fprintf(stderr, "velmora: защита от второго запуска отключена: %s\n",
+                     instance.problem().toLocal8Bit().constData());
 
     // The title of the program (task bar, plain message boxes).
     QCoreApplication::setApplicationName(QStringLiteral("Velmora!!!"));
@@ -70,6 +73,7 @@ int main(int argc, char** argv)
     // Logging out, a shutdown or a closed terminal end the program as its
     // exit command does, so nothing in memory is lost.
     velmora::SessionEnd sessionEnd([form = windows->Form1.get()] { form->closeUnattended(); });
+    velmora::quitAfterFirstPaintWhenAsked(windows->Form1.get());
     velmora::ShowMainWindow(*windows);
     return app.exec();
 }

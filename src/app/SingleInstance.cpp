@@ -2,12 +2,19 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
-#include <QLockFile>
+#include <QSocketNotifier>
 #include <QThread>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/time.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace velmora {
@@ -16,14 +23,21 @@ namespace {
 
 const QByteArray kActivate = QByteArrayLiteral("activate\n");
 
-// The per-user runtime folder when the session has one; otherwise the
-// temporary folder, the user's id in the names keeping users apart.
-QString defaultRuntimePrefix()
+QString systemError(int error)
 {
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && QFileInfo(runtime).isDir())
-        return runtime + QStringLiteral("/velmora-");
-    return QDir::tempPath() + QStringLiteral("/velmora-%1-").arg(::getuid());
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// A socket address for `path`, or false when the path does not fit.
+bool socketAddress(const QString& path, sockaddr_un& address)
+{
+    const QByteArray native = QFile::encodeName(path);
+    std::memset(&address, 0, sizeof address);
+    address.sun_family = AF_UNIX;
+    if (native.isEmpty() || native.size() >= static_cast<int>(sizeof address.sun_path))
+        return false;
+    std::memcpy(address.sun_path, native.constData(), static_cast<std::size_t>(native.size()));
+    return true;
 }
 
 } // namespace
@@ -39,69 +53,173 @@ QString dataFolderKey(const QString& dataFolder)
     return QString::fromLatin1(QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha256).toHex().left(20));
 }
 
+QString privateRuntimeFallback()
+{
+    return QDir::tempPath() + QStringLiteral("/velmora-runtime-%1").arg(::geteuid());
+}
+
+QString ensurePrivateFolder(const QString& folder)
+{
+    const QByteArray path = QFile::encodeName(folder);
+    // Made by us, now, or it is whatever is there: the checks below decide.
+    if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
+        return QStringLiteral("не удалось создать папку %1: %2").arg(folder, systemError(errno));
+    struct stat status {};
+    if (::lstat(path.constData(), &status) != 0)
+        return QStringLiteral("нет доступа к папке %1: %2").arg(folder, systemError(errno));
+    if (S_ISLNK(status.st_mode) || !S_ISDIR(status.st_mode))
+        return QStringLiteral("%1 — не папка, а ссылка или файл").arg(folder);
+    if (status.st_uid != ::geteuid())
+        return QStringLiteral("папка %1 принадлежит другому пользователю").arg(folder);
+    if ((status.st_mode & 07777) != 0700 && ::chmod(path.constData(), 0700) != 0)
+        return QStringLiteral("не удалось закрыть папку %1 для других: %2").arg(folder, systemError(errno));
+    return QString();
+}
+
 SingleInstance::SingleInstance(const QString& dataFolder, const QString& runtimeFolder, QObject* parent)
     : QObject(parent)
+    , dataKey_(dataFolderKey(dataFolder))
+    , defaultFolder_(runtimeFolder.isEmpty())
 {
-    const QString prefix =
-        runtimeFolder.isEmpty() ? defaultRuntimePrefix() : runtimeFolder + QStringLiteral("/velmora-");
-    const QString base = prefix + dataFolderKey(dataFolder);
+    QString folder = runtimeFolder;
+    if (folder.isEmpty()) {
+        folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
+        if (folder.isEmpty() || !QFileInfo(folder).isDir())
+            folder = privateRuntimeFallback();
+    }
+    placeIn(folder);
+}
+
+SingleInstance::~SingleInstance()
+{
+    if (serverFd_ >= 0) {
+        delete serverNotifier_;
+        ::close(serverFd_);
+        // Only the holder of the lock removes the socket it made.
+        QFile::remove(serverName_);
+    }
+    if (lockFd_ >= 0)
+        ::close(lockFd_); // releases the lock
+}
+
+void SingleInstance::placeIn(const QString& folder)
+{
+    runtimeFolder_ = folder;
+    const QString base = folder + QStringLiteral("/velmora-") + dataKey_;
     lockPath_ = base + QStringLiteral(".lock");
     serverName_ = base + QStringLiteral(".socket");
 }
 
-SingleInstance::~SingleInstance() = default;
+bool SingleInstance::usePrivateFolder()
+{
+    QString problem = ensurePrivateFolder(runtimeFolder_);
+    // A session folder that is not this user's own is not used; the
+    // private folder in the temporary folder is.
+    if (!problem.isEmpty() && defaultFolder_ && runtimeFolder_ != privateRuntimeFallback()) {
+        placeIn(privateRuntimeFallback());
+        problem = ensurePrivateFolder(runtimeFolder_);
+    }
+    problem_ = problem;
+    return problem.isEmpty();
+}
 
 bool SingleInstance::claim()
 {
-    lock_ = std::make_unique<QLockFile>(lockPath_);
-    // Only a lock whose process is gone is stale: a copy that has been
-    // running for hours keeps its lock.
-    lock_->setStaleLockTime(0);
-    if (!lock_->tryLock(0)) {
-        if (lock_->error() == QLockFile::LockFailedError) {
-            // The first copy may still be starting its server.
-            for (int attempt = 0; attempt < 20; ++attempt) {
-                if (notifyRunning(serverName_))
-                    break;
-                QThread::msleep(100);
-            }
-            lock_.reset();
-            return false;
-        }
-        // No lock can be made at all (no runtime folder): run unguarded
-        // rather than not at all.
-        lock_.reset();
+    // Without a folder of our own there is no lock we could trust: run
+    // unguarded rather than let anyone else's file stop the start.
+    if (!usePrivateFolder())
+        return true;
+
+    // An advisory lock on an empty file: nothing is written, and the kernel
+    // releases it when the process ends, however it ends.
+    const QByteArray lockName = QFile::encodeName(lockPath_);
+    const int fd = ::open(lockName.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) {
+        problem_ = QStringLiteral("не удалось открыть файл блокировки %1: %2").arg(lockPath_, systemError(errno));
         return true;
     }
-
-    server_ = new QLocalServer(this);
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
-    // A socket file left by a crashed copy: the lock above proves it is dead.
-    QLocalServer::removeServer(serverName_);
-    if (server_->listen(serverName_)) {
-        // Any connection is a second start asking for the window.
-        connect(server_, &QLocalServer::newConnection, this, [this] {
-            while (QLocalSocket* socket = server_->nextPendingConnection()) {
-                connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-                emit activationRequested();
-            }
-        });
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != ::geteuid()) {
+        ::close(fd);
+        problem_ = QStringLiteral("файл блокировки %1 принадлежит другому пользователю").arg(lockPath_);
+        return true;
     }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        ::close(fd);
+        if (error != EWOULDBLOCK) {
+            problem_ = QStringLiteral("не удалось заблокировать %1: %2").arg(lockPath_, systemError(error));
+            return true;
+        }
+        // The first copy may still be starting its server.
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            if (notifyRunning(serverName_))
+                break;
+            QThread::msleep(100);
+        }
+        return false;
+    }
+    lockFd_ = fd;
+    listen();
     return true;
+}
+
+void SingleInstance::listen()
+{
+    sockaddr_un address {};
+    if (!socketAddress(serverName_, address))
+        return;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0)
+        return;
+    // A socket file left by a crashed copy: the lock proves it is dead.
+    ::unlink(address.sun_path);
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 || ::listen(fd, 8) != 0) {
+        ::close(fd);
+        return;
+    }
+    serverFd_ = fd;
+    serverNotifier_ = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    connect(serverNotifier_, &QSocketNotifier::activated, this, &SingleInstance::acceptConnections);
+}
+
+void SingleInstance::acceptConnections()
+{
+    // Any connection is a second start asking for the window; only this
+    // user can reach the socket in the private folder.
+    for (;;) {
+        const int connection = ::accept4(serverFd_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (connection < 0) {
+            if (errno == EINTR)
+                continue;
+            return;
+        }
+        ::close(connection);
+        emit activationRequested();
+    }
 }
 
 bool SingleInstance::notifyRunning(const QString& serverName, int timeoutMs)
 {
-    QLocalSocket socket;
-    socket.connectToServer(serverName);
-    if (!socket.waitForConnected(timeoutMs))
+    sockaddr_un address {};
+    if (!socketAddress(serverName, address))
         return false;
-    socket.write(kActivate);
-    const bool written = socket.waitForBytesWritten(timeoutMs);
-    socket.disconnectFromServer();
-    if (socket.state() != QLocalSocket::UnconnectedState)
-        socket.waitForDisconnected(timeoutMs);
-    return written;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    timeval timeout {};
+    timeout.tv_sec = timeoutMs / 1000;
+    timeout.tv_usec = (timeoutMs % 1000) * 1000;
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
+    bool sent = false;
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+        // The server may close the connection before reading: no SIGPIPE.
+        const ssize_t written = ::send(fd, kActivate.constData(), static_cast<std::size_t>(kActivate.size()),
+                                       MSG_NOSIGNAL);
+        sent = written == kActivate.size() || (written < 0 && errno == EPIPE);
+    }
+    ::close(fd);
+    return sent;
 }
 
 } // namespace velmora

@@ -10,12 +10,17 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
+#include <QIconEngine>
+#include <QPainter>
+#include <QSet>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTextStream>
+#include <QTimer>
 #include <QTranslator>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdio>
 
 static void initProgramResources()
@@ -83,14 +88,94 @@ QTranslator* installQtTranslations(QCoreApplication& app)
     return translator;
 }
 
+namespace {
+
+// An icon drawn at several sizes, one file each, that decodes a file only
+// when a size is asked for: adding all of them to a QIcon decodes every
+// one at once, most of which a run never shows. The choice among the sizes
+// and the drawing are QIcon's own, on the files loaded so far.
+class SizedFilesIconEngine : public QIconEngine {
+public:
+    SizedFilesIconEngine(QString pathPattern, QList<int> sizes)
+        : pathPattern_(std::move(pathPattern))
+        , sizes_(std::move(sizes))
+    {
+        std::sort(sizes_.begin(), sizes_.end());
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return loadedFor(size).pixmap(size, mode, state);
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        loadedFor(rect.size()).paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return loadedFor(size).actualSize(size, mode, state);
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        // The files are normal "off" images; other modes are derived.
+        QList<QSize> sizes;
+        if (mode == QIcon::Normal && state == QIcon::Off) {
+            for (const int size : sizes_)
+                sizes.append(QSize(size, size));
+        }
+        return sizes;
+    }
+
+    void virtual_hook(int id, void* data) override
+    {
+        if (id == QIconEngine::ScaledPixmapHook) {
+            auto* argument = static_cast<QIconEngine::ScaledPixmapArgument*>(data);
+            argument->pixmap = pixmap(argument->size, argument->mode, argument->state);
+            return;
+        }
+        QIconEngine::virtual_hook(id, data);
+    }
+
+    QIconEngine* clone() const override { return new SizedFilesIconEngine(*this); }
+    QString key() const override { return QStringLiteral("velmora-sized-files"); }
+
+private:
+    // The file QIcon would pick among all sizes: the smallest at least as
+    // large as asked for, else the largest.
+    const QIcon& loadedFor(const QSize& requested)
+    {
+        const qint64 area = qint64(requested.width()) * requested.height();
+        int chosen = sizes_.isEmpty() ? 0 : sizes_.last();
+        for (const int size : sizes_) {
+            if (qint64(size) * size >= area) {
+                chosen = size;
+                break;
+            }
+        }
+        if (!loaded_.contains(chosen)) {
+            loaded_.insert(chosen);
+            loadedIcon_.addFile(pathPattern_.arg(chosen), QSize(chosen, chosen));
+        }
+        return loadedIcon_;
+    }
+
+    QString pathPattern_;
+    QList<int> sizes_;
+    QSet<int> loaded_;
+    QIcon loadedIcon_;
+};
+
+} // namespace
+
 void setProgramIcon()
 {
     initProgramResources();
     // Rendered sizes rather than the SVG: no SVG plugin is needed at run time.
-    QIcon icon;
-    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/velmora/icon-%1.png").arg(size), QSize(size, size));
-    QApplication::setWindowIcon(icon);
+    QApplication::setWindowIcon(QIcon(new SizedFilesIconEngine(QStringLiteral(":/velmora/icon-%1.png"),
+                                                               {16, 22, 24, 32, 48, 64, 128, 256})));
 }
 
 std::unique_ptr<ProgramWindows> createWindows(const DataLocation& location, Prompter& prompter,
@@ -99,6 +184,41 @@ std::unique_ptr<ProgramWindows> createWindows(const DataLocation& location, Prom
     auto windows = CreateProgramWindows(location.folder, prompter, opener, clock);
     windows->Form1->HelpFile = location.helpFile;
     return windows;
+}
+
+namespace {
+
+class QuitAfterFirstPaint : public QObject {
+public:
+    QuitAfterFirstPaint(QWidget* window, QObject* parent)
+        : QObject(parent)
+        , window_(window)
+    {
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !quitting_ && watched->isWidgetType()
+            && static_cast<QWidget*>(watched)->window() == window_) {
+            quitting_ = true;
+            // After the whole paint pass, which goes on past this widget.
+            QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget* window_;
+    bool quitting_ = false;
+};
+
+} // namespace
+
+void quitAfterFirstPaintWhenAsked(QWidget* window)
+{
+    if (qEnvironmentVariableIsEmpty(kQuitAfterFirstPaintVariable))
+        return;
+    QCoreApplication::instance()->installEventFilter(new QuitAfterFirstPaint(window, QCoreApplication::instance()));
 }
 
 void bringToFront(QWidget* window)

@@ -45,6 +45,12 @@ std::unique_ptr<ProgramWindows> createWindows(const DataLocation& location, Prom
 // Why the data folder could not be made, in one sentence naming it.
 QString dataFolderFailure(const QString& folder);
 
+// For start-up measurements only: with this variable set, the program ends
+// right after the first paint of `window`, saving nothing. The bare Qt
+// program the start-up is measured against reads the same variable.
+inline constexpr char kQuitAfterFirstPaintVariable[] = "VELMORA_QUIT_AFTER_FIRST_PAINT";
+void quitAfterFirstPaintWhenAsked(QWidget* window);
+
 // Shows `window` (or the dialog it has open) in front, restored.
 void bringToFront(QWidget* window);
 

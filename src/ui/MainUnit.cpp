@@ -517,10 +517,12 @@ void TForm1::Date2Click()
 
 void TForm1::refreshDependentWindows()
 {
-    if (windows_.GraphForm)
-        windows_.GraphForm->repaintDrawing();
-    if (windows_.fmSpecDays)
-        windows_.fmSpecDays->refresh();
+    // Only windows on the screen: a window that is closed, or was never
+    // opened, recomputes everything when it is shown.
+    if (TGraphForm* graph = windows_.GraphForm.existing(); graph && graph->isVisible())
+        graph->repaintDrawing();
+    if (TfmSpecDays* specialDays = windows_.fmSpecDays.existing(); specialDays && specialDays->isVisible())
+        specialDays->refresh();
 }
 
 // ---------------------------------------------------------------- view switch

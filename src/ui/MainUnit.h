@@ -7,6 +7,7 @@
 #include "core/SettingsStore.h"
 #include "ui/AppContext.h"
 #include "ui/DayPanel.h"
+#include "ui/LazyWindow.h"
 
 #include <QMainWindow>
 
@@ -47,15 +48,15 @@ public:
            QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // The other windows, created after this one.
+    // The other windows, each built the first time it is used.
     struct Windows {
-        TGraphForm* GraphForm = nullptr;
-        TfmDateEdit* fmDateEdit = nullptr;
-        TfmSpecDays* fmSpecDays = nullptr;
-        TAboutBox* AboutBox = nullptr;
-        TColorSelecDlg* ColorSelecDlg = nullptr;
-        TfmCompare* fmCompare = nullptr;
-        TfmTable* fmTable = nullptr;
+        WindowSlot<TGraphForm> GraphForm;
+        WindowSlot<TfmDateEdit> fmDateEdit;
+        WindowSlot<TfmSpecDays> fmSpecDays;
+        WindowSlot<TAboutBox> AboutBox;
+        WindowSlot<TColorSelecDlg> ColorSelecDlg;
+        WindowSlot<TfmCompare> fmCompare;
+        WindowSlot<TfmTable> fmTable;
     };
     void attachWindows(const Windows& windows) { windows_ = windows; }
 

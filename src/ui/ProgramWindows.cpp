@@ -11,6 +11,23 @@
 
 namespace velmora {
 
+namespace {
+
+template <class Window>
+void destroyWindow(Window* window)
+{
+    delete window;
+}
+
+template <class Window, class Create>
+WindowSlot<Window> buildOnFirstUse(LazyWindow<Window>& window, Create create)
+{
+    window.setFactory(std::move(create), &destroyWindow<Window>);
+    return WindowSlot<Window>(window);
+}
+
+} // namespace
+
 ProgramWindows::ProgramWindows() = default;
 ProgramWindows::~ProgramWindows() = default;
 
@@ -19,26 +36,19 @@ std::unique_ptr<ProgramWindows> CreateProgramWindows(const QString& programFolde
 {
     auto windows = std::make_unique<ProgramWindows>();
     windows->Form1 = std::make_unique<TForm1>(programFolder, prompter, opener, clock);
-    TForm1& main = *windows->Form1;
+    TForm1* main = windows->Form1.get();
     // The graph and special-days windows are top-level windows of their
     // own; the dialogs belong to the main window.
-    windows->GraphForm = std::make_unique<TGraphForm>(main);
-    windows->fmDateEdit = std::make_unique<TfmDateEdit>(main, main.imgLst, &main);
-    windows->fmSpecDays = std::make_unique<TfmSpecDays>(main);
-    windows->AboutBox = std::make_unique<TAboutBox>(&main);
-    windows->ColorSelecDlg = std::make_unique<TColorSelecDlg>(&main);
-    windows->fmCompare = std::make_unique<TfmCompare>(main, &main);
-    windows->fmTable = std::make_unique<TfmTable>(main, &main);
-
     TForm1::Windows attached;
-    attached.GraphForm = windows->GraphForm.get();
-    attached.fmDateEdit = windows->fmDateEdit.get();
-    attached.fmSpecDays = windows->fmSpecDays.get();
-    attached.AboutBox = windows->AboutBox.get();
-    attached.ColorSelecDlg = windows->ColorSelecDlg.get();
-    attached.fmCompare = windows->fmCompare.get();
-    attached.fmTable = windows->fmTable.get();
-    main.attachWindows(attached);
+    attached.GraphForm = buildOnFirstUse(windows->GraphForm, [main] { return new TGraphForm(*main); });
+    attached.fmDateEdit =
+        buildOnFirstUse(windows->fmDateEdit, [main] { return new TfmDateEdit(*main, main->imgLst, main); });
+    attached.fmSpecDays = buildOnFirstUse(windows->fmSpecDays, [main] { return new TfmSpecDays(*main); });
+    attached.AboutBox = buildOnFirstUse(windows->AboutBox, [main] { return new TAboutBox(main); });
+    attached.ColorSelecDlg = buildOnFirstUse(windows->ColorSelecDlg, [main] { return new TColorSelecDlg(main); });
+    attached.fmCompare = buildOnFirstUse(windows->fmCompare, [main] { return new TfmCompare(*main, main); });
+    attached.fmTable = buildOnFirstUse(windows->fmTable, [main] { return new TfmTable(*main, main); });
+    main->attachWindows(attached);
     return windows;
 }
 

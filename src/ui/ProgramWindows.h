@@ -1,6 +1,9 @@
 #pragma once
-// The program's eight windows, created hidden in start-up order and living
-// until the program ends.
+// The program's eight windows. The main window is built at start; each of
+// the others the first time it is opened, then it lives until the program
+// ends.
+#include "ui/LazyWindow.h"
+
 #include <QString>
 #include <memory>
 
@@ -22,20 +25,20 @@ struct ProgramWindows {
     // Destroyed in reverse order: the main window, which the others read,
     // goes last.
     std::unique_ptr<TForm1> Form1;
-    std::unique_ptr<TGraphForm> GraphForm;
-    std::unique_ptr<TfmDateEdit> fmDateEdit;
-    std::unique_ptr<TfmSpecDays> fmSpecDays;
-    std::unique_ptr<TAboutBox> AboutBox;
-    std::unique_ptr<TColorSelecDlg> ColorSelecDlg;
-    std::unique_ptr<TfmCompare> fmCompare;
-    std::unique_ptr<TfmTable> fmTable;
+    LazyWindow<TGraphForm> GraphForm;
+    LazyWindow<TfmDateEdit> fmDateEdit;
+    LazyWindow<TfmSpecDays> fmSpecDays;
+    LazyWindow<TAboutBox> AboutBox;
+    LazyWindow<TColorSelecDlg> ColorSelecDlg;
+    LazyWindow<TfmCompare> fmCompare;
+    LazyWindow<TfmTable> fmTable;
 
     ProgramWindows();
     ~ProgramWindows();
 };
 
-// Creates the windows; the main window's create handler runs first, before
-// any other window exists.
+// Creates the main window (its create handler runs before any other window
+// exists) and arranges for the others to be built when first opened.
 std::unique_ptr<ProgramWindows> CreateProgramWindows(const QString& programFolder, Prompter& prompter,
                                                      DocumentOpener& opener, const Clock& clock);
 

@@ -221,12 +221,19 @@ void TfmSpecDays::refresh()
         setAutoSizedText(minSingles[n], result.minimum.singles[n]);
         setAutoSizedText(maxSingles[n], result.maximum.singles[n]);
     }
+    // Each label gets its final text once: a text that flips and back costs
+    // a relayout on every refresh.
+    const bool refined = context_.algorithm() == Algorithm::Refined;
     for (int n = 0; n < 10; ++n) {
-        setAutoSizedText(minPairs[n], result.minimum.coincidences[n]);
-        setAutoSizedText(maxPairs[n], result.maximum.coincidences[n]);
+        const bool notice = refined && n < static_cast<int>(kRefinedRows.size());
+        setAutoSizedText(minPairs[n], notice ? kRefinedRows[n] : result.minimum.coincidences[n]);
+        setAutoSizedText(maxPairs[n], notice ? kRefinedRows[n] : result.maximum.coincidences[n]);
     }
-    setAutoSizedText(lb3, QStringLiteral("Ближайщая дата тройного минимума  - ") + result.minimum.tripleDay);
-    setAutoSizedText(lb3max, QStringLiteral("Ближайщая дата тройного максимума  - ") + result.maximum.tripleDay);
+    setAutoSizedText(lb3, refined ? kRefinedNotice
+                                  : QStringLiteral("Ближайщая дата тройного минимума  - ") + result.minimum.tripleDay);
+    setAutoSizedText(lb3max, refined ? kRefinedNotice
+                                     : QStringLiteral("Ближайщая дата тройного максимума  - ")
+                                           + result.maximum.tripleDay);
 
     const SettingsRecord& settings = context_.settings();
     std::array<QString, 5> maxEntries;
@@ -247,20 +254,14 @@ void TfmSpecDays::refresh()
         }
     }
 
-    if (context_.algorithm() == Algorithm::Refined) {
-        for (int n = 0; n < 4; ++n) {
-            setAutoSizedText(minPairs[n], kRefinedRows[n]);
-            setAutoSizedText(maxPairs[n], kRefinedRows[n]);
-        }
-        setAutoSizedText(lb3, kRefinedNotice);
-        setAutoSizedText(lb3max, kRefinedNotice);
-    }
-
     const QDate birth = parseDateText(context_.currentBirthDate());
     for (int n = 0; n < kCriticalCount; ++n) {
-        QFont font = criticalDays[n]->font();
-        font.setBold(critical[n].rhythmCount() > 1);
-        criticalDays[n]->setFont(font);
+        const bool bold = critical[n].rhythmCount() > 1;
+        if (criticalDays[n]->font().bold() != bold) {
+            QFont font = criticalDays[n]->font();
+            font.setBold(bold);
+            criticalDays[n]->setFont(font);
+        }
         setAutoSizedText(criticalDays[n], CriticalDayText(birth, critical[n]));
     }
 

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QSet>
 #include <QTimer>
 #include <QWindow>
 
@@ -195,16 +196,31 @@ void onEvent(QObject* target, QEvent::Type type, std::function<void()> action)
     target->installEventFilter(new EventWatch(target, type, std::move(action)));
 }
 
+namespace {
+
+// Widgets that size themselves to their text whenever they are shown. A
+// set rather than a property: the check runs for every hidden label on
+// every day change.
+QSet<const QWidget*>& widgetsFittedOnShow()
+{
+    static QSet<const QWidget*> widgets;
+    return widgets;
+}
+
+} // namespace
+
 void fitToText(QWidget* widget)
 {
-    if (widget->window()->isVisible()) {
+    if (widget->isVisible()) {
         widget->adjustSize();
         return;
     }
-    if (!widget->property("velmoraFitOnShow").toBool()) {
-        widget->setProperty("velmoraFitOnShow", true);
-        onEvent(widget, QEvent::Show, [widget] { widget->adjustSize(); });
-    }
+    QSet<const QWidget*>& fittedOnShow = widgetsFittedOnShow();
+    if (fittedOnShow.contains(widget))
+        return;
+    fittedOnShow.insert(widget);
+    QObject::connect(widget, &QObject::destroyed, [widget] { widgetsFittedOnShow().remove(widget); });
+    onEvent(widget, QEvent::Show, [widget] { widget->adjustSize(); });
 }
 
 void setUpFixedWindow(QWidget* window, const QString& name, const QString& caption, QSize size)

@@ -68,9 +68,9 @@ void dragWindowBy(std::initializer_list<QWidget*> widgets);
 // receives an event of `type`; the event then goes on as usual.
 void onEvent(QObject* target, QEvent::Type type, std::function<void()> action);
 
-// Sizes a widget to its text: at once when its window is shown, otherwise
-// each time it is shown. Measuring text loads fonts, which a start-up should
-// not pay for windows it never opens.
+// Sizes a widget to its text: at once when it is visible, otherwise when it
+// is next shown. Measuring text loads fonts and lays the text out, which
+// neither a start-up nor a day change should pay for text nobody sees.
 void fitToText(QWidget* widget);
 
 // Name, caption, the program's font and a fixed client size of a window.

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -10,6 +11,11 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
+#include <functional>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace velmora {
 namespace {
@@ -89,6 +95,132 @@ TEST(SingleInstance, LockOfACrashedCopyDoesNotBlock)
     EXPECT_EQ(runOtherCopy(QStringLiteral("claim"), data.path(), runtime.path()), QStringLiteral("second"));
     QCoreApplication::processEvents();
     EXPECT_EQ(calls, 1);
+}
+
+// Sets an environment variable for the life of the guard.
+class EnvironmentGuard {
+public:
+    EnvironmentGuard(const char* name, const QByteArray& value)
+        : name_(name)
+        , had_(qEnvironmentVariableIsSet(name))
+        , old_(qgetenv(name))
+    {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+    ~EnvironmentGuard()
+    {
+        if (had_)
+            qputenv(name_, old_);
+        else
+            qunsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    bool had_;
+    QByteArray old_;
+};
+
+struct stat statusOf(const QString& path)
+{
+    struct stat status {};
+    ::lstat(QFile::encodeName(path).constData(), &status);
+    return status;
+}
+
+TEST(SingleInstance, WithoutASessionFolderTheLockLivesInAPrivateFolderOfThisUser)
+{
+    TempFolder temp, data;
+    const EnvironmentGuard noSession("XDG_RUNTIME_DIR", QByteArray());
+    const EnvironmentGuard tempFolder("TMPDIR", QFile::encodeName(temp.path()));
+    SingleInstance instance(data.path());
+    ASSERT_TRUE(instance.claim());
+    EXPECT_TRUE(instance.problem().isEmpty()) << instance.problem().toStdString();
+
+    const QString folder = privateRuntimeFallback();
+    EXPECT_TRUE(folder.startsWith(temp.path()));
+    EXPECT_EQ(QFileInfo(instance.lockFilePath()).absolutePath(), folder);
+    const struct stat status = statusOf(folder);
+    EXPECT_TRUE(S_ISDIR(status.st_mode));
+    EXPECT_EQ(status.st_mode & 07777, 0700u);
+    EXPECT_EQ(status.st_uid, ::geteuid());
+    EXPECT_TRUE(QFileInfo::exists(instance.lockFilePath()));
+}
+
+// Another user got there first: their folder, their link, their lock file.
+// None of it may stop the program from starting, and nothing goes into it.
+TEST(SingleInstance, ALockPlaceOwnedBySomeoneElseIsNeverTrusted)
+{
+    constexpr uid_t kOtherUser = 4242;
+    const bool root = ::geteuid() == 0; // only root can give a file away
+    TempFolder temp, data, elsewhere;
+    const EnvironmentGuard noSession("XDG_RUNTIME_DIR", QByteArray());
+    const EnvironmentGuard tempFolder("TMPDIR", QFile::encodeName(temp.path()));
+    const QString folder = privateRuntimeFallback();
+    const QString lockName = QStringLiteral("/velmora-") + dataFolderKey(data.path()) + QStringLiteral(".lock");
+
+    // The other user's lock, held while the program starts.
+    const auto holdLock = [](const QString& path) {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT, 0666);
+        EXPECT_GE(fd, 0);
+        EXPECT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+        return fd;
+    };
+    struct Case {
+        const char* what;
+        bool needsRoot;
+        std::function<int()> plant; // returns the held lock's descriptor
+    };
+    const Case cases[] = {
+        {"the folder is a link to the other user's folder", false,
+         [&] {
+             QFile::link(elsewhere.path(), folder);
+             return holdLock(elsewhere.path() + lockName);
+         }},
+        {"the folder belongs to the other user", true,
+         [&] {
+             QDir().mkpath(folder);
+             ::chmod(QFile::encodeName(folder).constData(), 0777);
+             const int fd = holdLock(folder + lockName);
+             EXPECT_EQ(::chown(QFile::encodeName(folder).constData(), kOtherUser, kOtherUser), 0);
+             return fd;
+         }},
+        {"the lock file in this user's folder belongs to the other user", true,
+         [&] {
+             QDir().mkpath(folder);
+             ::chmod(QFile::encodeName(folder).constData(), 0700);
+             const int fd = holdLock(folder + lockName);
+             EXPECT_EQ(::fchown(fd, kOtherUser, kOtherUser), 0);
+             return fd;
+         }},
+        {"the lock file is a link", false,
+         [&] {
+             QDir().mkpath(folder);
+             ::chmod(QFile::encodeName(folder).constData(), 0700);
+             QFile::link(elsewhere.path() + QStringLiteral("/theirs.lock"), folder + lockName);
+             return holdLock(elsewhere.path() + QStringLiteral("/theirs.lock"));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.needsRoot && !root)
+            continue;
+        QFile::remove(folder); // a link
+        QDir(folder).removeRecursively();
+        const int held = c.plant();
+        const QStringList elsewhereBefore = QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
+        SingleInstance instance(data.path());
+        EXPECT_TRUE(instance.claim()); // starts, unguarded
+        EXPECT_FALSE(instance.problem().isEmpty());
+        EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), elsewhereBefore);
+        ::close(held);
+        QFile::remove(elsewhere.path() + lockName);
+        QFile::remove(elsewhere.path() + QStringLiteral("/theirs.lock"));
+    }
 }
 
 TEST(SingleInstance, OneFolderByAnySpellingIsOneKey)
