@@ -268,6 +268,11 @@ void TGraphForm::paintDocument(QPainter& painter, const QRectF& area, Medium med
         ? GraphDocumentLook{Qt::white, Qt::black, 0.5, 1.2}
         : GraphDocumentLook{toQColor(settings.BackgroundColor), toQColor(settings.TextColor), 1, 1};
 
+    // A bad birth date stops the document before anything is drawn.
+    const std::vector<ShownCurve> curves = shownCurves();
+    const std::int32_t day =
+        curves.empty() ? 0 : ComputeDayNumber(context_.currentBirthDate(), context_.viewedDate());
+
     painter.save();
     painter.translate(area.left() + (area.width() - kGraphWidth * scale) / 2, area.top());
     painter.scale(scale, scale);
@@ -284,14 +289,10 @@ void TGraphForm::paintDocument(QPainter& painter, const QRectF& area, Medium med
 
     // One curve point per target pixel at least.
     const int pointsPerUnit = std::max(1, static_cast<int>(std::ceil(scale * painter.device()->devicePixelRatioF())));
-    const std::vector<ShownCurve> curves = shownCurves();
-    if (!curves.empty()) {
-        const std::int32_t day = ComputeDayNumber(context_.currentBirthDate(), context_.viewedDate());
-        painter.setClipRect(QRect(0, 0, kGraphWidth, kGraphHeight));
-        for (const ShownCurve& curve : curves)
-            DrawCurveOutline(painter, GraphCurveOutline(curve.rhythm, context_.algorithm(), day, pointsPerUnit),
-                             toQColor(curve.color), look.curveWidth);
-    }
+    painter.setClipRect(QRect(0, 0, kGraphWidth, kGraphHeight));
+    for (const ShownCurve& curve : curves)
+        DrawCurveOutline(painter, GraphCurveOutline(curve.rhythm, context_.algorithm(), day, pointsPerUnit),
+                         toQColor(curve.color), look.curveWidth);
     painter.restore();
 }
 

@@ -82,17 +82,22 @@ bool closerTo(const QColor& pixel, const QColor& a, const QColor& b)
     return distance(a) < distance(b);
 }
 
-// Runs of `color` along a row between two columns.
-int runsAlongRow(const QImage& image, int y, int from, int to, const QColor& color, const QColor& background)
+// Runs of `color` at least `shortest` pixels long along a row between two
+// columns: the dashes, not the week ticks crossing them.
+int dashesAlongRow(const QImage& image, int y, int from, int to, int shortest, const QColor& color,
+                   const QColor& background)
 {
-    int runs = 0;
-    bool inside = false;
-    for (int x = from; x <= to; ++x) {
-        const bool on = closerTo(image.pixelColor(x, y), color, background);
-        runs += on && !inside;
-        inside = on;
+    int dashes = 0;
+    int run = 0;
+    for (int x = from; x <= to + 1; ++x) {
+        if (x <= to && closerTo(image.pixelColor(x, y), color, background)) {
+            ++run;
+            continue;
+        }
+        dashes += run >= shortest;
+        run = 0;
     }
-    return runs;
+    return dashes;
 }
 
 int countColor(const QImage& image, const QRect& area, const QColor& color)
@@ -178,13 +183,13 @@ TEST_F(GraphDocumentTest, The50PercentDashesAreAsLongAsInTheWindow)
     for (QCheckBox* box : {form.cl1, form.cl2, form.cl3})
         box->setChecked(false);
     const QImage window = form.renderDrawing();
-    const int windowDashes = runsAlongRow(window, 150, 110, 597, text(), background());
+    const int windowDashes = dashesAlongRow(window, 150, 110, 597, 10, text(), background());
     ASSERT_GE(windowDashes, 20);
 
     const QImage picture = form.renderDocument(2, Medium::Picture);
-    EXPECT_EQ(runsAlongRow(picture, (kHeading + 150) * 2, 220, 1195, text(), background()), windowDashes);
+    EXPECT_EQ(dashesAlongRow(picture, (kHeading + 150) * 2, 220, 1195, 20, text(), background()), windowDashes);
     const QImage paper = form.renderDocument(3, Medium::Paper);
-    EXPECT_EQ(runsAlongRow(paper, (kHeading + 150) * 3 + 1, 330, 1793, Qt::black, Qt::white), windowDashes);
+    EXPECT_EQ(dashesAlongRow(paper, (kHeading + 150) * 3 + 1, 330, 1793, 30, Qt::black, Qt::white), windowDashes);
 }
 
 TEST_F(GraphDocumentTest, LegendNamesTheShownCurvesInTheirColours)
