@@ -102,7 +102,7 @@ TEST_F(CriticalDaysPageTest, AnOrdinaryDayAtExactly50PercentIsListedItself)
     const char* expected[] = {"18.12.2026 -  эмо", "19.12.2026 -  физ", "23.12.2026 -  инт",
                               "31.12.2026 -  физ", "01.01.2027 -  эмо", "08.01.2027 -  инт"};
     for (int n = 0; n < 6; ++n)
-        EXPECT_EQ(window.criticalDays[n]->text(), QString::fromUtf8(expected[n])) << n;
+        EXPECT_EQ(window.criticalDays[n]->text().toStdString(), expected[n]) << n;
 }
 
 } // namespace
