@@ -286,6 +286,13 @@ void TGraphForm::paintDocument(QPainter& painter, const QRectF& area, Medium med
     painter.translate(0, kHeadingHeight);
     PaintGraphDocumentFrame(painter, look, font_);
     PaintGraphLegend(painter, QRectF(0, kGraphHeight, kGraphWidth, kLegendHeight), documentLegend(), look);
+    if (medium == Medium::Paper) {
+        // The drawing's edge, where the window has its bevel.
+        painter.setPen(QPen(look.text, look.frameWidth));
+        painter.setBrush(Qt::NoBrush);
+        const qreal half = look.frameWidth / 2;
+        painter.drawRect(QRectF(-half, -half, kGraphWidth + look.frameWidth, kGraphHeight + look.frameWidth));
+    }
 
     // One curve point per target pixel at least.
     const int pointsPerUnit = std::max(1, static_cast<int>(std::ceil(scale * painter.device()->devicePixelRatioF())));

@@ -260,17 +260,28 @@ void PaintGraphLegend(QPainter& painter, const QRectF& strip, const std::vector<
     painter.setFont(uiFont(13));
     const QFontMetricsF metrics(painter.font());
 
-    // Rows first, so that they can be centred together.
-    std::vector<std::vector<std::pair<const GraphLegendEntry*, qreal>>> rows(1);
-    qreal x = kMargin;
+    // One row when all fit, else two aligned columns; the rows are centred
+    // together in the strip.
+    std::vector<qreal> widths;
+    qreal oneRow = kMargin;
     for (const GraphLegendEntry& entry : entries) {
-        const qreal width = kSample + kSampleGap + metrics.horizontalAdvance(entry.name);
-        if (x > kMargin && x + width > strip.width() - kMargin) {
-            rows.emplace_back();
-            x = kMargin;
+        widths.push_back(kSample + kSampleGap + metrics.horizontalAdvance(entry.name));
+        oneRow += widths.back() + kEntryGap;
+    }
+    std::vector<std::vector<std::pair<const GraphLegendEntry*, qreal>>> rows(1);
+    if (oneRow - kEntryGap <= strip.width() - kMargin) {
+        qreal x = kMargin;
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            rows[0].emplace_back(&entries[i], x);
+            x += widths[i] + kEntryGap;
         }
-        rows.back().emplace_back(&entry, x);
-        x += width + kEntryGap;
+    } else {
+        qreal firstColumn = 0;
+        for (std::size_t i = 0; i < entries.size(); i += 2)
+            firstColumn = std::max(firstColumn, widths[i]);
+        rows.resize((entries.size() + 1) / 2);
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            rows[i / 2].emplace_back(&entries[i], i % 2 == 0 ? kMargin : kMargin + firstColumn + kEntryGap);
     }
     const qreal top = strip.top() + (strip.height() - kRowHeight * rows.size()) / 2;
     for (std::size_t r = 0; r < rows.size(); ++r) {
