@@ -88,8 +88,8 @@ std::vector<QPointF> GraphCurveOutline(Rhythm rhythm, Algorithm algorithm, std::
 void DrawCurveOutline(QPainter& painter, const std::vector<QPointF>& points, const QColor& color, qreal width);
 
 // What colour is which curve, in a strip under the drawing: a short line
-// and the name, each in the curve's colour, flowing left to right and
-// wrapping into a second row, the rows centred in the strip.
+// and the name, each in the curve's colour; one row when all fit, else two
+// aligned columns, the rows centred in the strip.
 struct GraphLegendEntry {
     QString name;
     QColor color;
