@@ -1,6 +1,6 @@
-// Critical days from the zeros of the sines against the fast special-days
-// search, both as the special-days window runs them (texts included), and a
-// plain day-by-day scan for scale.
+// Critical days from the multiples of the half periods against the fast
+// special-days search, both as the special-days window runs them (texts
+// included), and a plain day-by-day scan of the same rule for scale.
 //
 //   bench_critical        time all three per start day, print the ratios
 #include "RatioReporter.h"
@@ -48,7 +48,7 @@ void fastSpecialDays(benchmark::State& state, std::int32_t start, Algorithm algo
         benchmark::DoNotOptimize(SpecialDaysTexts(kBirth, FindSpecialDays(start, algorithm)));
 }
 
-// Every day tested by the definition until thirty critical days are found.
+// Every day tested by the same rule until thirty critical days are found.
 void scannedCriticalDays(benchmark::State& state, std::int32_t start, Algorithm algorithm)
 {
     for (auto _ : state) {

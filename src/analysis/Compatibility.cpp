@@ -1,5 +1,6 @@
 #include "analysis/Compatibility.h"
 
+#include "analysis/HalfPeriods.h"
 #include "core/DateText.h"
 #include "core/Errors.h"
 
@@ -10,27 +11,13 @@ namespace velmora {
 
 namespace {
 
-struct HalfPeriod {
-    std::int64_t scale;    // fixed-point units per day
-    std::int64_t ordinary; // half the period in those units
-    std::int64_t refined;
-};
-
-// Index by rhythm: physical, emotional, intellectual. The emotional rhythm
-// needs one more digit for 28.4261 / 2.
-constexpr HalfPeriod kHalfPeriods[3] = {
-    {10000, 115000, 118442},
-    {100000, 1400000, 1421305},
-    {10000, 165000, 165819},
-};
-
 // r / H of one rhythm: 1 in step, 0 half a period apart.
 long double stepRatio(std::int64_t days, int rhythm, Algorithm algorithm, std::int64_t& halfPeriod)
 {
-    const HalfPeriod& c = kHalfPeriods[rhythm];
-    halfPeriod = algorithm == Algorithm::Ordinary ? c.ordinary : c.refined;
+    const FixedHalfPeriod c = fixedHalfPeriod(static_cast<Rhythm>(rhythm), algorithm);
+    halfPeriod = c.units;
     std::int64_t scaled = 0;
-    if (__builtin_mul_overflow(days, c.scale, &scaled))
+    if (__builtin_mul_overflow(days, c.unitsPerDay, &scaled))
         throw RangeError(QStringLiteral("Разница в %1 дней слишком велика для сравнения").arg(days));
     const std::int64_t m = scaled % (2 * halfPeriod);
     const std::int64_t r = std::llabs(m - halfPeriod);

@@ -1,12 +1,12 @@
 #include "analysis/CriticalDays.h"
 
+#include "analysis/HalfPeriods.h"
 #include "analysis/SpecialDays.h"
 #include "core/DateText.h"
 #include "core/Errors.h"
 
 #include <QStringList>
-#include <cmath>
-#include <limits>
+#include <algorithm>
 
 namespace velmora {
 
@@ -14,74 +14,37 @@ namespace {
 
 constexpr Rhythm kRhythms[3] = {Rhythm::Physical, Rhythm::Emotional, Rhythm::Intellectual};
 
-// A level is 50*sin(d*k)+50 with the product in 80-bit precision: for
-// |d| < 2^31 its sign against 50 is that of the exact sine wherever d lies
-// more than some 2e-10 day from a zero, and the zeros below are placed to
-// about 1e-9 day. Within this distance of a whole day the calculator's own
-// level decides.
-constexpr long double kBorderline = 1.0e-6L;
-constexpr long double kPi = 3.14159265358979323846264338327950288L;
-
-int levelSide(Rhythm rhythm, std::int64_t day, Algorithm algorithm)
+// Rounding toward minus infinity, for a positive divisor; day numbers and
+// their fixed-point products are negative before the birth day.
+std::int64_t floorDiv(std::int64_t value, std::int64_t divisor)
 {
-    const double level = RhythmLevel(rhythm, checkedInt32(day), algorithm);
-    return (level > 50.0) - (level < 50.0);
+    const std::int64_t quotient = value / divisor;
+    return (value % divisor < 0) ? quotient - 1 : quotient;
 }
 
-// The critical days of one rhythm in ascending order, one per zero of its
-// sine: the sine of d*k vanishes at d = m*pi/k for every whole m.
-class ZeroWalker {
+std::int64_t ceilDiv(std::int64_t value, std::int64_t divisor)
+{
+    return -floorDiv(-value, divisor);
+}
+
+// The critical days of one rhythm in ascending order, one per multiple k*H
+// of its half period H: the day that holds the moment k*H. A half period is
+// longer than a day, so no two moments share a day. A product is at most
+// 2^31 days at 10^5 units a day, far inside 64 bits.
+class HalfPeriodWalker {
 public:
-    ZeroWalker(Rhythm rhythm, Algorithm algorithm, std::int64_t startDay)
-        : rhythm_(rhythm)
-        , algorithm_(algorithm)
-        , halfPeriod_(kPi / AngularStep(rhythm, algorithm))
-        , start_(startDay)
+    HalfPeriodWalker(Rhythm rhythm, Algorithm algorithm, std::int64_t startDay)
+        : period_(fixedHalfPeriod(rhythm, algorithm))
+        , moment_(ceilDiv(startDay * period_.unitsPerDay, period_.units))
     {
-        // A zero more than a day before the start gives only earlier days.
-        const long double first = static_cast<long double>(startDay - 1) / halfPeriod_;
-        zero_ = llrintl(first);
-        if (static_cast<long double>(zero_) < first)
-            ++zero_;
-        advance();
     }
 
-    std::int64_t day() const { return day_; }
-
-    void advance()
-    {
-        do {
-            day_ = dayOfZero(zero_++);
-        } while (day_ < start_);
-    }
+    std::int64_t day() const { return floorDiv(moment_ * period_.units, period_.unitsPerDay); }
+    void advance() { ++moment_; }
 
 private:
-    std::int64_t dayOfZero(std::int64_t m) const
-    {
-        // llrintl rounds to nearest without touching the floating-point
-        // environment, unlike nearbyintl, floorl and ceill, which made the
-        // whole search several times slower.
-        const long double at = static_cast<long double>(m) * halfPeriod_;
-        const std::int64_t nearest = llrintl(at);
-        // Well between two days: the level passes 50 % after the earlier one.
-        if (fabsl(at - static_cast<long double>(nearest)) >= kBorderline)
-            return static_cast<long double>(nearest) > at ? nearest - 1 : nearest;
-        // The zero sits on the day n itself. The days on either side are a
-        // whole day from it, far on their sides; n's own level says whether
-        // the level passes 50 % on n, after n (n critical) or before it
-        // (n - 1 critical). The sine rises through even zeros.
-        const std::int64_t n = nearest;
-        const int after = (m % 2 == 0) ? 1 : -1;
-        const int side = levelSide(rhythm_, n, algorithm_);
-        return side == after ? n - 1 : n;
-    }
-
-    Rhythm rhythm_;
-    Algorithm algorithm_;
-    long double halfPeriod_;
-    std::int64_t start_;
-    std::int64_t zero_ = 0;
-    std::int64_t day_ = 0;
+    FixedHalfPeriod period_;
+    std::int64_t moment_;
 };
 
 } // namespace
@@ -105,11 +68,10 @@ bool CriticalDay::operator==(const CriticalDay& other) const
 
 bool IsCriticalDay(Rhythm rhythm, std::int32_t day, Algorithm algorithm)
 {
-    const double today = RhythmLevel(rhythm, day, algorithm);
-    if (today == 50.0)
-        return true;
-    const double next = RhythmLevel(rhythm, checkedInt32(std::int64_t(day) + 1), algorithm);
-    return (today < 50.0 && next > 50.0) || (today > 50.0 && next < 50.0);
+    // The first moment at or after the start of the day falls before its end.
+    const FixedHalfPeriod period = fixedHalfPeriod(rhythm, algorithm);
+    const std::int64_t dayStart = std::int64_t(day) * period.unitsPerDay;
+    return ceilDiv(dayStart, period.units) * period.units < dayStart + period.unitsPerDay;
 }
 
 std::vector<CriticalDay> NextCriticalDays(std::int32_t startDay, int count, Algorithm algorithm)
@@ -118,23 +80,18 @@ std::vector<CriticalDay> NextCriticalDays(std::int32_t startDay, int count, Algo
     if (count <= 0)
         return days;
     days.reserve(static_cast<std::size_t>(count));
-    ZeroWalker walkers[3] = {ZeroWalker(kRhythms[0], algorithm, startDay),
-                             ZeroWalker(kRhythms[1], algorithm, startDay),
-                             ZeroWalker(kRhythms[2], algorithm, startDay)};
+    HalfPeriodWalker walkers[3] = {HalfPeriodWalker(kRhythms[0], algorithm, startDay),
+                                   HalfPeriodWalker(kRhythms[1], algorithm, startDay),
+                                   HalfPeriodWalker(kRhythms[2], algorithm, startDay)};
     while (static_cast<int>(days.size()) < count) {
-        std::int64_t next = std::numeric_limits<std::int64_t>::max();
-        for (const ZeroWalker& walker : walkers)
-            next = std::min(next, walker.day());
-        // The definition looks at the next day too; it must exist.
-        checkedInt32(next + 1);
-        bool critical[3] = {};
+        const std::int64_t dayOf[3] = {walkers[0].day(), walkers[1].day(), walkers[2].day()};
+        const std::int64_t next = std::min({dayOf[0], dayOf[1], dayOf[2]});
+        CriticalDay day{checkedInt32(next), dayOf[0] == next, dayOf[1] == next, dayOf[2] == next};
         for (int r = 0; r < 3; ++r) {
-            if (walkers[r].day() == next) {
-                critical[r] = true;
+            if (dayOf[r] == next)
                 walkers[r].advance();
-            }
         }
-        days.push_back({static_cast<std::int32_t>(next), critical[0], critical[1], critical[2]});
+        days.push_back(day);
     }
     return days;
 }

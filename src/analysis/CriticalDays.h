@@ -1,9 +1,11 @@
 #pragma once
-// Critical days: the days on which a rhythm's level passes 50 %.
+// Critical days: the days on which a rhythm passes 50 %.
 //
-// A day is critical for a rhythm when its level is exactly 50 %, or when the
-// level lies on one side of 50 % on that day and on the other side on the
-// next day. Levels are the calculator's own, under either algorithm.
+// A rhythm of period P passes 50 % at the moments t = k*P/2 after birth
+// (k whole); day d is critical for it when such a moment lies within the
+// day, d <= t < d + 1. Decided in whole numbers with the half periods in
+// fixed point, so no day depends on rounding: under the ordinary algorithm
+// a day whose level is exactly 50 % is that day itself.
 #include "core/Calc.h"
 
 #include <QDate>
@@ -24,15 +26,16 @@ struct CriticalDay {
     bool operator==(const CriticalDay& other) const;
 };
 
-// The definition itself, from the levels of the day and the next day.
-// Throws RangeError when the next day leaves the 32-bit range.
+// The definition itself, for the three main rhythms (RangeError for the
+// creative one).
 bool IsCriticalDay(Rhythm rhythm, std::int32_t day, Algorithm algorithm);
 
 // The first `count` days from startDay on (the start day included) that are
 // critical for at least one of the three main rhythms, in ascending order,
-// each with every rhythm critical on it. Found from the zeros of the sines,
-// at whole multiples of half a period, without scanning the days between.
-// Throws RangeError when a day found would leave the 32-bit range.
+// each with every rhythm critical on it. Found from the multiples of the
+// half periods, without scanning the days between. Throws RangeError only
+// when fewer than `count` such days are left before the end of the 32-bit
+// day range.
 std::vector<CriticalDay> NextCriticalDays(std::int32_t startDay, int count, Algorithm algorithm);
 
 // "dd.mm.yyyy -  физ"; two or three rhythms joined by "+":

@@ -26,6 +26,7 @@
 #include <QShortcut>
 #include <QShowEvent>
 #include <algorithm>
+#include <cmath>
 
 namespace velmora {
 
@@ -163,6 +164,28 @@ void TGraphForm::applyLegend()
     }
 }
 
+std::vector<TGraphForm::ShownCurve> TGraphForm::shownCurves() const
+{
+    const SettingsRecord& settings = context_.settings();
+    const struct {
+        QCheckBox* box;
+        Rhythm rhythm;
+        Color color;
+    } curves[] = {
+        {cl1, Rhythm::Physical, settings.PhysicalColor},
+        {cl2, Rhythm::Emotional, settings.EmotionalColor},
+        {cl3, Rhythm::Intellectual, settings.IntellectualColor},
+        {cb4, Rhythm::Creative, settings.CreativeColor},
+    };
+    const bool creative = context_.algorithm() == Algorithm::Ordinary;
+    std::vector<ShownCurve> shown;
+    for (const auto& curve : curves) {
+        if (curve.box->isChecked() && (curve.rhythm != Rhythm::Creative || creative))
+            shown.push_back({curve.rhythm, curve.color});
+    }
+    return shown;
+}
+
 void TGraphForm::paintDrawing(QPainter& painter)
 {
     const SettingsRecord& settings = context_.settings();
@@ -170,23 +193,8 @@ void TGraphForm::paintDrawing(QPainter& painter)
     PaintGraphFrame(painter, colors, font_);
 
     const Algorithm algorithm = context_.algorithm();
-    struct Curve {
-        QCheckBox* box;
-        Rhythm rhythm;
-        Color color;
-    };
-    const Curve curves[] = {
-        {cl1, Rhythm::Physical, settings.PhysicalColor},
-        {cl2, Rhythm::Emotional, settings.EmotionalColor},
-        {cl3, Rhythm::Intellectual, settings.IntellectualColor},
-        {cb4, Rhythm::Creative, settings.CreativeColor},
-    };
     std::optional<std::int32_t> day;
-    for (const Curve& curve : curves) {
-        if (!curve.box->isChecked())
-            continue;
-        if (curve.rhythm == Rhythm::Creative && algorithm != Algorithm::Ordinary)
-            continue;
+    for (const ShownCurve& curve : shownCurves()) {
         if (!day) // the first curve meets a bad birth date
             day = ComputeDayNumber(context_.currentBirthDate(), context_.viewedDate());
         DrawCurve(painter, curvePoints(curve.rhythm, algorithm, *day), toQColor(curve.color));
@@ -216,7 +224,7 @@ QImage TGraphForm::renderDrawing()
 
 QSize TGraphForm::documentSize(qreal scale)
 {
-    return QSize(qRound(kGraphWidth * scale), qRound((kHeadingHeight + kGraphHeight) * scale));
+    return QSize(qRound(kGraphWidth * scale), qRound((kHeadingHeight + kGraphHeight + kLegendHeight) * scale));
 }
 
 QString TGraphForm::documentCaption() const
@@ -226,38 +234,81 @@ QString TGraphForm::documentCaption() const
 
 QString TGraphForm::documentPeriod() const
 {
-    // The drawing runs from 10 days before the viewed day to 50 days after it.
+    // The drawing runs from 10 days before the viewed day; its last whole
+    // day, the one its readout reaches, is 49 days after it.
     const QDate viewed = context_.viewedDate();
-    return formatDateText(viewed.addDays(-10)) + QStringLiteral(" – ") + formatDateText(viewed.addDays(50));
+    return formatDateText(viewed.addDays(-10)) + QStringLiteral(" – ") + formatDateText(viewed.addDays(49));
 }
 
-void TGraphForm::paintDocument(QPainter& painter, const QRectF& area)
+std::vector<GraphLegendEntry> TGraphForm::documentLegend() const
 {
-    const qreal height = kHeadingHeight + kGraphHeight;
+    std::vector<GraphLegendEntry> entries;
+    for (const ShownCurve& curve : shownCurves()) {
+        QString name;
+        switch (curve.rhythm) {
+        case Rhythm::Physical: name = lbFiz->text(); break;
+        case Rhythm::Emotional: name = lbEm->text(); break;
+        case Rhythm::Intellectual: name = lbInt->text(); break;
+        // The window's note about the algorithm means nothing on paper.
+        case Rhythm::Creative: name = QStringLiteral("Творческая активность (интуиция)"); break;
+        }
+        entries.push_back({name, toQColor(curve.color)});
+    }
+    return entries;
+}
+
+void TGraphForm::paintDocument(QPainter& painter, const QRectF& area, Medium medium)
+{
+    const qreal height = kHeadingHeight + kGraphHeight + kLegendHeight;
     const qreal scale = std::min(area.width() / kGraphWidth, area.height() / height);
     const SettingsRecord& settings = context_.settings();
+    // On paper the lines of the frame are finer than the curves, which
+    // carry the colours a black-and-white printer turns into greys.
+    const GraphDocumentLook look = medium == Medium::Paper
+        ? GraphDocumentLook{Qt::white, Qt::black, 0.5, 1.2}
+        : GraphDocumentLook{toQColor(settings.BackgroundColor), toQColor(settings.TextColor), 1, 1};
+
+    // A bad birth date stops the document before anything is drawn.
+    const std::vector<ShownCurve> curves = shownCurves();
+    const std::int32_t day =
+        curves.empty() ? 0 : ComputeDayNumber(context_.currentBirthDate(), context_.viewedDate());
 
     painter.save();
     painter.translate(area.left() + (area.width() - kGraphWidth * scale) / 2, area.top());
     painter.scale(scale, scale);
-    painter.fillRect(QRect(0, 0, kGraphWidth, kHeadingHeight), toQColor(settings.BackgroundColor));
-    painter.setPen(toQColor(settings.TextColor));
+    painter.fillRect(QRect(0, 0, kGraphWidth, kHeadingHeight), look.background);
+    painter.setPen(look.text);
     painter.setFont(uiFont(16, true));
     painter.drawText(QRect(8, 3, kGraphWidth - 16, 20), Qt::AlignLeft | Qt::AlignVCenter, documentCaption());
     painter.setFont(uiFont(13));
     painter.drawText(QRect(8, 23, kGraphWidth - 16, 18), Qt::AlignLeft | Qt::AlignVCenter, documentPeriod());
+
     painter.translate(0, kHeadingHeight);
+    PaintGraphDocumentFrame(painter, look, font_);
+    PaintGraphLegend(painter, QRectF(0, kGraphHeight, kGraphWidth, kLegendHeight), documentLegend(), look);
+    if (medium == Medium::Paper) {
+        // The drawing's edge, where the window has its bevel.
+        painter.setPen(QPen(look.text, look.frameWidth));
+        painter.setBrush(Qt::NoBrush);
+        const qreal half = look.frameWidth / 2;
+        painter.drawRect(QRectF(-half, -half, kGraphWidth + look.frameWidth, kGraphHeight + look.frameWidth));
+    }
+
+    // One curve point per target pixel at least.
+    const int pointsPerUnit = std::max(1, static_cast<int>(std::ceil(scale * painter.device()->devicePixelRatioF())));
     painter.setClipRect(QRect(0, 0, kGraphWidth, kGraphHeight));
-    paintDrawing(painter);
+    for (const ShownCurve& curve : curves)
+        DrawCurveOutline(painter, GraphCurveOutline(curve.rhythm, context_.algorithm(), day, pointsPerUnit),
+                         toQColor(curve.color), look.curveWidth);
     painter.restore();
 }
 
-QImage TGraphForm::renderDocument(qreal scale)
+QImage TGraphForm::renderDocument(qreal scale, Medium medium)
 {
     QImage image(documentSize(scale), QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    paintDocument(painter, QRectF(QPointF(0, 0), QSizeF(image.size())));
+    paintDocument(painter, QRectF(QPointF(0, 0), QSizeF(image.size())), medium);
     return image;
 }
 
@@ -273,9 +324,9 @@ void TGraphForm::saveDrawing(const QString& path)
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
                                          QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
         QPainter painter(&writer);
-        paintDocument(painter, QRectF(0, 0, writer.width(), writer.height()));
+        paintDocument(painter, QRectF(0, 0, writer.width(), writer.height()), Medium::Paper);
     } else {
-        const QImage image = renderDocument(kPictureScale);
+        const QImage image = renderDocument(kPictureScale, Medium::Picture);
         if (!image.save(&buffer, "PNG"))
             throw IoError(QStringLiteral("Не удаётся записать картинку %1").arg(QDir::toNativeSeparators(path)));
     }
@@ -289,7 +340,7 @@ void TGraphForm::printDrawing(QPrinter& printer)
     QPainter painter;
     if (!painter.begin(&printer))
         throw IoError(QStringLiteral("Не удаётся начать печать"));
-    paintDocument(painter, QRectF(QPointF(0, 0), QSizeF(printer.width(), printer.height())));
+    paintDocument(painter, QRectF(QPointF(0, 0), QSizeF(printer.width(), printer.height())), Medium::Paper);
 }
 
 void TGraphForm::saveDrawingAs()

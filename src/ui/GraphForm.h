@@ -41,19 +41,25 @@ public:
     QImage renderDrawing();
 
     // The drawing for files and paper: a heading with the profile's caption
-    // and the shown period above the drawing, all painted afresh at the
-    // target's scale.
+    // and the shown period above the drawing, a legend of the shown curves
+    // under it, all drawn afresh at the target's resolution. A picture keeps
+    // the window's colours; paper is white with dark lines and texts.
+    enum class Medium { Picture, Paper };
     static constexpr int kHeadingHeight = 44;
+    static constexpr int kLegendHeight = 44;
     static QSize documentSize(qreal scale);
     // Scaled to fit `area` and centred across it. Throws DateConversionError
     // for a bad birth date.
-    void paintDocument(QPainter& painter, const QRectF& area);
-    QImage renderDocument(qreal scale);
+    void paintDocument(QPainter& painter, const QRectF& area, Medium medium);
+    QImage renderDocument(qreal scale, Medium medium = Medium::Picture);
     // The heading's two lines: caption, and the first and last day shown.
     QString documentCaption() const;
     QString documentPeriod() const;
-    // A PNG at twice the window's size, or a one-page PDF when the name
-    // ends in ".pdf". Throws IoError when the file cannot be written.
+    // The legend's names and colours, in drawing order.
+    std::vector<GraphLegendEntry> documentLegend() const;
+    // A picture PNG at twice the window's size, or a one-page PDF on paper
+    // when the name ends in ".pdf". Throws IoError when the file cannot be
+    // written.
     static constexpr qreal kPictureScale = 2;
     void saveDrawing(const QString& path);
     // One page, the document fitted into the printable area.
@@ -99,6 +105,12 @@ private:
     friend class GraphArea;
     void paintArea(QPainter& painter);
     void curveToggled();
+    // The checked curves that the algorithm has, in drawing order.
+    struct ShownCurve {
+        Rhythm rhythm;
+        Color color;
+    };
+    std::vector<ShownCurve> shownCurves() const;
     // Mouse moves and exposes repaint the same curves; each rhythm keeps
     // the points of its last day.
     const std::vector<QPoint>& curvePoints(Rhythm rhythm, Algorithm algorithm, std::int32_t day);

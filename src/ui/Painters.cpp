@@ -4,9 +4,12 @@
 #include "core/Calc.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPen>
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace velmora {
 
@@ -180,6 +183,118 @@ void DrawGraphReadout(QPainter& painter, const GraphReadout& readout, const Grap
     painter.setPen(toQColor(colors.text));
     drawOpaqueText(painter, 554, 286, readout.dayText, background);
     drawOpaqueText(painter, 2, 286, readout.percentText, background);
+    painter.restore();
+}
+
+void PaintGraphDocumentFrame(QPainter& painter, const GraphDocumentLook& look, const QFont& font)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.fillRect(QRectF(0, 0, kGraphWidth, kGraphHeight), look.background);
+
+    // Flat caps: each line covers exactly the window's pixels.
+    QPen line(look.text, look.frameWidth, Qt::SolidLine, Qt::FlatCap);
+    QPen dashed = line;
+    // A dash pattern counts in pen widths; the window's is 18 pixels on, 6 off.
+    dashed.setDashPattern({18 / look.frameWidth, 6 / look.frameWidth});
+    painter.setPen(dashed);
+    painter.drawLine(QPointF(1, 150.5), QPointF(598, 150.5));
+
+    painter.setPen(line);
+    painter.drawLine(QPointF(100.5, 0), QPointF(100.5, 300));
+
+    painter.setFont(font);
+    for (int i = 1; i <= 8; ++i) {
+        const qreal x = 70 * i - 40 + 0.5;
+        painter.drawLine(QPointF(x, 145), QPointF(x, 155));
+        if (i != 2)
+            drawOpaqueText(painter, 70 * i - 43, 158, IntText(i - 2), look.background);
+    }
+    drawOpaqueText(painter, 560, 156, QStringLiteral("недели"), look.background);
+    drawOpaqueText(painter, 71, 0, QStringLiteral("100%"), look.background);
+    drawOpaqueText(painter, 77, 145, QStringLiteral("50%"), look.background);
+    drawOpaqueText(painter, 83, 288, QStringLiteral("0%"), look.background);
+    painter.restore();
+}
+
+std::vector<QPointF> GraphCurveOutline(Rhythm rhythm, Algorithm algorithm, std::int32_t dayNumber,
+                                       int pointsPerUnit)
+{
+    // The window's phase K*d + K*i/10 with i counted in finer steps.
+    const int perUnit = std::max(1, pointsPerUnit);
+    const long double step = AngularStep(rhythm, algorithm);
+    const long double base = step * static_cast<long double>(dayNumber);
+    const long double stepsPerDay = 10.0L * perUnit;
+    std::vector<QPointF> points;
+    points.reserve(static_cast<std::size_t>(kGraphWidth * perUnit + 1));
+    for (int j = -100 * perUnit; j <= 500 * perUnit; ++j) {
+        const long double offset = static_cast<long double>(j) / stepsPerDay;
+        const long double phase = base + step * static_cast<long double>(j) / stepsPerDay;
+        points.emplace_back(static_cast<double>(100.5L + 10.0L * offset),
+                            static_cast<double>(150.5L - 149.0L * graphSine(phase)));
+    }
+    return points;
+}
+
+void DrawCurveOutline(QPainter& painter, const std::vector<QPointF>& points, const QColor& color, qreal width)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPolyline(points.data(), static_cast<int>(points.size()));
+    painter.restore();
+}
+
+void PaintGraphLegend(QPainter& painter, const QRectF& strip, const std::vector<GraphLegendEntry>& entries,
+                      const GraphDocumentLook& look)
+{
+    constexpr qreal kMargin = 12;
+    constexpr qreal kSample = 22;   // the short line before each name
+    constexpr qreal kSampleGap = 6;
+    constexpr qreal kEntryGap = 22;
+    constexpr qreal kRowHeight = 18;
+
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.fillRect(strip, look.background);
+    painter.setFont(uiFont(13));
+    const QFontMetricsF metrics(painter.font());
+
+    // One row when all fit, else two aligned columns; the rows are centred
+    // together in the strip.
+    std::vector<qreal> widths;
+    qreal oneRow = kMargin;
+    for (const GraphLegendEntry& entry : entries) {
+        widths.push_back(kSample + kSampleGap + metrics.horizontalAdvance(entry.name));
+        oneRow += widths.back() + kEntryGap;
+    }
+    std::vector<std::vector<std::pair<const GraphLegendEntry*, qreal>>> rows(1);
+    if (oneRow - kEntryGap <= strip.width() - kMargin) {
+        qreal x = kMargin;
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            rows[0].emplace_back(&entries[i], x);
+            x += widths[i] + kEntryGap;
+        }
+    } else {
+        qreal firstColumn = 0;
+        for (std::size_t i = 0; i < entries.size(); i += 2)
+            firstColumn = std::max(firstColumn, widths[i]);
+        rows.resize((entries.size() + 1) / 2);
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            rows[i / 2].emplace_back(&entries[i], i % 2 == 0 ? kMargin : kMargin + firstColumn + kEntryGap);
+    }
+    const qreal top = strip.top() + (strip.height() - kRowHeight * rows.size()) / 2;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const qreal middle = top + kRowHeight * (r + 0.5);
+        for (const auto& [entry, left] : rows[r]) {
+            painter.setPen(QPen(entry->color, look.curveWidth * 2, Qt::SolidLine, Qt::FlatCap));
+            painter.drawLine(QPointF(strip.left() + left, middle), QPointF(strip.left() + left + kSample, middle));
+            painter.setPen(entry->color);
+            const QRectF cell(strip.left() + left + kSample + kSampleGap, middle - kRowHeight / 2,
+                              metrics.horizontalAdvance(entry->name) + 1, kRowHeight);
+            painter.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, entry->name);
+        }
+    }
     painter.restore();
 }
 

@@ -8,6 +8,8 @@
 #include <QDate>
 #include <QFont>
 #include <QPoint>
+#include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -59,6 +61,41 @@ GraphReadout graphReadout(const QDate& viewedDate, int x, int y);
 
 void DrawGraphReadout(QPainter& painter, const GraphReadout& readout, const GraphColors& colors,
                       const QFont& font);
+
+// --- the graph in files and on paper ------------------------------------
+//
+// Drawn afresh at the target's resolution, in the drawing area's 600x300
+// units: window pixel (x, y) is the unit square from (x, y), so lines and
+// curves run through the squares' centres, +0.5.
+
+struct GraphDocumentLook {
+    QColor background;
+    QColor text;
+    qreal frameWidth = 1; // units
+    qreal curveWidth = 1;
+};
+
+// The window's frame, lines as wide as the look says and the 50 % line's
+// dashes as long as on screen, whatever the scale.
+void PaintGraphDocumentFrame(QPainter& painter, const GraphDocumentLook& look, const QFont& font);
+
+// One rhythm's curve with `pointsPerUnit` points per unit (one per target
+// pixel at least): day offset u from the viewed day at x = 100.5 + 10u,
+// level at y = 150.5 - 149 * sin(K*d + K*u), neither rounded. Throws
+// RangeError for the creative rhythm under Refined.
+std::vector<QPointF> GraphCurveOutline(Rhythm rhythm, Algorithm algorithm, std::int32_t dayNumber,
+                                       int pointsPerUnit);
+void DrawCurveOutline(QPainter& painter, const std::vector<QPointF>& points, const QColor& color, qreal width);
+
+// What colour is which curve, in a strip under the drawing: a short line
+// and the name, each in the curve's colour; one row when all fit, else two
+// aligned columns, the rows centred in the strip.
+struct GraphLegendEntry {
+    QString name;
+    QColor color;
+};
+void PaintGraphLegend(QPainter& painter, const QRectF& strip, const std::vector<GraphLegendEntry>& entries,
+                      const GraphDocumentLook& look);
 
 // --- compatibility charts -----------------------------------------------
 

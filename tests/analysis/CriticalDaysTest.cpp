@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <random>
@@ -15,6 +17,21 @@ namespace {
 
 constexpr Rhythm kRhythms[3] = {Rhythm::Physical, Rhythm::Emotional, Rhythm::Intellectual};
 constexpr int kListed = 30;
+constexpr std::int64_t kFirstDay = std::numeric_limits<std::int32_t>::min();
+constexpr std::int64_t kLastDay = std::numeric_limits<std::int32_t>::max();
+
+// Half a period in units of 1/unitsPerDay day, written out here on their
+// own so that a wrong constant in the program cannot agree with itself.
+struct HalfPeriodUnits {
+    std::int64_t unitsPerDay;
+    std::int64_t ordinary;
+    std::int64_t refined;
+};
+constexpr HalfPeriodUnits kHalfPeriodUnits[3] = {
+    {10000, 115000, 118442},     // 23 / 2, 23.6884 / 2
+    {100000, 1400000, 1421305},  // 28 / 2, 28.4261 / 2
+    {10000, 165000, 165819},     // 33 / 2, 33.1638 / 2
+};
 
 QString describe(const std::vector<CriticalDay>& days)
 {
@@ -25,62 +42,61 @@ QString describe(const std::vector<CriticalDay>& days)
     return parts.join(QLatin1Char(' '));
 }
 
-// The plain scan: the levels of every day of a stretch, each day tested by
-// the definition, and the next critical days of any start read off them.
+// Day d holds a multiple of H when the remainder of its start, s*d mod H,
+// is zero or the next multiple comes less than a day (s units) later.
+bool holdsHalfPeriodMoment(int rhythm, std::int64_t day, Algorithm algorithm)
+{
+    const HalfPeriodUnits& h = kHalfPeriodUnits[rhythm];
+    const std::int64_t half = algorithm == Algorithm::Ordinary ? h.ordinary : h.refined;
+    std::int64_t rest = (day * h.unitsPerDay) % half;
+    if (rest < 0)
+        rest += half;
+    return rest == 0 || half - rest < h.unitsPerDay;
+}
+
+// The plain scan: every day of a stretch tested on its own, and the next
+// critical days of any start read off the list.
 class ScannedStretch {
 public:
     ScannedStretch(std::int64_t first, std::int64_t last, Algorithm algorithm)
-        : first_(first)
     {
-        std::vector<double> levels[3];
-        for (int r = 0; r < 3; ++r)
-            for (std::int64_t d = first; d <= last + 1; ++d)
-                levels[r].push_back(RhythmLevel(kRhythms[r], static_cast<std::int32_t>(d), algorithm));
         for (std::int64_t d = first; d <= last; ++d) {
-            const auto i = static_cast<std::size_t>(d - first);
-            CriticalDay day{static_cast<std::int32_t>(d), false, false, false};
-            bool* flags[3] = {&day.physical, &day.emotional, &day.intellectual};
-            for (int r = 0; r < 3; ++r) {
-                const double today = levels[r][i];
-                const double next = levels[r][i + 1];
-                *flags[r] = today == 50.0 || (today < 50.0 && next > 50.0) || (today > 50.0 && next < 50.0);
-            }
+            const CriticalDay day{static_cast<std::int32_t>(d), holdsHalfPeriodMoment(0, d, algorithm),
+                                  holdsHalfPeriodMoment(1, d, algorithm), holdsHalfPeriodMoment(2, d, algorithm)};
             if (day.rhythmCount() > 0)
                 critical_.push_back(day);
         }
     }
 
-    // The next `count` critical days from `start`; the stretch must reach.
+    // Up to `count` critical days from `start` within the stretch.
     std::vector<CriticalDay> from(std::int64_t start, int count) const
     {
+        auto it = std::lower_bound(critical_.begin(), critical_.end(), start,
+                                   [](const CriticalDay& day, std::int64_t at) { return day.day < at; });
         std::vector<CriticalDay> days;
-        for (const CriticalDay& day : critical_) {
-            if (day.day >= start && static_cast<int>(days.size()) < count)
-                days.push_back(day);
-        }
-        EXPECT_EQ(static_cast<int>(days.size()), count) << "stretch too short from " << start;
+        for (; it != critical_.end() && static_cast<int>(days.size()) < count; ++it)
+            days.push_back(*it);
         return days;
     }
 
 private:
-    std::int64_t first_;
     std::vector<CriticalDay> critical_;
 };
 
 struct Stretch {
     const char* name;
     std::int64_t firstStart;
-    int starts;
+    std::int64_t lastStart;
 };
 
-// Every start day of each stretch: around the birth day (under Ordinary the
-// zeros fall exactly on whole days there), a long life, and both ends of
-// the 32-bit day range, where the products lose the most precision.
+// Every start day of each stretch: around the birth day, a whole adult
+// life (ages 20 to 80), and both ends of the 32-bit day range. Thirty
+// critical days span well under 200 days.
 const Stretch kStretches[] = {
-    {"around birth", -1500, 3000},
-    {"a long life", 30000, 1500},
-    {"far after", std::numeric_limits<std::int32_t>::max() - 2000, 1500},
-    {"far before", std::numeric_limits<std::int32_t>::min() + 10, 1500},
+    {"around birth", -1500, 1500},
+    {"ages 20 to 80", 7305, 29220},
+    {"far after", kLastDay - 3000, kLastDay - 200},
+    {"far before", kFirstDay, kFirstDay + 3000},
 };
 
 class CriticalDaysScan : public ::testing::TestWithParam<Algorithm> {};
@@ -90,12 +106,11 @@ TEST_P(CriticalDaysScan, ClosedFormMatchesAScanFromEveryStartDay)
     const Algorithm algorithm = GetParam();
     for (const Stretch& stretch : kStretches) {
         SCOPED_TRACE(stretch.name);
-        // Thirty critical days span well under 200 days.
-        const ScannedStretch scan(stretch.firstStart, stretch.firstStart + stretch.starts + 200, algorithm);
-        for (int i = 0; i < stretch.starts; ++i) {
-            const auto start = static_cast<std::int32_t>(stretch.firstStart + i);
-            const std::vector<CriticalDay> found = NextCriticalDays(start, kListed, algorithm);
+        const ScannedStretch scan(stretch.firstStart, stretch.lastStart + 200, algorithm);
+        for (std::int64_t start = stretch.firstStart; start <= stretch.lastStart; ++start) {
+            const std::vector<CriticalDay> found = NextCriticalDays(static_cast<std::int32_t>(start), kListed, algorithm);
             const std::vector<CriticalDay> expected = scan.from(start, kListed);
+            ASSERT_EQ(expected.size(), std::size_t(kListed)) << "stretch too short from " << start;
             if (found != expected) {
                 ADD_FAILURE() << "start " << start << "\n found    " << describe(found).toStdString()
                               << "\n expected " << describe(expected).toStdString();
@@ -105,12 +120,69 @@ TEST_P(CriticalDaysScan, ClosedFormMatchesAScanFromEveryStartDay)
     }
 }
 
+TEST_P(CriticalDaysScan, EveryDayToTheLastOneIsListedAndOnlyMissingDaysAreRefused)
+{
+    // Near the end of the range the last starts have fewer than thirty
+    // days left: each one that exists is found, one more is a range error.
+    const Algorithm algorithm = GetParam();
+    const ScannedStretch scan(kLastDay - 400, kLastDay, algorithm);
+    for (std::int64_t start = kLastDay - 400; start <= kLastDay; ++start) {
+        const auto first = static_cast<std::int32_t>(start);
+        const std::vector<CriticalDay> left = scan.from(start, kListed);
+        const int count = static_cast<int>(left.size());
+        std::vector<CriticalDay> found;
+        ASSERT_NO_THROW(found = NextCriticalDays(first, count, algorithm)) << "start " << start;
+        ASSERT_EQ(describe(found), describe(left)) << "start " << start;
+        if (count < kListed)
+            ASSERT_THROW(NextCriticalDays(first, count + 1, algorithm), RangeError) << "start " << start;
+    }
+    for (int r = 0; r < 3; ++r)
+        EXPECT_EQ(IsCriticalDay(kRhythms[r], static_cast<std::int32_t>(kLastDay), algorithm),
+                  holdsHalfPeriodMoment(r, kLastDay, algorithm));
+}
+
+TEST_P(CriticalDaysScan, IsCriticalDayIsTheSameRule)
+{
+    const Algorithm algorithm = GetParam();
+    for (std::int64_t from : {std::int64_t(-800), kFirstDay, kLastDay - 800}) {
+        for (std::int64_t d = from; d <= from + 800; ++d) {
+            for (int r = 0; r < 3; ++r)
+                ASSERT_EQ(IsCriticalDay(kRhythms[r], static_cast<std::int32_t>(d), algorithm),
+                          holdsHalfPeriodMoment(r, d, algorithm))
+                    << "rhythm " << r << " day " << d;
+        }
+    }
+}
+
+TEST_P(CriticalDaysScan, TheLevelsPass50PercentOnTheCriticalDays)
+{
+    // The rule against the calculator's own levels over a long life: a
+    // level that changes side of 50 % before the next day marks a critical
+    // day; a level within a hair of 50 % is a moment on the day itself.
+    const Algorithm algorithm = GetParam();
+    for (int r = 0; r < 3; ++r) {
+        for (std::int32_t d = -100; d <= 36500; ++d) {
+            const double today = RhythmLevel(kRhythms[r], d, algorithm) - 50.0;
+            const double next = RhythmLevel(kRhythms[r], d + 1, algorithm) - 50.0;
+            const double hair = 1e-9;
+            bool expected = false;
+            if (std::fabs(today) < hair)
+                expected = true;
+            else if (std::fabs(next) < hair)
+                expected = false;
+            else
+                expected = (today < 0) != (next < 0);
+            ASSERT_EQ(IsCriticalDay(kRhythms[r], d, algorithm), expected) << "rhythm " << r << " day " << d;
+        }
+    }
+}
+
 TEST_P(CriticalDaysScan, ClosedFormMatchesAScanAtRandomStartDays)
 {
     const Algorithm algorithm = GetParam();
     std::mt19937 random(20240305);
-    std::uniform_int_distribution<std::int32_t> anyDay(std::numeric_limits<std::int32_t>::min() + 1,
-                                                       std::numeric_limits<std::int32_t>::max() - 400);
+    std::uniform_int_distribution<std::int32_t> anyDay(std::numeric_limits<std::int32_t>::min(),
+                                                       std::numeric_limits<std::int32_t>::max() - 200);
     for (int n = 0; n < 300; ++n) {
         const std::int32_t start = anyDay(random);
         const ScannedStretch scan(start, std::int64_t(start) + 200, algorithm);
@@ -125,21 +197,19 @@ INSTANTIATE_TEST_SUITE_P(BothAlgorithms, CriticalDaysScan,
                              return info.param == Algorithm::Ordinary ? "Ordinary" : "Refined";
                          });
 
-TEST(CriticalDays, BirthDayIsCriticalForAllThreeAndExactZerosCountOnce)
+TEST(CriticalDays, AnExactOrdinaryZeroIsItsOwnDay)
 {
-    // All three levels are exactly 50 % on the birth day; under Ordinary the
-    // physical level is 50 % again on day 23 and the emotional one on day 28.
-    for (Algorithm algorithm : {Algorithm::Ordinary, Algorithm::Refined}) {
-        const std::vector<CriticalDay> days = NextCriticalDays(0, 1, algorithm);
-        ASSERT_EQ(days.size(), 1u);
-        EXPECT_EQ(days[0], (CriticalDay{0, true, true, true}));
-    }
-    EXPECT_TRUE(IsCriticalDay(Rhythm::Physical, 23, Algorithm::Ordinary));
-    EXPECT_FALSE(IsCriticalDay(Rhythm::Physical, 22, Algorithm::Ordinary));
-    const std::vector<CriticalDay> days = NextCriticalDays(23, 1, Algorithm::Ordinary);
-    ASSERT_EQ(days.size(), 1u);
-    EXPECT_EQ(days[0].day, 23);
-    EXPECT_TRUE(days[0].physical);
+    // Under the ordinary algorithm the levels are 50 % on whole days: the
+    // birth day for all three, and e.g. day 17122 (emotional, 14 * 1223)
+    // and day 17135 (physical, 23 * 745), with 17136 the next emotional one.
+    const std::vector<CriticalDay> birth = NextCriticalDays(0, 1, Algorithm::Ordinary);
+    EXPECT_EQ(birth, (std::vector<CriticalDay>{{0, true, true, true}}));
+    const std::vector<CriticalDay> later = NextCriticalDays(17121, 4, Algorithm::Ordinary);
+    EXPECT_EQ(describe(later), QStringLiteral("17122:E 17123:P 17127:I 17135:P"));
+    EXPECT_EQ(describe(NextCriticalDays(17136, 1, Algorithm::Ordinary)), QStringLiteral("17136:E"));
+    // Refined: 5000 half periods of the physical rhythm are 59221 days.
+    EXPECT_TRUE(IsCriticalDay(Rhythm::Physical, 59221, Algorithm::Refined));
+    EXPECT_FALSE(IsCriticalDay(Rhythm::Physical, 59220, Algorithm::Refined));
 }
 
 TEST(CriticalDays, NoDaysAskedGivesNone)
@@ -148,11 +218,9 @@ TEST(CriticalDays, NoDaysAskedGivesNone)
     EXPECT_TRUE(NextCriticalDays(100, -4, Algorithm::Ordinary).empty());
 }
 
-TEST(CriticalDays, DaysBeyondThe32BitRangeAreARangeError)
+TEST(CriticalDays, TheCreativeRhythmHasNoCriticalDays)
 {
-    const std::int32_t last = std::numeric_limits<std::int32_t>::max();
-    EXPECT_THROW(NextCriticalDays(last - 5, kListed, Algorithm::Refined), RangeError);
-    EXPECT_THROW(IsCriticalDay(Rhythm::Physical, last, Algorithm::Ordinary), RangeError);
+    EXPECT_THROW(IsCriticalDay(Rhythm::Creative, 0, Algorithm::Ordinary), RangeError);
 }
 
 TEST(CriticalDays, TextsJoinTheRhythmsOfTheDay)

@@ -97,6 +97,23 @@ TEST_F(TerminalCommandsTest, TodayShowsLevelsTrendsExtremesAndTheNextCriticalDay
                                          "Критический день: 12.02.1980 -  физ\n"));
 }
 
+TEST_F(TerminalCommandsTest, TodayNamesTheDayOfAnExactly50PercentLevelAsCritical)
+{
+    // Ordinary, born 01.02.1980: the emotional level is exactly 50 % on
+    // 18.12.2026, and the emotional zero after 31.12.2026 is 01.01.2027.
+    const CommandRun onTheDay = run(runToday, request({}, QStringLiteral("18.12.2026")));
+    EXPECT_EQ(onTheDay.code, TerminalOk);
+    EXPECT_TRUE(onTheDay.out.contains(QStringLiteral("\nЭмоциональная   50,00%"))) << onTheDay.out.toStdString();
+    EXPECT_TRUE(onTheDay.out.endsWith(QStringLiteral("Критический день: 18.12.2026 -  эмо\n")))
+        << onTheDay.out.toStdString();
+    const CommandRun dayBefore = run(runToday, request({}, QStringLiteral("17.12.2026")));
+    EXPECT_TRUE(dayBefore.out.endsWith(QStringLiteral("Критический день: 18.12.2026 -  эмо\n")))
+        << dayBefore.out.toStdString();
+    const CommandRun newYearsEve = run(runToday, request({}, QStringLiteral("31.12.2026")));
+    EXPECT_TRUE(newYearsEve.out.endsWith(QStringLiteral("Критический день: 31.12.2026 -  физ\n")))
+        << newYearsEve.out.toStdString();
+}
+
 TEST_F(TerminalCommandsTest, TodayFollowsTheAlgorithmTheProfileAndTheDefaultDate)
 {
     setAlgorithm(Algorithm::Refined);

@@ -89,5 +89,21 @@ TEST_F(CriticalDaysPageTest, FollowsTheViewedDayAndAlgorithmAndKeepsItsListsOnAB
     EXPECT_EQ(window.criticalDays[5]->text(), before);
 }
 
+TEST_F(CriticalDaysPageTest, AnOrdinaryDayAtExactly50PercentIsListedItself)
+{
+    // Born 01.02.1980: on 18.12.2026 the emotional level is exactly 50 %
+    // (day 17122 = 14 * 1223), on 31.12.2026 the physical one (23 * 745)
+    // and on 01.01.2027 the emotional one again.
+    const QDate birth(1980, 2, 1);
+    context.viewDay(birth, 0, Algorithm::Ordinary);
+    context.viewed = QDate(2026, 12, 17);
+    TfmSpecDays window(context);
+    window.refresh();
+    const char* expected[] = {"18.12.2026 -  эмо", "19.12.2026 -  физ", "23.12.2026 -  инт",
+                              "31.12.2026 -  физ", "01.01.2027 -  эмо", "08.01.2027 -  инт"};
+    for (int n = 0; n < 6; ++n)
+        EXPECT_EQ(window.criticalDays[n]->text().toStdString(), expected[n]) << n;
+}
+
 } // namespace
 } // namespace velmora::test
