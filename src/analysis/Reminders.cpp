@@ -74,9 +74,12 @@ std::vector<Reminder> DueReminders(const ProfileList& profiles, int currentIndex
         if (reminder.days.empty())
             continue;
         const ReminderDay& first = reminder.days.front();
-        reminder.summary = QStringLiteral("%1 критический день: %2 (%3)")
-                               .arg(ReminderDayWord(first.date, today), CriticalRhythmsText(first.critical),
-                                    profile.Name);
+        const QString word = ReminderDayWord(first.date, today);
+        reminder.summary = word == formatDateText(first.date)
+                               ? QStringLiteral("Критический день %1: %2 (%3)")
+                                     .arg(word, CriticalRhythmsText(first.critical), profile.Name)
+                               : QStringLiteral("%1 критический день: %2 (%3)")
+                                     .arg(word, CriticalRhythmsText(first.critical), profile.Name);
         QStringList lines;
         for (const ReminderDay& day : reminder.days) {
             const QString word = ReminderDayWord(day.date, today);
