@@ -15,6 +15,7 @@ namespace {
 
 const QByteArray kMagic = QByteArrayLiteral("VELMORA-PROFILES");
 const QByteArray kSumField = QByteArrayLiteral("sha256");
+const QString kNoSumLine = QStringLiteral("файл повреждён: в конце нет строки контрольной суммы (файл обрезан или дописан)");
 
 // 256 logos of a few kilobytes each stay far below this; a bigger file is
 // not a backup and is not read into memory.
@@ -155,11 +156,11 @@ ProfileBackup ParseProfileBackup(const QByteArray& bytes)
     // The last line holds the checksum of everything before it; a cut or
     // changed file ends up here before any field is looked at.
     if (!bytes.endsWith('\n'))
-        refuse(QStringLiteral("файл повреждён: он обрезан"));
+        refuse(kNoSumLine);
     const qsizetype lastStart = bytes.lastIndexOf('\n', bytes.size() - 2) + 1;
     const QByteArray lastLine = bytes.mid(lastStart, bytes.size() - 1 - lastStart);
     if (lastStart == 0 || !lastLine.startsWith(kSumField + '\t'))
-        refuse(QStringLiteral("файл повреждён: он обрезан"));
+        refuse(kNoSumLine);
     const QByteArray body = bytes.left(lastStart);
     if (lastLine.mid(kSumField.size() + 1) != QCryptographicHash::hash(body, QCryptographicHash::Sha256).toHex())
         refuse(QStringLiteral("файл повреждён: контрольная сумма не сходится"));

@@ -39,6 +39,10 @@ struct ShownReminder {
     {
         return std::tie(day, birthDate, name) < std::tie(other.day, other.birthDate, other.name);
     }
+    bool operator==(const ShownReminder& other) const
+    {
+        return std::tie(day, birthDate, name) == std::tie(other.day, other.birthDate, other.name);
+    }
 };
 
 // The memory entry of a profile's day, as the file gives it back (a tab or
