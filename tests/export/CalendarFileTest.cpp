@@ -22,17 +22,24 @@ TEST(CalendarFile, LinesAreFoldedAt75OctetsWithoutSplittingACharacter)
     for (const auto& c : cases)
         EXPECT_EQ(FoldCalendarLine(c.line), c.folded) << c.line.size();
 
-    // A long Russian summary: every physical line at most 75 octets, and
-    // unfolding gives the text back.
-    const QString summary = QStringLiteral("SUMMARY:") + QString(60, QChar(0x0436)) + QStringLiteral("€😀");
-    const QByteArray folded = FoldCalendarLine(summary);
-    for (const QByteArray& physical : folded.split('\n')) {
-        if (!physical.isEmpty())
-            EXPECT_LE(physical.size() - 1, 75) << physical.toStdString();
+    // Letters of two, three and four octets at every place around the fold:
+    // every physical line is whole UTF-8 of at most 75 octets, and unfolding
+    // gives the text back.
+    for (const QString& letter : {QStringLiteral("ж"), QStringLiteral("€"), QStringLiteral("😀")}) {
+        for (int lead = 68; lead <= 76; ++lead) {
+            const QString line = QString(lead, 'a') + letter + letter + QString(80, 'b');
+            const QByteArray folded = FoldCalendarLine(line);
+            for (const QByteArray& physical : folded.split('\n')) {
+                if (physical.isEmpty())
+                    continue;
+                EXPECT_LE(physical.size() - 1, 75) << lead;
+                EXPECT_EQ(QString::fromUtf8(physical).toUtf8(), physical) << lead << " " << letter.toStdString();
+            }
+            QByteArray unfolded = folded;
+            unfolded.replace("\r\n ", "");
+            EXPECT_EQ(QString::fromUtf8(unfolded), line + QStringLiteral("\r\n"));
+        }
     }
-    QByteArray unfolded = folded;
-    unfolded.replace("\r\n ", "");
-    EXPECT_EQ(QString::fromUtf8(unfolded), summary + QStringLiteral("\r\n"));
 }
 
 TEST(CalendarFile, TextValuesAreEscaped)

@@ -248,7 +248,7 @@ TEST_F(DailyCompanionTest, LoadingShowsWhatItAddsAndMergesAtOnce)
     EXPECT_EQ(form->cbName->currentIndex(), 0); // Анна stays current
     EXPECT_EQ(form->Profiles[2].LogoIndex, 1);
     EXPECT_EQ(folder.read("logo/1.bmp"), bmp(Qt::blue));
-    EXPECT_EQ(savedProfiles().size(), 3u); // on disk at once
+    ASSERT_EQ(savedProfiles().size(), 3u); // on disk at once
     EXPECT_EQ(savedProfiles()[2].Name, QStringLiteral("Вера"));
     EXPECT_TRUE(reportedErrors().empty());
 }
