@@ -16,6 +16,10 @@ PACKAGES=(
   desktop-file-utils appstream
   poppler-utils
   dpkg-dev file
+  # Reminders through the session bus, tested against a real notification
+  # server; the calendar file read by real calendar programs.
+  libqt6dbus6 dbus dbus-x11 dunst
+  khal python3-icalendar
 )
 # The fuzz targets are built with clang's libFuzzer: bash scripts/setup.sh --fuzz
 if [[ "${1:-}" == "--fuzz" ]]; then

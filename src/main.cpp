@@ -7,12 +7,15 @@
 #include "platform/Clock.h"
 #include "platform/DesktopOpener.h"
 #include "platform/MessageBoxPrompter.h"
+#include "platform/dbus/DbusNotifier.h"
+#include "ui/DailyCompanion.h"
 #include "ui/MainUnit.h"
 #include "ui/Painters.h"
 #include "ui/ProgramWindows.h"
 
 #include <QDir>
 #include <QLocale>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -74,6 +77,14 @@ int main(int argc, char** argv)
     // exit command does, so nothing in memory is lost.
     velmora::SessionEnd sessionEnd([form = windows->Form1.get()] { form->closeUnattended(); });
     velmora::quitAfterFirstPaintWhenAsked(windows->Form1.get());
+    // Reminders and the backup, calendar and date-change extras; shown
+    // reminders wait until the window is on the screen.
+    velmora::DbusNotifier notifier(QStringLiteral("Velmora"), QStringLiteral("velmora"),
+                                   QApplication::windowIcon().pixmap(48, 48).toImage());
+    auto* companion = new velmora::DailyCompanion(*windows->Form1, windows->fmSpecDays, notifier, clock);
     velmora::ShowMainWindow(*windows);
-    return app.exec();
+    QTimer::singleShot(0, companion, velmora::reported([companion] { companion->showDueReminders(); }));
+    const int code = app.exec();
+    delete companion; // before the notifier it uses
+    return code;
 }

@@ -27,13 +27,20 @@ struct Options {
                              QStringLiteral("Записать HTML-таблицу на N дней, не открывая её, и вывести её путь."),
                              QStringLiteral("N")};
     QCommandLineOption profile{QStringLiteral("profile"),
-                               QStringLiteral("Профиль по имени (для --today и --table); по умолчанию выбранный."),
+                               QStringLiteral("Профиль по имени (для --today, --table и --ics); по умолчанию выбранный."),
                                QStringLiteral("NAME")};
     QCommandLineOption date{QStringLiteral("date"),
                             QStringLiteral("День в виде дд.мм.гггг (для --today и --table); по умолчанию сегодня."),
                             QStringLiteral("dd.mm.yyyy")};
+    QCommandLineOption ics{QStringLiteral("ics"),
+                           QStringLiteral("Записать особые дни ближайших DAYS дней в календарь iCalendar "
+                                          "(в файл --out или в стандартный вывод)."),
+                           QStringLiteral("DAYS")};
+    QCommandLineOption exportProfiles{QStringLiteral("export-profiles"),
+                                      QStringLiteral("Сохранить копию всех профилей с логотипами в FILE."),
+                                      QStringLiteral("FILE")};
     QCommandLineOption out{QStringLiteral("out"),
-                           QStringLiteral("Файл таблицы (для --table); по умолчанию папка таблиц."),
+                           QStringLiteral("Файл таблицы (для --table; по умолчанию папка таблиц) или календаря (для --ics)."),
                            QStringLiteral("FILE")};
 
     void addTo(QCommandLineParser& parser) const
@@ -41,7 +48,7 @@ struct Options {
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         parser.setApplicationDescription(
             QStringLiteral("Velmora — калькулятор биоритмов. Без параметров открывает окно программы."));
-        parser.addOptions({help, version, dataDir, today, table, profile, date, out});
+        parser.addOptions({help, version, dataDir, today, table, ics, exportProfiles, profile, date, out});
         // Qt's own window options stay accepted; the application object reads them.
         for (const char* name : {"platform", "style", "stylesheet", "display", "qwindowgeometry", "qwindowtitle"}) {
             QCommandLineOption qtOption(QString::fromLatin1(name), QString(), QStringLiteral("value"));
@@ -61,6 +68,45 @@ CommandLine failure(const QString& text)
     CommandLine result;
     result.action = CommandAction::Error;
     result.error = text;
+    return result;
+}
+
+// --ics DAYS [--profile NAME] [--out FILE] and --export-profiles FILE.
+CommandLine parseCompanionOptions(const QCommandLineParser& parser, const Options& o, CommandLine result)
+{
+    const QCommandLineOption* const chosen = parser.isSet(o.ics) ? &o.ics : &o.exportProfiles;
+    for (const QCommandLineOption* other : {&o.today, &o.table, &o.ics, &o.exportProfiles}) {
+        if (other != chosen && parser.isSet(*other))
+            return failure(QStringLiteral("--%1 и --%2 нельзя указывать вместе")
+                               .arg(chosen->names().first(), other->names().first()));
+    }
+    const QList<const QCommandLineOption*> allowed =
+        chosen == &o.ics ? QList<const QCommandLineOption*>{&o.profile, &o.out} : QList<const QCommandLineOption*>{};
+    for (const QCommandLineOption* option : {&o.profile, &o.date, &o.out}) {
+        if (parser.isSet(*option) && !allowed.contains(option))
+            return failure(QStringLiteral("--%1 не действует вместе с --%2")
+                               .arg(option->names().first(), chosen->names().first()));
+    }
+    if (chosen == &o.exportProfiles) {
+        result.request.outFile = parser.value(o.exportProfiles);
+        if (result.request.outFile.isEmpty())
+            return failure(QStringLiteral("--export-profiles: файл не указан"));
+        result.action = CommandAction::ExportProfiles;
+        return result;
+    }
+    result.request.profileName = parser.value(o.profile);
+    result.request.outFile = parser.value(o.out);
+    if (parser.isSet(o.profile) && result.request.profileName.isEmpty())
+        return failure(QStringLiteral("--profile: имя профиля не указано"));
+    if (parser.isSet(o.out) && result.request.outFile.isEmpty())
+        return failure(QStringLiteral("--out: файл не указан"));
+    const QString days = parser.value(o.ics);
+    bool ok = false;
+    const int count = days.toInt(&ok);
+    if (!ok || count <= 0)
+        return failure(QStringLiteral("--ics: ожидается число дней больше нуля, а не «%1»").arg(days));
+    result.request.calendarDays = count;
+    result.action = CommandAction::Calendar;
     return result;
 }
 
@@ -95,7 +141,8 @@ CommandLine parseCommandLine(const QStringList& arguments)
         return failure(QStringLiteral("лишний аргумент «%1»").arg(parser.positionalArguments().first()));
     const QString repeated = repeatedOption(parser, {QStringLiteral("data-dir"), QStringLiteral("table"),
                                                      QStringLiteral("profile"), QStringLiteral("date"),
-                                                     QStringLiteral("out")});
+                                                     QStringLiteral("out"), QStringLiteral("ics"),
+                                                     QStringLiteral("export-profiles")});
     if (!repeated.isEmpty())
         return failure(repeated);
 
@@ -113,6 +160,9 @@ CommandLine parseCommandLine(const QStringList& arguments)
     result.dataDir = parser.value(o.dataDir);
     if (parser.isSet(o.dataDir) && result.dataDir.isEmpty())
         return failure(QStringLiteral("--data-dir: папка не указана"));
+
+    if (parser.isSet(o.ics) || parser.isSet(o.exportProfiles))
+        return parseCompanionOptions(parser, o, result);
 
     const bool today = parser.isSet(o.today);
     const bool table = parser.isSet(o.table);

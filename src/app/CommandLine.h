@@ -15,6 +15,8 @@ enum class CommandAction {
     Version, // --version
     Today,   // --today
     Table,   // --table N
+    Calendar,       // --ics DAYS
+    ExportProfiles, // --export-profiles FILE
     Error,   // a bad command line
 };
 

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QIcon>
 #include <QIconEngine>
@@ -54,6 +55,21 @@ int runWithoutWindow(int argc, char** argv, const CommandLine& commandLine, cons
         const int code = commandLine.action == CommandAction::Today
                              ? runToday(location.folder, commandLine.request, today, out, err)
                              : runTable(location.folder, commandLine.request, today, out, err);
+        out.flush();
+        err.flush();
+        return code;
+    }
+    case CommandAction::Calendar:
+    case CommandAction::ExportProfiles: {
+        const DataLocation location =
+            resolveDataLocation(commandLine.dataDir, QCoreApplication::applicationDirPath());
+        QFile calendar;
+        calendar.open(stdout, QIODevice::WriteOnly);
+        const int code = commandLine.action == CommandAction::Calendar
+                             ? runCalendar(location.folder, commandLine.request, clock.today(),
+                                           QDateTime::currentDateTimeUtc(), calendar, out, err)
+                             : runExportProfiles(location.folder, commandLine.request, out, err);
+        calendar.flush();
         out.flush();
         err.flush();
         return code;

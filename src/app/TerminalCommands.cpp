@@ -1,17 +1,20 @@
 #include "app/TerminalCommands.h"
 
+#include "analysis/CalendarDays.h"
 #include "analysis/CriticalDays.h"
 #include "analysis/SpecialDays.h"
 #include "core/Calc.h"
 #include "core/DateText.h"
 #include "core/Errors.h"
 #include "core/FileIo.h"
+#include "core/ProfileBackup.h"
 #include "core/ProfileStore.h"
 #include "core/SettingsStore.h"
 #include "core/TextCodec.h"
 #include "export/HtmlTable.h"
 #include "export/Templates.h"
 #include "platform/DocumentOpener.h"
+#include "ui/DailyCompanion.h"
 #include "ui/DayPanel.h"
 
 #include <QDir>
@@ -238,6 +241,52 @@ int runTable(const QString& programFolder, const TerminalRequest& request, QDate
             path = QFileInfo(request.outFile).absoluteFilePath();
             writeFileAtomically(path, document.bytes);
         }
+        out << QDir::toNativeSeparators(path) << '\n';
+        out.flush();
+        return std::nullopt;
+    });
+}
+
+int runCalendar(const QString& programFolder, const TerminalRequest& request, QDate today, QDateTime stamp,
+                QIODevice& calendar, QTextStream& out, QTextStream& err)
+{
+    return answer(err, [&]() -> std::optional<Refusal> {
+        if (request.calendarDays < 1 || request.calendarDays > kMaxCalendarDays)
+            return Refusal{TerminalBadRequest, QStringLiteral("число дней календаря — от 1 до %1, а не %2")
+                                                   .arg(kMaxCalendarDays)
+                                                   .arg(request.calendarDays)};
+        Glance glance;
+        if (auto refusal = readGlance(programFolder, request, today, glance))
+            return refusal;
+        const QByteArray bytes = ProfileCalendarBytes(glance.profile.Name, glance.profile.BirthDate, glance.day,
+                                                      request.calendarDays, glance.algorithm, stamp);
+        if (request.outFile.isEmpty()) {
+            if (calendar.write(bytes) != bytes.size())
+                return Refusal{TerminalFileError, QStringLiteral("не удалось вывести календарь: %1")
+                                                      .arg(calendar.errorString())};
+            return std::nullopt;
+        }
+        const QString path = QFileInfo(request.outFile).absoluteFilePath();
+        writeFileAtomically(path, bytes);
+        out << QDir::toNativeSeparators(path) << '\n';
+        out.flush();
+        return std::nullopt;
+    });
+}
+
+int runExportProfiles(const QString& programFolder, const TerminalRequest& request, QTextStream& out,
+                      QTextStream& err)
+{
+    return answer(err, [&]() -> std::optional<Refusal> {
+        const QString datesFile = DatesFilePath(programFolder);
+        if (!QFileInfo::exists(datesFile))
+            return Refusal{TerminalFileError, QStringLiteral("нет ни одного профиля: файл %1 не найден")
+                                                  .arg(QDir::toNativeSeparators(datesFile))};
+        const ProfileList profiles = LoadProfiles(datesFile);
+        if (profiles.empty())
+            return Refusal{TerminalFileError, QStringLiteral("нет ни одного профиля")};
+        const QString path = QFileInfo(request.outFile).absoluteFilePath();
+        WriteProfileBackup(path, MakeProfileBackup(programFolder, profiles, SelectedProfileIndex(profiles)));
         out << QDir::toNativeSeparators(path) << '\n';
         out.flush();
         return std::nullopt;

@@ -93,26 +93,41 @@ QImage loadBitmap(const QString& path)
     return bitmapFromBytes(readWholeFile(path, kMaxBitmapFileBytes), path);
 }
 
-void LoadLogos(const QString& programFolder, LogoList& logos)
+std::vector<LogoFile> ScanLogoFolder(const QString& programFolder, QStringList* problems)
 {
-    QStringList problems;
+    std::vector<LogoFile> found;
     for (int n = 1;; ++n) {
         const QString path = LogoFilePath(programFolder, n);
         const QFileInfo info(path);
         if (!info.exists() && !info.isSymLink())
             break;
-        QImage image;
+        LogoFile file;
+        file.path = path;
         try {
-            image = loadBitmap(path);
+            file.bytes = readWholeFile(path, kMaxBitmapFileBytes);
+            file.image = bitmapFromBytes(file.bytes, path);
         } catch (const IoError& e) {
-            problems << e.text();
+            if (problems)
+                *problems << e.text();
             continue;
         }
-        if (image.width() != LogoList::kSize || image.height() != LogoList::kSize)
+        if (file.image.width() != LogoList::kSize || file.image.height() != LogoList::kSize)
             continue;
+        // Images beyond the list's capacity are never shown.
+        if (static_cast<int>(found.size()) + 1 >= LogoList::kMaxCount)
+            break;
+        found.push_back(std::move(file));
+    }
+    return found;
+}
+
+void LoadLogos(const QString& programFolder, LogoList& logos)
+{
+    QStringList problems;
+    for (const LogoFile& file : ScanLogoFolder(programFolder, &problems)) {
         if (logos.count() >= LogoList::kMaxCount)
             break;
-        logos.append(image);
+        logos.append(file.image);
     }
     if (!problems.isEmpty())
         throw IoError(QStringLiteral("Не удалось загрузить логотипы:\n") + problems.join(QLatin1Char('\n')));
@@ -126,6 +141,17 @@ LogoImport ImportLogo(const QString& programFolder, LogoList& logos, const QStri
         result.status = LogoImportStatus::WrongSize;
         return result;
     }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "BMP"))
+        throw IoError(QStringLiteral("Не удалось подготовить рисунок %1").arg(QDir::toNativeSeparators(sourcePath)));
+    return StoreLogo(programFolder, logos, image, bytes);
+}
+
+LogoImport StoreLogo(const QString& programFolder, LogoList& logos, const QImage& image, const QByteArray& fileBytes)
+{
+    LogoImport result;
     if (logos.count() >= LogoList::kMaxCount) {
         result.status = LogoImportStatus::TooMany;
         return result;
@@ -138,14 +164,8 @@ LogoImport ImportLogo(const QString& programFolder, LogoList& logos, const QStri
     int number = index;
     while (QFileInfo::exists(LogoFilePath(programFolder, number)))
         ++number;
-
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "BMP"))
-        throw IoError(QStringLiteral("Не удалось подготовить рисунок %1").arg(QDir::toNativeSeparators(sourcePath)));
     result.filePath = LogoFilePath(programFolder, number);
-    writeFileAtomically(result.filePath, bytes);
+    writeFileAtomically(result.filePath, fileBytes);
     result.imageIndex = logos.append(image);
     return result;
 }

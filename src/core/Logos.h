@@ -1,7 +1,9 @@
 #pragma once
 // The logo image list: the built-in face at 0, then logo/1.bmp, 2.bmp, ...
+#include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace velmora {
@@ -31,6 +33,18 @@ QString LogoFilePath(const QString& programFolder, int number);
 // its own cause (unreadable, a folder, a pipe, not a BMP).
 void LoadLogos(const QString& programFolder, LogoList& logos);
 
+// One logo file that LoadLogos takes: its path, its bytes as stored and its
+// picture. File i of the scan is image i + 1 of the list.
+struct LogoFile {
+    QString path;
+    QByteArray bytes;
+    QImage image;
+};
+
+// The files LoadLogos takes, in list order; the causes of the files it
+// skips as unreadable go to `problems` when given.
+std::vector<LogoFile> ScanLogoFolder(const QString& programFolder, QStringList* problems = nullptr);
+
 // Loads bitmaps the way LoadLogos does; throws IoError naming the file and
 // the cause when it is missing, unreadable, not a regular file or no bitmap.
 QImage loadBitmap(const QString& path);
@@ -51,6 +65,10 @@ struct LogoImport {
 // the new image index. Throws IoError when the source is not a readable
 // bitmap or the file cannot be written (nothing is then added).
 LogoImport ImportLogo(const QString& programFolder, LogoList& logos, const QString& sourcePath);
+
+// Stores a 24x24 picture the way ImportLogo does, writing fileBytes as the
+// logo file unchanged (TooMany and FolderFailed refuse it).
+LogoImport StoreLogo(const QString& programFolder, LogoList& logos, const QImage& image, const QByteArray& fileBytes);
 
 // The message for a refused import ("Файл логотипа (...) должен быть размера
 // 24х24.", ...); empty for an imported one.

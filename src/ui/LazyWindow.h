@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace velmora {
 
@@ -30,9 +31,20 @@ public:
     // The window, built now if it does not exist yet.
     Window* get()
     {
-        if (!window_ && create_)
+        if (!window_ && create_) {
             window_.reset(create_());
+            for (const auto& created : whenCreated_)
+                created(window_.get());
+        }
         return window_.get();
+    }
+
+    // Runs `created` on the window once it is built (at once when it is).
+    void whenCreated(std::function<void(Window*)> created)
+    {
+        if (window_)
+            created(window_.get());
+        whenCreated_.push_back(std::move(created));
     }
     Window* operator->() { return get(); }
     // Null until someone opened it.
@@ -48,6 +60,7 @@ private:
         }
     };
     Create create_;
+    std::vector<std::function<void(Window*)>> whenCreated_;
     std::unique_ptr<Window, Deleter> window_;
 };
 

@@ -82,6 +82,50 @@ TEST(CommandLine, BadLinesAreOneLineErrors)
     EXPECT_TRUE(parse({"--table", "abc"}).error.contains(QStringLiteral("abc")));
 }
 
+TEST(CommandLine, CalendarAndProfileBackupOptions)
+{
+    CommandLine line = parse({"--ics", "90"});
+    EXPECT_EQ(line.action, CommandAction::Calendar) << line.error.toStdString();
+    EXPECT_EQ(line.request.calendarDays, 90);
+    EXPECT_TRUE(line.request.outFile.isEmpty());
+    line = parse({"--ics=7", "--profile", "Анна", "--out", "a.ics", "--data-dir", "d"});
+    EXPECT_EQ(line.action, CommandAction::Calendar) << line.error.toStdString();
+    EXPECT_EQ(line.request.calendarDays, 7);
+    EXPECT_EQ(line.request.profileName, QStringLiteral("Анна"));
+    EXPECT_EQ(line.request.outFile, QStringLiteral("a.ics"));
+    EXPECT_EQ(line.dataDir, QStringLiteral("d"));
+    line = parse({"--export-profiles", "copy", "--data-dir", "d"});
+    EXPECT_EQ(line.action, CommandAction::ExportProfiles) << line.error.toStdString();
+    EXPECT_EQ(line.request.outFile, QStringLiteral("copy"));
+
+    const struct {
+        std::vector<const char*> arguments;
+        const char* error;
+    } bad[] = {
+        {{"--ics"}, ""},
+        {{"--ics", "0"}, "--ics: ожидается число дней больше нуля, а не «0»"},
+        {{"--ics", "x"}, "«x»"},
+        {{"--ics", "9", "--date", "01.01.2020"}, "--date не действует вместе с --ics"},
+        {{"--ics", "9", "--today"}, "--ics и --today нельзя указывать вместе"},
+        {{"--table", "9", "--ics", "9"}, "--ics и --table нельзя указывать вместе"},
+        {{"--ics", "9", "--ics", "8"}, "--ics указан больше одного раза"},
+        {{"--ics", "9", "--out", ""}, "--out: файл не указан"},
+        {{"--ics", "9", "--export-profiles", "f"}, "--ics и --export-profiles нельзя указывать вместе"},
+        {{"--export-profiles", ""}, "--export-profiles: файл не указан"},
+        {{"--export-profiles", "f", "--profile", "A"}, "--profile не действует вместе с --export-profiles"},
+        {{"--export-profiles", "f", "--out", "g"}, "--out не действует вместе с --export-profiles"},
+    };
+    for (const auto& c : bad) {
+        QStringList list{QStringLiteral("velmora")};
+        for (const char* argument : c.arguments)
+            list << QString::fromUtf8(argument);
+        const CommandLine result = parseCommandLine(list);
+        EXPECT_EQ(result.action, CommandAction::Error) << list.join(' ').toStdString();
+        EXPECT_TRUE(result.error.contains(QString::fromUtf8(c.error))) << result.error.toStdString();
+        EXPECT_FALSE(result.error.contains(QLatin1Char('\n')));
+    }
+}
+
 TEST(CommandLine, VersionIsTheAboutBoxVersion)
 {
     TAboutBox about;
@@ -95,7 +139,8 @@ TEST(CommandLine, HelpNamesEveryOptionAndTheFixedProgramName)
     const QString help = commandLineHelp(QStringLiteral("velmora"));
     EXPECT_TRUE(help.startsWith(QStringLiteral("Запуск: velmora [")));
     for (const char* option : {"--help", "--version", "--data-dir <DIR>", "--today", "--table <N>", "--profile <NAME>",
-                               "--date <dd.mm.yyyy>", "--out <FILE>"})
+                               "--date <dd.mm.yyyy>", "--out <FILE>", "--ics <DAYS>",
+                               "--export-profiles <FILE>"})
         EXPECT_TRUE(help.contains(QString::fromUtf8(option))) << option;
 }
 

@@ -34,7 +34,7 @@ TableTemplates sampleTemplates()
 
 QByteArray expectedFile(const QString& name)
 {
-    QFile file(QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() + QStringLiteral("/data/") + name);
+    QFile file(QStringLiteral(VELMORA_EXPORT_TEST_DATA "/") + name);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return file.readAll();

@@ -1,0 +1,85 @@
+#include "analysis/CalendarDays.h"
+
+#include "analysis/CriticalDays.h"
+#include "analysis/SpecialDays.h"
+#include "core/DateText.h"
+#include "core/Errors.h"
+
+#include <QStringList>
+
+namespace velmora {
+
+namespace {
+
+constexpr Rhythm kRhythms[3] = {Rhythm::Physical, Rhythm::Emotional, Rhythm::Intellectual};
+
+QString rhythmsText(const CalendarDay& day)
+{
+    const bool on[3] = {day.physical, day.emotional, day.intellectual};
+    QStringList names;
+    for (int r = 0; r < 3; ++r) {
+        if (on[r])
+            names << RhythmAbbreviation(kRhythms[r]);
+    }
+    return names.join(QLatin1Char('+'));
+}
+
+QString kindTitle(CalendarDayKind kind)
+{
+    switch (kind) {
+    case CalendarDayKind::Critical: return QStringLiteral("Критический день");
+    case CalendarDayKind::Minimum: return QStringLiteral("Минимум активности");
+    case CalendarDayKind::Maximum: return QStringLiteral("Максимум активности");
+    }
+    return QString();
+}
+
+} // namespace
+
+QString CalendarDayKindKey(CalendarDayKind kind)
+{
+    switch (kind) {
+    case CalendarDayKind::Critical: return QStringLiteral("critical");
+    case CalendarDayKind::Minimum: return QStringLiteral("minimum");
+    case CalendarDayKind::Maximum: return QStringLiteral("maximum");
+    }
+    return QString();
+}
+
+std::vector<CalendarDay> CalendarDaysAhead(const QString& name, const QString& birthDate, const QDate& from,
+                                           int days, Algorithm algorithm)
+{
+    if (days < 1 || days > kMaxCalendarDays)
+        throw RangeError(QStringLiteral("число дней календаря — от 1 до %1, а не %2").arg(kMaxCalendarDays).arg(days));
+    const QDate birth = parseDateText(birthDate);
+    const std::int32_t start = ComputeDayNumber(birthDate, from);
+    const std::int32_t last = checkedInt32(static_cast<std::int64_t>(start) + days - 1);
+
+    std::vector<CalendarDay> result;
+    std::vector<CriticalDay> critical = NextCriticalDays(start, days, algorithm);
+    std::size_t nextCritical = 0;
+    for (std::int32_t d = start;; ++d) {
+        const QDate date = birth.addDays(d);
+        if (nextCritical < critical.size() && critical[nextCritical].day == d) {
+            const CriticalDay& c = critical[nextCritical++];
+            result.push_back({date, CalendarDayKind::Critical, c.physical, c.emotional, c.intellectual, QString()});
+        }
+        for (const CalendarDayKind kind : {CalendarDayKind::Minimum, CalendarDayKind::Maximum}) {
+            CalendarDay day{date, kind, false, false, false, QString()};
+            bool* flags[3] = {&day.physical, &day.emotional, &day.intellectual};
+            for (int r = 0; r < 3; ++r) {
+                *flags[r] = kind == CalendarDayKind::Minimum ? IsMinimumDay(kRhythms[r], d, algorithm)
+                                                             : IsMaximumDay(kRhythms[r], d, algorithm);
+            }
+            if (day.physical || day.emotional || day.intellectual)
+                result.push_back(day);
+        }
+        if (d == last)
+            break;
+    }
+    for (CalendarDay& day : result)
+        day.summary = QStringLiteral("%1: %2 (%3)").arg(kindTitle(day.kind), rhythmsText(day), name);
+    return result;
+}
+
+} // namespace velmora

@@ -1,0 +1,47 @@
+#pragma once
+// Which critical days to remind of, and the reminder texts.
+#include "analysis/CriticalDays.h"
+#include "core/ProfileStore.h"
+#include "core/ReminderFile.h"
+
+#include <QDate>
+#include <QString>
+#include <vector>
+
+namespace velmora {
+
+struct ReminderDay {
+    QDate date;
+    CriticalDay critical;
+};
+
+// One notification: a profile's critical days not reminded of yet.
+struct Reminder {
+    QString name;
+    QString birthDate;
+    std::vector<ReminderDay> days; // ascending
+    QString summary;               // "Завтра критический день: физ+эмо (Анна)"
+    QString body;                  // one line per day
+};
+
+// "физ", "физ+эмо", "физ+эмо+инт".
+QString CriticalRhythmsText(const CriticalDay& day);
+
+// "Сегодня", "Завтра", "Послезавтра", else the date.
+QString ReminderDayWord(const QDate& day, const QDate& today);
+
+// The critical days of a birth date from today to today + daysAhead.
+// Throws DateConversionError for a birth date that is not a date.
+std::vector<ReminderDay> CriticalDaysAhead(const QString& birthDate, const QDate& today, int daysAhead,
+                                           Algorithm algorithm);
+
+// The reminders due today: one per profile (the current one, or every one)
+// with critical days in the window that `shown` does not hold. Nothing when
+// reminders are off. Profiles whose birth date is no date are left out.
+std::vector<Reminder> DueReminders(const ProfileList& profiles, int currentIndex, const ReminderSettings& settings,
+                                   const std::set<ShownReminder>& shown, const QDate& today, Algorithm algorithm);
+
+// Adds the reminder's days to the memory.
+void RememberShown(const Reminder& reminder, std::set<ShownReminder>& shown);
+
+} // namespace velmora

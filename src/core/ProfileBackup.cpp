@@ -1,0 +1,284 @@
+#include "core/ProfileBackup.h"
+
+#include "core/FileIo.h"
+#include "core/TextCodec.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QList>
+#include <QStringDecoder>
+#include <set>
+
+namespace velmora {
+
+namespace {
+
+const QByteArray kMagic = QByteArrayLiteral("VELMORA-PROFILES");
+const QByteArray kSumField = QByteArrayLiteral("sha256");
+const QString kNoSumLine = QStringLiteral("файл повреждён: в конце нет строки контрольной суммы (файл обрезан или дописан)");
+
+// 256 logos of a few kilobytes each stay far below this; a bigger file is
+// not a backup and is not read into memory.
+constexpr qint64 kMaxBackupBytes = 16 * 1024 * 1024;
+
+QByteArray escapeField(const QString& text)
+{
+    QByteArray out;
+    for (const char c : text.toUtf8()) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte == '%' || byte < 0x20 || byte == 0x7f)
+            out += '%' + QByteArray::number(byte, 16).rightJustified(2, '0').toUpper();
+        else
+            out += c;
+    }
+    return out;
+}
+
+[[noreturn]] void refuse(const QString& reason)
+{
+    throw ProfileBackupError(reason);
+}
+
+[[noreturn]] void refuseLine(int line, const QString& reason)
+{
+    refuse(QStringLiteral("строка %1: %2").arg(line).arg(reason));
+}
+
+QString unescapeField(const QByteArray& field, int line)
+{
+    QByteArray bytes;
+    for (int i = 0; i < field.size(); ++i) {
+        if (field[i] != '%') {
+            bytes += field[i];
+            continue;
+        }
+        bool ok = false;
+        const int byte = i + 2 < field.size() ? field.mid(i + 1, 2).toInt(&ok, 16) : 0;
+        if (!ok)
+            refuseLine(line, QStringLiteral("неверная запись %XX"));
+        bytes += static_cast<char>(byte);
+        i += 2;
+    }
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8.decode(bytes);
+    if (utf8.hasError())
+        refuseLine(line, QStringLiteral("текст не в UTF-8"));
+    return text;
+}
+
+int numberField(const QByteArray& field, int line, int least, int most)
+{
+    bool ok = false;
+    const int value = field.toInt(&ok);
+    // Only plain digits: "+1" or " 1" would not be written by the program.
+    if (!ok || field.isEmpty() || field.front() < '0' || field.front() > '9' || value < least || value > most)
+        refuseLine(line, QStringLiteral("«%1» — не число от %2 до %3").arg(QString::fromUtf8(field)).arg(least).arg(most));
+    return value;
+}
+
+void checkRecordText(const QString& text, int capacity, const QString& what, int line)
+{
+    if (text.size() > capacity)
+        refuseLine(line, QStringLiteral("%1 длиннее %2 знаков").arg(what).arg(capacity));
+    for (const QChar ch : text) {
+        if (!isCp1251Encodable(ch))
+            refuseLine(line, QStringLiteral("%1 содержит знак «%2», который нельзя сохранить в файле профилей")
+                                 .arg(what, QString(ch)));
+    }
+}
+
+} // namespace
+
+bool ProfileBackup::operator==(const ProfileBackup& other) const
+{
+    if (logos != other.logos || profiles.size() != other.profiles.size())
+        return false;
+    for (std::size_t i = 0; i < profiles.size(); ++i) {
+        const BackupProfile& a = profiles[i];
+        const BackupProfile& b = other.profiles[i];
+        if (a.name != b.name || a.birthDate != b.birthDate || a.logo != b.logo || a.selected != b.selected)
+            return false;
+    }
+    return true;
+}
+
+ProfileBackup MakeProfileBackup(const QString& programFolder, const ProfileList& profiles, int currentIndex)
+{
+    ProfileBackup backup;
+    const std::vector<LogoFile> files = ScanLogoFolder(programFolder);
+    for (std::size_t i = 0; i < files.size(); ++i)
+        backup.logos[static_cast<int>(i) + 1] = files[i].bytes;
+    const int marked = currentIndex >= 0 && currentIndex < static_cast<int>(profiles.size())
+                           ? currentIndex
+                           : SelectedProfileIndex(profiles);
+    for (std::size_t i = 0; i < profiles.size(); ++i) {
+        BackupProfile profile;
+        profile.name = profiles[i].Name;
+        profile.birthDate = profiles[i].BirthDate;
+        const int logo = profiles[i].LogoIndex;
+        profile.logo = backup.logos.count(logo) ? logo : 0;
+        profile.selected = static_cast<int>(i) == marked;
+        backup.profiles.push_back(profile);
+    }
+    return backup;
+}
+
+QByteArray ProfileBackupBytes(const ProfileBackup& backup)
+{
+    QByteArray bytes = kMagic + '\t' + QByteArray::number(kProfileBackupVersion) + '\n';
+    for (const BackupProfile& profile : backup.profiles) {
+        bytes += QByteArrayLiteral("profile\t") + (profile.selected ? '1' : '0') + '\t'
+                 + QByteArray::number(profile.logo) + '\t' + escapeField(profile.birthDate) + '\t'
+                 + escapeField(profile.name) + '\n';
+    }
+    for (const auto& [number, file] : backup.logos)
+        bytes += QByteArrayLiteral("logo\t") + QByteArray::number(number) + '\t' + file.toBase64() + '\n';
+    const QByteArray sum = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+    bytes += kSumField + '\t' + sum + '\n';
+    return bytes;
+}
+
+ProfileBackup ParseProfileBackup(const QByteArray& bytes)
+{
+    if (!bytes.startsWith(kMagic + '\t'))
+        refuse(QStringLiteral("это не копия профилей Velmora"));
+    const qsizetype headerEnd = bytes.indexOf('\n');
+    const QByteArray versionText = bytes.mid(kMagic.size() + 1, headerEnd < 0 ? -1 : headerEnd - kMagic.size() - 1);
+    bool versionOk = false;
+    const int version = versionText.toInt(&versionOk);
+    if (!versionOk || version < 1)
+        refuse(QStringLiteral("файл повреждён: неверная строка заголовка"));
+    if (version > kProfileBackupVersion)
+        refuse(QStringLiteral("копия сделана более новой версией Velmora (формат %1), а эта версия читает формат %2")
+                   .arg(version)
+                   .arg(kProfileBackupVersion));
+
+    // The last line holds the checksum of everything before it; a cut or
+    // changed file ends up here before any field is looked at.
+    if (!bytes.endsWith('\n'))
+        refuse(kNoSumLine);
+    const qsizetype lastStart = bytes.lastIndexOf('\n', bytes.size() - 2) + 1;
+    const QByteArray lastLine = bytes.mid(lastStart, bytes.size() - 1 - lastStart);
+    if (lastStart == 0 || !lastLine.startsWith(kSumField + '\t'))
+        refuse(kNoSumLine);
+    const QByteArray body = bytes.left(lastStart);
+    if (lastLine.mid(kSumField.size() + 1) != QCryptographicHash::hash(body, QCryptographicHash::Sha256).toHex())
+        refuse(QStringLiteral("файл повреждён: контрольная сумма не сходится"));
+
+    ProfileBackup backup;
+    const QList<QByteArray> lines = body.left(body.size() - 1).split('\n');
+    bool logosStarted = false;
+    for (int i = 1; i < lines.size(); ++i) {
+        const int line = i + 1;
+        const QList<QByteArray> fields = lines[i].split('\t');
+        if (fields[0] == "profile" && fields.size() == 5 && !logosStarted) {
+            BackupProfile profile;
+            profile.selected = numberField(fields[1], line, 0, 1) == 1;
+            profile.logo = numberField(fields[2], line, 0, LogoList::kMaxCount - 1);
+            profile.birthDate = unescapeField(fields[3], line);
+            profile.name = unescapeField(fields[4], line);
+            checkRecordText(profile.birthDate, ProfileRecord::kBirthDateCapacity, QStringLiteral("дата рождения"), line);
+            checkRecordText(profile.name, ProfileRecord::kNameCapacity, QStringLiteral("имя"), line);
+            backup.profiles.push_back(profile);
+        } else if (fields[0] == "logo" && fields.size() == 3) {
+            logosStarted = true;
+            const int number = numberField(fields[1], line, 1, LogoList::kMaxCount - 1);
+            if (!backup.logos.empty() && number <= backup.logos.rbegin()->first)
+                refuseLine(line, QStringLiteral("логотипы не по возрастанию номеров"));
+            const auto decoded = QByteArray::fromBase64Encoding(fields[2], QByteArray::AbortOnBase64DecodingErrors);
+            if (!decoded)
+                refuseLine(line, QStringLiteral("рисунок логотипа %1 записан с ошибкой").arg(number));
+            QImage image;
+            try {
+                image = bitmapFromBytes(*decoded, QStringLiteral("logo %1").arg(number));
+            } catch (const IoError&) {
+                refuseLine(line, QStringLiteral("логотип %1 — не рисунок BMP").arg(number));
+            }
+            if (image.width() != LogoList::kSize || image.height() != LogoList::kSize)
+                refuseLine(line, QStringLiteral("логотип %1 не размера 24х24").arg(number));
+            backup.logos[number] = *decoded;
+        } else {
+            refuseLine(line, QStringLiteral("неизвестная запись"));
+        }
+    }
+    if (backup.profiles.empty())
+        refuse(QStringLiteral("в копии нет ни одного профиля"));
+    for (const BackupProfile& profile : backup.profiles) {
+        if (profile.logo != 0 && !backup.logos.count(profile.logo))
+            refuse(QStringLiteral("профиль «%1» ссылается на логотип %2, которого нет в копии")
+                       .arg(profile.name)
+                       .arg(profile.logo));
+    }
+    return backup;
+}
+
+ProfileBackup ReadProfileBackup(const QString& path)
+{
+    return ParseProfileBackup(readWholeFile(path, kMaxBackupBytes));
+}
+
+void WriteProfileBackup(const QString& path, const ProfileBackup& backup)
+{
+    writeFileAtomically(path, ProfileBackupBytes(backup));
+}
+
+BackupMergePlan PlanBackupMerge(const ProfileList& profiles, const LogoList& logos, const ProfileBackup& backup)
+{
+    BackupMergePlan plan;
+    plan.restore = profiles.empty();
+    std::set<std::pair<QString, QString>> present;
+    for (const ProfileRecord& profile : profiles)
+        present.insert({profile.Name, profile.BirthDate});
+    std::set<int> logoNumbers;
+    for (int i = 0; i < static_cast<int>(backup.profiles.size()); ++i) {
+        const BackupProfile& profile = backup.profiles[static_cast<std::size_t>(i)];
+        if (!present.insert({profile.name, profile.birthDate}).second) {
+            plan.skipped.push_back(i);
+            continue;
+        }
+        plan.added.push_back(i);
+        if (profile.logo != 0)
+            logoNumbers.insert(profile.logo);
+    }
+    if (plan.restore) {
+        for (const auto& [number, file] : backup.logos)
+            logoNumbers.insert(number);
+    }
+    plan.logos.assign(logoNumbers.begin(), logoNumbers.end());
+    if (logos.count() + static_cast<int>(plan.logos.size()) > LogoList::kMaxCount)
+        plan.refusal = QStringLiteral("логотипов стало бы больше %1: столько программа хранить не может")
+                           .arg(LogoList::kMaxCount);
+    return plan;
+}
+
+ProfileList ApplyBackupMerge(const QString& programFolder, const ProfileList& profiles, int currentIndex,
+                             LogoList& logos, const ProfileBackup& backup, const BackupMergePlan& plan)
+{
+    if (!plan.refusal.isEmpty())
+        throw RangeError(plan.refusal);
+    std::map<int, int> imageIndex; // backup number -> index in the list
+    for (const int number : plan.logos) {
+        const QByteArray& file = backup.logos.at(number);
+        const QImage image = bitmapFromBytes(file, QStringLiteral("logo %1").arg(number));
+        const LogoImport stored = StoreLogo(programFolder, logos, image, file);
+        if (stored.status != LogoImportStatus::Imported)
+            throw IoError(LogoImportMessage(stored, QString()));
+        imageIndex[number] = stored.imageIndex;
+    }
+    ProfileList result = profiles;
+    if (!result.empty())
+        MarkSelectedProfile(result, currentIndex);
+    int marked = -1;
+    for (const int i : plan.added) {
+        const BackupProfile& profile = backup.profiles[static_cast<std::size_t>(i)];
+        result.push_back(
+            makeProfile(profile.name, profile.birthDate, profile.logo == 0 ? 0 : imageIndex.at(profile.logo)));
+        if (profile.selected)
+            marked = static_cast<int>(result.size()) - 1;
+    }
+    if (plan.restore && !result.empty())
+        MarkSelectedProfile(result, marked);
+    return result;
+}
+
+} // namespace velmora

@@ -1,0 +1,99 @@
+#include "export/CalendarFile.h"
+
+#include <QCryptographicHash>
+
+#ifndef VELMORA_VERSION
+#define VELMORA_VERSION "0.0"
+#endif
+
+namespace velmora {
+
+namespace {
+
+constexpr int kMaxLineOctets = 75;
+
+QString dateValue(const QDate& date)
+{
+    return date.toString(QStringLiteral("yyyyMMdd"));
+}
+
+} // namespace
+
+QString CalendarEventUid(const QString& name, const QString& birthDate, const QDate& date, const QString& kind)
+{
+    // A digest keeps the name out of the UID and the UID short.
+    const QByteArray profile =
+        QCryptographicHash::hash((name + QLatin1Char('\n') + birthDate).toUtf8(), QCryptographicHash::Sha256)
+            .toHex()
+            .left(16);
+    return dateValue(date) + QLatin1Char('-') + kind + QLatin1Char('-') + QString::fromLatin1(profile)
+        + QStringLiteral("@velmora");
+}
+
+QString EscapeCalendarText(const QString& text)
+{
+    QString out;
+    for (const QChar ch : text) {
+        if (ch == QLatin1Char('\\') || ch == QLatin1Char(';') || ch == QLatin1Char(','))
+            out += QLatin1Char('\\') + ch;
+        else if (ch == QLatin1Char('\n'))
+            out += QStringLiteral("\\n");
+        else if (ch != QLatin1Char('\r'))
+            out += ch;
+    }
+    return out;
+}
+
+QByteArray FoldCalendarLine(const QString& line)
+{
+    const QByteArray utf8 = line.toUtf8();
+    QByteArray out;
+    int lineOctets = 0;
+    for (qsizetype i = 0; i < utf8.size();) {
+        // The whole UTF-8 sequence goes onto one line.
+        qsizetype length = 1;
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        if (lead >= 0xF0)
+            length = 4;
+        else if (lead >= 0xE0)
+            length = 3;
+        else if (lead >= 0xC0)
+            length = 2;
+        if (lineOctets + length > kMaxLineOctets) {
+            out += "\r\n ";
+            lineOctets = 1; // the leading blank of a continuation line
+        }
+        out += utf8.mid(i, length);
+        lineOctets += static_cast<int>(length);
+        i += length;
+    }
+    out += "\r\n";
+    return out;
+}
+
+QByteArray CalendarFileBytes(const QString& name, const QString& birthDate, const std::vector<CalendarEvent>& events,
+                             const QDateTime& stamp)
+{
+    const QString stampText = stamp.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
+    QByteArray out;
+    const auto line = [&out](const QString& text) { out += FoldCalendarLine(text); };
+    line(QStringLiteral("BEGIN:VCALENDAR"));
+    line(QStringLiteral("VERSION:2.0"));
+    line(QStringLiteral("PRODID:-//Velmora//Velmora " VELMORA_VERSION "//RU"));
+    line(QStringLiteral("CALSCALE:GREGORIAN"));
+    for (const CalendarEvent& event : events) {
+        line(QStringLiteral("BEGIN:VEVENT"));
+        line(QStringLiteral("UID:") + CalendarEventUid(name, birthDate, event.date, event.kind));
+        line(QStringLiteral("DTSTAMP:") + stampText);
+        line(QStringLiteral("DTSTART;VALUE=DATE:") + dateValue(event.date));
+        line(QStringLiteral("DTEND;VALUE=DATE:") + dateValue(event.date.addDays(1)));
+        line(QStringLiteral("SUMMARY:") + EscapeCalendarText(event.summary));
+        // A reminder of a day, not an appointment: the time stays free.
+        line(QStringLiteral("TRANSP:TRANSPARENT"));
+        line(QStringLiteral("END:VEVENT"));
+    }
+    line(QStringLiteral("END:VCALENDAR"));
+    return out;
+}
+
+} // namespace velmora

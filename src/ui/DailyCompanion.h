@@ -1,0 +1,112 @@
+#pragma once
+// What the program does from day to day beside its windows: reminders of
+// critical days, following the date past midnight, the profile backup and
+// the calendar export of the special-days window.
+#include "ui/LazyWindow.h"
+#include "core/Calc.h"
+#include "core/ProfileBackup.h"
+#include "core/ReminderFile.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QDialog>
+#include <QObject>
+#include <functional>
+
+class QAction;
+class QCheckBox;
+class QDialogButtonBox;
+class QListWidget;
+class QRadioButton;
+class QSpinBox;
+class QTimer;
+class QWidget;
+
+namespace velmora {
+
+class Clock;
+class Notifier;
+class TForm1;
+class TfmSpecDays;
+
+// The calendar file of a profile's next `days` days from `from`.
+QByteArray ProfileCalendarBytes(const QString& name, const QString& birthDate, const QDate& from, int days,
+                                Algorithm algorithm, const QDateTime& stamp);
+
+// "Настройка → Напоминания…".
+class RemindersDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit RemindersDialog(QWidget* parent = nullptr);
+
+    void setSettings(const ReminderSettings& settings);
+    ReminderSettings settings() const;
+
+    QCheckBox* enabledBox = nullptr;
+    QSpinBox* daysAheadBox = nullptr;
+    QRadioButton* selectedProfileButton = nullptr;
+    QRadioButton* allProfilesButton = nullptr;
+    QDialogButtonBox* buttons = nullptr;
+};
+
+// What loading a backup will add and what it skips; accepting loads it.
+class BackupPreviewDialog : public QDialog {
+    Q_OBJECT
+public:
+    BackupPreviewDialog(const QString& fileName, const ProfileBackup& backup, const BackupMergePlan& plan,
+                        QWidget* parent = nullptr);
+
+    QListWidget* addedList = nullptr;
+    QListWidget* skippedList = nullptr;
+    QDialogButtonBox* buttons = nullptr;
+};
+
+class DailyCompanion : public QObject {
+    Q_OBJECT
+public:
+    // Adds its items to the main window's menus and to the special-days
+    // window's context menu; lives as long as the main window.
+    DailyCompanion(TForm1& form, LazyWindow<TfmSpecDays>& specDays, Notifier& notifier, const Clock& clock);
+
+    // Reminders due now, one notification per profile; what was shown is
+    // remembered in the data folder.
+    void showDueReminders();
+
+    // Follows a change of date: the calendar's today mark, the viewed day
+    // when it was today, and the reminders of the new day.
+    void checkDate();
+
+    void onReminders();
+    void onSaveBackup();
+    void onLoadBackup();
+    void onExportCalendar();
+
+    // Days of a calendar export from the special-days window.
+    static constexpr int kCalendarDays = 90;
+
+    // File dialogs; tests replace them. An empty path means cancelled.
+    using FileChooser = std::function<QString(QWidget* parent, const QString& suggestedPath)>;
+    void setSaveBackupChooser(FileChooser chooser) { chooseBackupToSave_ = std::move(chooser); }
+    void setOpenBackupChooser(FileChooser chooser) { chooseBackupToOpen_ = std::move(chooser); }
+    void setCalendarChooser(FileChooser chooser) { chooseCalendarFile_ = std::move(chooser); }
+
+    QAction* remindersAction = nullptr;
+    QAction* saveBackupAction = nullptr;
+    QAction* loadBackupAction = nullptr;
+    QAction* exportCalendarAction = nullptr;
+    QTimer* dateTimer = nullptr;
+
+private:
+    void markToday(const QDate& day, bool marked);
+
+    TForm1& form_;
+    LazyWindow<TfmSpecDays>& specDays_;
+    Notifier& notifier_;
+    const Clock& clock_;
+    QDate knownToday_;
+    FileChooser chooseBackupToSave_;
+    FileChooser chooseBackupToOpen_;
+    FileChooser chooseCalendarFile_;
+};
+
+} // namespace velmora
