@@ -71,8 +71,7 @@ int main(int argc, char** argv)
     auto windows = velmora::createWindows(location, prompter, opener, clock);
     QObject::connect(windows->Form1.get(), &velmora::TForm1::programEnds, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
-    QObject::connect(&instance, &velmora::SingleInstance::activationRequested, windows->Form1.get(),
-                     [form = windows->Form1.get()] { velmora::bringToFront(form); });
+    velmora::bringToFrontOnSecondStart(instance, windows->Form1.get());
     // Logging out, a shutdown or a closed terminal end the program as its
     // exit command does, so nothing in memory is lost.
     velmora::SessionEnd sessionEnd([form = windows->Form1.get()] { form->closeUnattended(); });

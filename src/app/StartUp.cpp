@@ -1,6 +1,7 @@
 #include "app/StartUp.h"
 
 #include "app/DataLocation.h"
+#include "app/SingleInstance.h"
 #include "app/TerminalCommands.h"
 #include "platform/Clock.h"
 #include "ui/MainUnit.h"
@@ -268,6 +269,11 @@ QString dataFolderFailure(const QString& folder)
     else
         reason = QStringLiteral("системе не удалось создать папку");
     return QStringLiteral("Не удалось создать папку данных %1: %2.").arg(shown, reason);
+}
+
+void bringToFrontOnSecondStart(SingleInstance& instance, QWidget* window)
+{
+    QObject::connect(&instance, &SingleInstance::activationRequested, window, [window] { bringToFront(window); });
 }
 
 } // namespace velmora

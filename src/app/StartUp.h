@@ -18,6 +18,7 @@ class DocumentOpener;
 class Prompter;
 struct DataLocation;
 struct ProgramWindows;
+class SingleInstance;
 
 // Runs --help, --version, --today, --table or reports a bad command line.
 // Creates only a QCoreApplication: no display is needed, and no data is
@@ -53,5 +54,9 @@ void quitAfterFirstPaintWhenAsked(QWidget* window);
 
 // Shows `window` (or the dialog it has open) in front, restored.
 void bringToFront(QWidget* window);
+
+// A second start on the same data brings `window` (or its open dialog) to
+// the front.
+void bringToFrontOnSecondStart(SingleInstance& instance, QWidget* window);
 
 } // namespace velmora

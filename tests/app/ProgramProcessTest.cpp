@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -146,6 +147,39 @@ TEST(Program, SecondStartOnTheSameDataEndsWithoutWriting)
 
     first.kill();
     first.waitForFinished();
+}
+
+// An installed program keeps its data in the per-user folder, which does
+// not exist before the first start: without it nothing could be saved.
+TEST(Program, InstalledFirstStartCreatesTheUserDataFolder)
+{
+    TempFolder prefix, home;
+    prefix.write(QStringLiteral("share/velmora/help.html"), "<html></html>");
+    QDir().mkpath(prefix.file(QStringLiteral("bin")));
+    const QString installed = prefix.file(QStringLiteral("bin/velmora"));
+    ASSERT_TRUE(QFile::copy(kProgram, installed));
+    QDir().mkpath(home.file(QStringLiteral("run")));
+    QFile::setPermissions(home.file(QStringLiteral("run")), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                                | QFileDevice::ExeOwner);
+    QProcessEnvironment env = bareEnvironment(home);
+    env.remove(QStringLiteral("XDG_DATA_HOME"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.file(QStringLiteral("run")));
+    const QString settings = home.file(QStringLiteral(".local/share/Velmora/data/settings.qdn"));
+
+    // The program then waits in its first-profile editor.
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(installed, {});
+    ASSERT_TRUE(program.waitForStarted(10000));
+    for (int i = 0; i < 600 && !QFileInfo::exists(settings) && program.state() == QProcess::Running; ++i)
+        QThread::msleep(50);
+    const bool running = program.state() == QProcess::Running;
+    program.kill();
+    program.waitForFinished();
+    EXPECT_TRUE(running) << program.readAllStandardError().toStdString();
+    EXPECT_TRUE(QFileInfo::exists(settings)) << snapshot(home.path()).join('\n').toStdString();
+    EXPECT_FALSE(QFileInfo::exists(prefix.file(QStringLiteral("bin/data"))));
 }
 
 } // namespace

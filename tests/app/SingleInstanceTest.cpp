@@ -1,7 +1,18 @@
 #include "app/SingleInstance.h"
+#include "app/StartUp.h"
+#include "core/ProfileStore.h"
+#include "platform/Clock.h"
+#include "support/Modal.h"
+#include "support/Recorders.h"
 #include "support/TempFolder.h"
+#include "ui/AboutBox.h"
+#include "ui/MainUnit.h"
+#include "ui/ProgramWindows.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,25 +28,25 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+
 namespace velmora {
 namespace {
 
 using test::TempFolder;
 
-// The other process: this test program again, running only the child test
-// below, which claims the folder named in its environment and says how it went.
+#ifndef VELMORA_INSTANCE_COPY
+#error "VELMORA_INSTANCE_COPY names the helper program of the other copy"
+#endif
+
+// The other copy: a small program that claims the folder it is given and
+// says how it went; "crash" makes it end without releasing anything.
 QString runOtherCopy(const QString& mode, const QString& dataFolder, const QString& runtimeFolder)
 {
     QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("VELMORA_CHILD_MODE"), mode);
-    env.insert(QStringLiteral("VELMORA_CHILD_DATA"), dataFolder);
-    env.insert(QStringLiteral("VELMORA_CHILD_RUNTIME"), runtimeFolder);
-    // Run whole, whichever shard of the tests this copy is.
-    for (const char* name : {"GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "GTEST_SHARD_STATUS_FILE", "GTEST_OUTPUT"})
-        env.remove(QString::fromLatin1(name));
-    child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=SingleInstanceChild.*")});
+    QStringList arguments{dataFolder, runtimeFolder};
+    if (mode == QStringLiteral("crash"))
+        arguments << mode;
+    child.start(QStringLiteral(VELMORA_INSTANCE_COPY), arguments);
     EXPECT_TRUE(child.waitForStarted(10000));
     // The first copy answers the second one's knock from its event loop.
     while (!child.waitForFinished(10))
@@ -45,20 +56,7 @@ QString runOtherCopy(const QString& mode, const QString& dataFolder, const QStri
         return QStringLiteral("first");
     if (output.contains(QStringLiteral("instance: second")))
         return QStringLiteral("second");
-    return output;
-}
-
-TEST(SingleInstanceChild, Claim)
-{
-    const QString mode = qEnvironmentVariable("VELMORA_CHILD_MODE");
-    if (mode.isEmpty())
-        GTEST_SKIP() << "runs only as the other process of the single-instance tests";
-    SingleInstance instance(qEnvironmentVariable("VELMORA_CHILD_DATA"), qEnvironmentVariable("VELMORA_CHILD_RUNTIME"));
-    const bool first = instance.claim();
-    std::printf("instance: %s\n", first ? "first" : "second");
-    std::fflush(stdout);
-    if (mode == QStringLiteral("crash"))
-        std::_Exit(0); // gone without releasing the lock or the socket
+    return output + QString::fromLocal8Bit(child.readAllStandardError());
 }
 
 TEST(SingleInstance, SecondCopyOnTheSameFolderCallsTheFirstAndEndsWithoutWriting)
@@ -234,6 +232,54 @@ TEST(SingleInstance, OneFolderByAnySpellingIsOneKey)
     const QString key = dataFolderKey(later);
     QDir().mkpath(later);
     EXPECT_EQ(dataFolderKey(later), key);
+}
+
+// Events until `condition` holds or five seconds have passed.
+bool waitFor(const std::function<bool()>& condition)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!condition() && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return condition();
+}
+
+TEST(SingleInstance, SecondStartBringsTheMainWindowOrItsOpenDialogToTheFront)
+{
+    TempFolder program, runtime;
+    ASSERT_TRUE(QDir().mkpath(program.file(QStringLiteral("data"))));
+    WriteProfiles(DatesFilePath(program.path()), {makeProfile(QStringLiteral("Анна"), QStringLiteral("01.01.1990"), 0)});
+    test::RecordingPrompter prompter;
+    test::RecordingOpener opener;
+    FixedClock clock(QDate(2024, 3, 15));
+    auto windows = CreateProgramWindows(program.path(), prompter, opener, clock);
+    ShowMainWindow(*windows);
+    TForm1* form = windows->Form1.get();
+    SingleInstance instance(program.path(), runtime.path());
+    ASSERT_TRUE(instance.claim());
+    bringToFrontOnSecondStart(instance, form);
+
+    form->showMinimized();
+    ASSERT_TRUE(waitFor([&] { return form->isMinimized(); }));
+    EXPECT_EQ(runOtherCopy(QStringLiteral("claim"), program.path(), runtime.path()), QStringLiteral("second"));
+    EXPECT_TRUE(waitFor([&] { return !form->isMinimized() && form->isActiveWindow(); }));
+
+    // With a dialog open, the dialog is what comes forward.
+    bool dialogRestored = false;
+    bool dialogActive = false;
+    test::onNextModal([&](QWidget* modal) {
+        EXPECT_NE(qobject_cast<TAboutBox*>(modal), nullptr);
+        modal->showMinimized();
+        waitFor([&] { return modal->isMinimized(); });
+        EXPECT_EQ(runOtherCopy(QStringLiteral("claim"), program.path(), runtime.path()), QStringLiteral("second"));
+        dialogRestored = waitFor([&] { return !modal->isMinimized(); });
+        dialogActive = waitFor([&] { return modal->isActiveWindow(); });
+        modal->close();
+    });
+    form->N4->trigger();
+    EXPECT_TRUE(dialogRestored);
+    EXPECT_TRUE(dialogActive);
+    form->SkipSaveOnClose = true;
 }
 
 } // namespace

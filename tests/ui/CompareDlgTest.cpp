@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QWindow>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -166,18 +167,27 @@ TEST_F(CompareDlgTest, SecondPersonIsDrawnInBackgroundAndRhythmColour)
     EXPECT_NE(image.pixelColor(198, 75), toQColor(defaults.TextColor));
 }
 
-// What the window shows on the screen, chart by chart.
+// What the window shows on the screen, chart by chart, once it is exposed
+// and its pending paints are done (two grabs in a row agree).
 std::vector<QImage> chartsOnScreen(TfmCompare& dialog)
 {
     QElapsedTimer waited;
     waited.start();
-    while (waited.elapsed() < 200)
+    while (!(dialog.windowHandle() && dialog.windowHandle()->isExposed()) && waited.elapsed() < 5000)
         QApplication::processEvents(QEventLoop::AllEvents, 20);
-    const QPixmap screen = dialog.screen()->grabWindow(dialog.winId());
-    std::vector<QImage> charts;
-    for (QWidget* chart : {static_cast<QWidget*>(dialog.pbF), static_cast<QWidget*>(dialog.pbE),
-                           static_cast<QWidget*>(dialog.pbI)})
-        charts.push_back(screen.copy(chart->geometry()).toImage().convertToFormat(QImage::Format_RGB32));
+    EXPECT_TRUE(dialog.windowHandle() && dialog.windowHandle()->isExposed());
+    const auto grabCharts = [&dialog] {
+        QApplication::processEvents();
+        const QPixmap screen = dialog.screen()->grabWindow(dialog.winId());
+        std::vector<QImage> charts;
+        for (QWidget* chart : {static_cast<QWidget*>(dialog.pbF), static_cast<QWidget*>(dialog.pbE),
+                               static_cast<QWidget*>(dialog.pbI)})
+            charts.push_back(screen.copy(chart->geometry()).toImage().convertToFormat(QImage::Format_RGB32));
+        return charts;
+    };
+    std::vector<QImage> charts = grabCharts();
+    for (std::vector<QImage> again = grabCharts(); again != charts && waited.elapsed() < 5000; again = grabCharts())
+        charts = again;
     return charts;
 }
 

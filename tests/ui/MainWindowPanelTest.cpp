@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QPalette>
 
+#include <cmath>
+
 namespace velmora::test {
 namespace {
 
@@ -206,6 +208,63 @@ TEST_F(MainWindowPanelTest, MonochromeBarsStandOutOnTheirTracksUnderLightAndDark
         windows.reset();
     }
     QApplication::setPalette(light);
+}
+
+// Each row shows its own rhythm: text, bar and arrow of all three rows on
+// days where the rhythms differ from each other in level and in trend.
+TEST_F(MainWindowPanelTest, EachRowShowsItsOwnRhythmOnEveryDay)
+{
+    const QString birthDate = QStringLiteral("17.05.1984");
+    startWith(birthDate, 1);
+    struct Row {
+        const char* name;
+        QLabel* text;
+        PanelShape* bar;
+        ArrowBox* arrow;
+        double RhythmLevels::*level;
+    };
+    const Row rows[] = {
+        {"physical", form->Panel1->lbFiz, form->Panel1->spIn1, form->Panel1->PaintBox1, &RhythmLevels::physical},
+        {"emotional", form->Panel1->lbEm, form->Panel1->spIn2, form->Panel1->PaintBox2, &RhythmLevels::emotional},
+        {"intellectual", form->Panel1->lbInt, form->Panel1->spIn3, form->Panel1->PaintBox3,
+         &RhythmLevels::intellectual},
+    };
+    // Whether two rows ever differ in text, in bar width and in trend: a row
+    // wired to another's value would otherwise go unnoticed.
+    bool textsDiffer[3][3] = {};
+    bool barsDiffer[3][3] = {};
+    bool trendsDiffer[3][3] = {};
+    for (const int offset : {0, 3, 7, 11, 16, 20, 25}) {
+        const QDate viewed = clock.today().addDays(offset);
+        SCOPED_TRACE(viewed.toString(Qt::ISODate).toStdString());
+        form->Date2->setSelectedDate(viewed);
+        const std::int32_t day = ComputeDayNumber(birthDate, viewed);
+        const RhythmLevels today = RhythmValues(day, Algorithm::Refined);
+        const RhythmLevels next = RhythmValues(day + 1, Algorithm::Refined);
+        for (int r = 0; r < 3; ++r) {
+            const Row& row = rows[r];
+            SCOPED_TRACE(row.name);
+            const double level = today.*row.level;
+            EXPECT_EQ(row.text->text(), FormatLevelText(level));
+            EXPECT_EQ(row.bar->width(), InnerBarWidth(309, std::llround(level)));
+            EXPECT_EQ(row.arrow->rising(), next.*row.level > level);
+            for (int other = 0; other < 3; ++other) {
+                const double otherLevel = today.*rows[other].level;
+                textsDiffer[r][other] |= FormatLevelText(level) != FormatLevelText(otherLevel);
+                barsDiffer[r][other] |= std::llround(level) != std::llround(otherLevel);
+                trendsDiffer[r][other] |= (next.*row.level > level) != (next.*rows[other].level > otherLevel);
+            }
+        }
+        EXPECT_EQ(form->PhysicalRising, rows[0].arrow->rising());
+        EXPECT_EQ(form->EmotionalRising, rows[1].arrow->rising());
+        EXPECT_EQ(form->IntellectualRising, rows[2].arrow->rising());
+    }
+    for (int r = 0; r < 3; ++r)
+        for (int other = 0; other < 3; ++other)
+            if (r != other) {
+                EXPECT_TRUE(textsDiffer[r][other] && barsDiffer[r][other] && trendsDiffer[r][other])
+                    << rows[r].name << " and " << rows[other].name << " never differ on the days tested";
+            }
 }
 
 } // namespace

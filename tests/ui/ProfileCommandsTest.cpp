@@ -2,6 +2,7 @@
 #include "MainWindowFixture.h"
 
 #include "core/Calc.h"
+#include "support/Input.h"
 #include "ui/EditDlg.h"
 
 #include <QAction>
@@ -283,6 +284,33 @@ TEST_F(ProfileCommandsTest, AProfileAddedAfterTheDatesFileWasNotReadIsOfferedToA
         }
         windows.reset();
     }
+}
+
+TEST_F(ProfileCommandsTest, EditingKeepsAChangedLogoOfAnExistingProfile)
+{
+    writeBitmap(QStringLiteral("logo/1.bmp"), solidImage(24, Qt::red));
+    writeBitmap(QStringLiteral("logo/2.bmp"), solidImage(24, Qt::blue));
+    startWithThree(1);
+    ASSERT_EQ(form->imgLst.count(), 3);
+    onNextModal([](QWidget* modal) {
+        TfmDateEdit* editor = editorOf(modal);
+        EXPECT_EQ(editor->cbPic->currentIndex(), 0);
+        editor->cbPic->setFocus();
+        keyClick(editor->cbPic, Qt::Key_Down);
+        keyClick(editor->cbPic, Qt::Key_Down);
+        EXPECT_EQ(editor->cbPic->currentIndex(), 2);
+        editor->BitBtn1->click();
+    });
+    form->N6->trigger();
+
+    EXPECT_EQ(form->Profiles[1].LogoIndex, 2);
+    EXPECT_EQ(form->cbName->itemIcon(1).pixmap(24, 24).toImage().pixelColor(5, 5), QColor(Qt::blue));
+    form->close();
+    ASSERT_EQ(programEnds, 1);
+    const ProfileList saved = savedProfiles();
+    ASSERT_EQ(saved.size(), 3u);
+    EXPECT_EQ(saved[1].LogoIndex, 2);
+    EXPECT_EQ(saved[1].Name, QStringLiteral("Борис"));
 }
 
 } // namespace
