@@ -96,7 +96,7 @@ bool plainTest(ExtremumKind kind, Rhythm rhythm, std::int32_t day, Algorithm alg
                                          : IsMaximumDay(rhythm, day, algorithm);
 }
 
-// ---- the search exactly as described, over any test of one day ----------
+// ---- the plain day-by-day search, over any test of one day -------------
 
 // The single-rhythm list: `holds(r, q)` tests rhythm r on day q, and
 // `nextDay(q)` gives the next day worth examining after q.

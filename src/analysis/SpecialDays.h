@@ -48,8 +48,7 @@ QString RhythmAbbreviation(Rhythm rhythm);
 SpecialDaysResult SpecialDaysSearch(const QString& birthDateText, const QDate& viewedDate,
                                     Algorithm algorithm);
 
-// The same search evaluated step by step as written; kept as the oracle of
-// the fast one.
+// The same search evaluated day by day; the fast one is checked against it.
 SpecialDaysResult SpecialDaysSearchLiteral(const QString& birthDateText, const QDate& viewedDate,
                                            Algorithm algorithm);
 

@@ -59,7 +59,7 @@ void drawOpaqueText(QPainter& painter, int x, int y, const QString& text, const 
     painter.drawText(cell, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
 }
 
-// A segment without its end point, as the lines of the original raster rule.
+// A segment without its end point, so the pixel where two segments meet is drawn once.
 void drawSegment(QPainter& painter, QPoint from, QPoint to)
 {
     const int dx = (to.x() > from.x()) - (to.x() < from.x());

@@ -201,7 +201,7 @@ TEST_F(MainWindowPanelTest, MonochromeBarsStandOutOnTheirTracksUnderLightAndDark
         const QPoint track(form->Panel1->spIn1->geometry().right() + 60, bar.y());
         EXPECT_EQ(panel.pixelColor(bar), c.palette.color(QPalette::WindowText));
         if (c.palette.color(QPalette::WindowText) == light.color(QPalette::WindowText)) {
-            EXPECT_EQ(panel.pixelColor(track), QColor(Qt::white)); // as it always was
+            EXPECT_EQ(panel.pixelColor(track), QColor(Qt::white)); // a light theme keeps white tracks
         }
         EXPECT_GE(ContrastRatio(panel.pixelColor(bar), panel.pixelColor(track)), 3.0);
         form->Timer1->stop();
