@@ -29,8 +29,8 @@ void criticalDays(benchmark::State& state, std::int32_t start, Algorithm algorit
     for (auto _ : state) {
         std::vector<QString> texts;
         texts.reserve(kListed);
-        for (const CriticalDay& day : NextCriticalDays(start, kListed, algorithm))
-            texts.push_back(CriticalDayText(kBirth, day));
+        for (const CriticalDay& day : nextCriticalDays(start, kListed, algorithm))
+            texts.push_back(criticalDayText(kBirth, day));
         benchmark::DoNotOptimize(texts);
     }
 }
@@ -39,13 +39,13 @@ void criticalDays(benchmark::State& state, std::int32_t start, Algorithm algorit
 void criticalDayNumbers(benchmark::State& state, std::int32_t start, Algorithm algorithm)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(NextCriticalDays(start, kListed, algorithm));
+        benchmark::DoNotOptimize(nextCriticalDays(start, kListed, algorithm));
 }
 
 void fastSpecialDays(benchmark::State& state, std::int32_t start, Algorithm algorithm)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(SpecialDaysTexts(kBirth, FindSpecialDays(start, algorithm)));
+        benchmark::DoNotOptimize(specialDaysTexts(kBirth, findSpecialDays(start, algorithm)));
 }
 
 // Every day tested by the same rule until thirty critical days are found.
@@ -54,15 +54,15 @@ void scannedCriticalDays(benchmark::State& state, std::int32_t start, Algorithm 
     for (auto _ : state) {
         std::vector<CriticalDay> days;
         for (std::int32_t d = start; static_cast<int>(days.size()) < kListed; ++d) {
-            const CriticalDay day{d, IsCriticalDay(Rhythm::Physical, d, algorithm),
-                                  IsCriticalDay(Rhythm::Emotional, d, algorithm),
-                                  IsCriticalDay(Rhythm::Intellectual, d, algorithm)};
+            const CriticalDay day{d, isCriticalDay(Rhythm::Physical, d, algorithm),
+                                  isCriticalDay(Rhythm::Emotional, d, algorithm),
+                                  isCriticalDay(Rhythm::Intellectual, d, algorithm)};
             if (day.rhythmCount() > 0)
                 days.push_back(day);
         }
         std::vector<QString> texts;
         for (const CriticalDay& day : days)
-            texts.push_back(CriticalDayText(kBirth, day));
+            texts.push_back(criticalDayText(kBirth, day));
         benchmark::DoNotOptimize(texts);
     }
 }

@@ -25,7 +25,7 @@ namespace {
 const QDate kBirth(1980, 2, 1);
 
 // The literal tests of a range of days, each computed once by
-// IsMinimumDay / IsMaximumDay; counts how often the search asks.
+// isMinimumDay / isMaximumDay; counts how often the search asks.
 class MemoTests {
 public:
     MemoTests(Algorithm algorithm, std::int64_t firstDay, std::int64_t lastDay)
@@ -42,11 +42,11 @@ public:
         const bool minimum = kind == ExtremumKind::Minimum;
         const std::int64_t offset = day - first_;
         if (offset < 0 || offset >= static_cast<std::int64_t>(stride_))
-            return minimum ? IsMinimumDay(rhythm, day, algorithm_) : IsMaximumDay(rhythm, day, algorithm_);
+            return minimum ? isMinimumDay(rhythm, day, algorithm_) : isMaximumDay(rhythm, day, algorithm_);
         signed char& slot =
             known_[(static_cast<std::size_t>(rhythm) * 2 + (minimum ? 0 : 1)) * stride_ + static_cast<std::size_t>(offset)];
         if (slot < 0)
-            slot = (minimum ? IsMinimumDay(rhythm, day, algorithm_) : IsMaximumDay(rhythm, day, algorithm_)) ? 1 : 0;
+            slot = (minimum ? isMinimumDay(rhythm, day, algorithm_) : isMaximumDay(rhythm, day, algorithm_)) ? 1 : 0;
         return slot == 1;
     }
 
@@ -78,7 +78,7 @@ CostRange literalCostRange()
     range.least = -1;
     for (std::int32_t s = 0; s < cycle; ++s) {
         const long long before = memo.asked;
-        FindSpecialDaysLiteral(s, Algorithm::Ordinary, test);
+        findSpecialDaysLiteral(s, Algorithm::Ordinary, test);
         const long long asked = memo.asked - before;
         if (asked > range.most) {
             range.most = asked;
@@ -99,7 +99,7 @@ int verify(std::int32_t from, std::int32_t to)
         MemoTests memo(algorithm, std::int64_t(from) - 1, std::int64_t(to) + 26000);
         const ExtremeTest test = [&memo](ExtremumKind k, Rhythm r, std::int32_t d) { return memo(k, r, d); };
         for (std::int32_t s = from; s <= to; ++s) {
-            if (!(FindSpecialDays(s, algorithm) == FindSpecialDaysLiteral(s, algorithm, test))) {
+            if (!(findSpecialDays(s, algorithm) == findSpecialDaysLiteral(s, algorithm, test))) {
                 std::printf("MISMATCH: %s start day %d\n",
                             algorithm == Algorithm::Ordinary ? "ordinary" : "refined", s);
                 ++mismatches;
@@ -117,13 +117,13 @@ int verify(std::int32_t from, std::int32_t to)
 void literalSearch(benchmark::State& state, std::int32_t start, Algorithm algorithm)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(SpecialDaysTexts(kBirth, FindSpecialDaysLiteral(start, algorithm)));
+        benchmark::DoNotOptimize(specialDaysTexts(kBirth, findSpecialDaysLiteral(start, algorithm)));
 }
 
 void fastSearch(benchmark::State& state, std::int32_t start, Algorithm algorithm)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(SpecialDaysTexts(kBirth, FindSpecialDays(start, algorithm)));
+        benchmark::DoNotOptimize(specialDaysTexts(kBirth, findSpecialDays(start, algorithm)));
 }
 
 void tableBuild(benchmark::State& state)
@@ -132,7 +132,7 @@ void tableBuild(benchmark::State& state)
                                    QStringLiteral("</table></body></html>\r\n"), QStringLiteral("#000033"),
                                    QStringLiteral("#FF0033")};
     for (auto _ : state)
-        benchmark::DoNotOptimize(BuildTable(QStringLiteral("Иван  -  01.02.1980"), 250, templates,
+        benchmark::DoNotOptimize(buildTable(QStringLiteral("Иван  -  01.02.1980"), 250, templates,
                                             QDate(2024, 12, 5), QStringLiteral("01.02.1980"), Algorithm::Refined));
 }
 

@@ -99,10 +99,10 @@ struct Figures {
 void writeProfileFolder(const QString& folder)
 {
     QDir(folder).mkpath(QStringLiteral("data"));
-    SaveSettings(folder, SettingsRecord());
+    saveSettings(folder, SettingsRecord());
     ProfileRecord profile = makeProfile(QStringLiteral("Иван"), QStringLiteral("24.08.1995"), 0);
     profile.Selected = 1;
-    WriteProfiles(DatesFilePath(folder), {profile});
+    writeProfiles(datesFilePath(folder), {profile});
 }
 
 class ProfileFolder {

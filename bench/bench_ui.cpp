@@ -10,10 +10,10 @@
 #include "platform/DocumentOpener.h"
 #include "platform/Prompter.h"
 #include "ui/AppContext.h"
-#include "ui/GraphForm.h"
-#include "ui/MainUnit.h"
+#include "ui/GraphWindow.h"
+#include "ui/MainWindow.h"
 #include "ui/ProgramWindows.h"
-#include "ui/SpecDays.h"
+#include "ui/SpecialDaysWindow.h"
 #include "RatioReporter.h"
 
 #include <QCheckBox>
@@ -61,7 +61,7 @@ public:
     const ProfileList& profiles() const override { return profiles_; }
     const LogoList& logos() const override { return logos_; }
     int currentProfileIndex() const override { return 0; }
-    QString currentCaption() const override { return ProfileCaption(profiles_[0]); }
+    QString currentCaption() const override { return profileCaption(profiles_[0]); }
     QString currentBirthDate() const override { return profiles_[0].BirthDate; }
     QDate viewedDate() const override { return viewed; }
     Prompter& prompter() override { return prompter_; }
@@ -85,8 +85,8 @@ Algorithm algorithmArg(const benchmark::State& state)
 void BM_GraphRender(benchmark::State& state)
 {
     BenchContext context(algorithmArg(state));
-    TGraphForm graph(context);
-    graph.cb4->setChecked(true);
+    GraphWindow graph(context);
+    graph.creativeCheck->setChecked(true);
     int day = 0;
     for (auto _ : state) {
         context.viewed = kViewed.addDays(day++ % 400);
@@ -101,7 +101,7 @@ BENCHMARK(BM_GraphRender)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 void BM_SpecDaysRefresh(benchmark::State& state)
 {
     BenchContext context(algorithmArg(state));
-    TfmSpecDays window(context);
+    SpecialDaysWindow window(context);
     window.show();
     QCoreApplication::processEvents();
     int day = 0;
@@ -129,13 +129,13 @@ class ProgramFolder {
 public:
     explicit ProgramFolder(Algorithm algorithm)
     {
-        EnsureDataFolder(folder_.path());
+        ensureDataFolder(folder_.path());
         ProfileList profiles{makeProfile(QStringLiteral("Иван"), kBirth.toString(QStringLiteral("dd.MM.yyyy")), 0)};
         profiles[0].Selected = 1;
-        WriteProfiles(DatesFilePath(folder_.path()), profiles);
+        writeProfiles(datesFilePath(folder_.path()), profiles);
         SettingsRecord settings;
         settings.Algorithm = algorithmToByte(algorithm);
-        SaveSettings(folder_.path(), settings);
+        saveSettings(folder_.path(), settings);
     }
     QString path() const { return folder_.path(); }
 
@@ -151,27 +151,27 @@ void dayChangeInProgram(benchmark::State& state, bool windowsOpen)
     SilentPrompter prompter;
     NoOpener opener;
     FixedClock clock(kViewed);
-    auto windows = CreateProgramWindows(folder.path(), prompter, opener, clock);
-    ShowMainWindow(*windows);
-    TForm1& main = *windows->Form1;
+    auto windows = createProgramWindows(folder.path(), prompter, opener, clock);
+    showMainWindow(*windows);
+    MainWindow& main = *windows->mainWindow;
     // Opened once either way; closed again for the main window alone.
-    main.sbGraphClick();
-    main.sbDaysClick();
+    main.onGraph();
+    main.onSpecialDays();
     QCoreApplication::processEvents();
     if (!windowsOpen) {
-        windows->GraphForm->hide();
-        windows->fmSpecDays->hide();
+        windows->graphWindow->hide();
+        windows->specialDaysWindow->hide();
         QCoreApplication::processEvents();
     }
 
     // A first change loads what every later one reuses.
-    main.Date2->setSelectedDate(kViewed.addDays(-1));
+    main.calendar->setSelectedDate(kViewed.addDays(-1));
     QCoreApplication::processEvents();
     int day = 0;
     for (auto _ : state)
-        changeDayOnce(main.Date2, kViewed.addDays(1 + day++ % 400));
-    windows->GraphForm->hide();
-    windows->fmSpecDays->hide();
+        changeDayOnce(main.calendar, kViewed.addDays(1 + day++ % 400));
+    windows->graphWindow->hide();
+    windows->specialDaysWindow->hide();
     main.SkipSaveOnClose = true;
     main.close();
     QCoreApplication::processEvents();

@@ -9,7 +9,7 @@
 #include "platform/MessageBoxPrompter.h"
 #include "platform/dbus/DbusNotifier.h"
 #include "ui/DailyCompanion.h"
-#include "ui/MainUnit.h"
+#include "ui/MainWindow.h"
 #include "ui/Painters.h"
 #include "ui/ProgramWindows.h"
 
@@ -69,19 +69,19 @@ int main(int argc, char** argv)
 
     velmora::DesktopOpener opener;
     auto windows = velmora::createWindows(location, prompter, opener, clock);
-    QObject::connect(windows->Form1.get(), &velmora::TForm1::programEnds, &app, &QCoreApplication::quit,
+    QObject::connect(windows->mainWindow.get(), &velmora::MainWindow::programEnds, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
-    velmora::bringToFrontOnSecondStart(instance, windows->Form1.get());
+    velmora::bringToFrontOnSecondStart(instance, windows->mainWindow.get());
     // Logging out, a shutdown or a closed terminal end the program as its
     // exit command does, so nothing in memory is lost.
-    velmora::SessionEnd sessionEnd([form = windows->Form1.get()] { form->closeUnattended(); });
-    velmora::quitAfterFirstPaintWhenAsked(windows->Form1.get());
+    velmora::SessionEnd sessionEnd([form = windows->mainWindow.get()] { form->closeUnattended(); });
+    velmora::quitAfterFirstPaintWhenAsked(windows->mainWindow.get());
     // Reminders and the backup, calendar and date-change extras; shown
     // reminders wait until the window is on the screen.
     velmora::DbusNotifier notifier(QStringLiteral("Velmora"), QStringLiteral("velmora"),
                                    QApplication::windowIcon().pixmap(48, 48).toImage());
-    auto* companion = new velmora::DailyCompanion(*windows->Form1, windows->fmSpecDays, notifier, clock);
-    velmora::ShowMainWindow(*windows);
+    auto* companion = new velmora::DailyCompanion(*windows->mainWindow, windows->specialDaysWindow, notifier, clock);
+    velmora::showMainWindow(*windows);
     QTimer::singleShot(0, companion, velmora::reported([companion] { companion->showDueReminders(); }));
     const int code = app.exec();
     delete companion; // before the notifier it uses

@@ -19,7 +19,7 @@ QString rhythmsText(const CalendarDay& day)
     QStringList names;
     for (int r = 0; r < 3; ++r) {
         if (on[r])
-            names << RhythmAbbreviation(kRhythms[r]);
+            names << rhythmAbbreviation(kRhythms[r]);
     }
     return names.join(QLatin1Char('+'));
 }
@@ -36,7 +36,7 @@ QString kindTitle(CalendarDayKind kind)
 
 } // namespace
 
-QString CalendarDayKindKey(CalendarDayKind kind)
+QString calendarDayKindKey(CalendarDayKind kind)
 {
     switch (kind) {
     case CalendarDayKind::Critical: return QStringLiteral("critical");
@@ -46,17 +46,17 @@ QString CalendarDayKindKey(CalendarDayKind kind)
     return QString();
 }
 
-std::vector<CalendarDay> CalendarDaysAhead(const QString& name, const QString& birthDate, const QDate& from,
+std::vector<CalendarDay> calendarDaysAhead(const QString& name, const QString& birthDate, const QDate& from,
                                            int days, Algorithm algorithm)
 {
     if (days < 1 || days > kMaxCalendarDays)
         throw RangeError(QStringLiteral("число дней календаря — от 1 до %1, а не %2").arg(kMaxCalendarDays).arg(days));
     const QDate birth = parseDateText(birthDate);
-    const std::int32_t start = ComputeDayNumber(birthDate, from);
+    const std::int32_t start = computeDayNumber(birthDate, from);
     const std::int32_t last = checkedInt32(static_cast<std::int64_t>(start) + days - 1);
 
     std::vector<CalendarDay> result;
-    std::vector<CriticalDay> critical = NextCriticalDays(start, days, algorithm);
+    std::vector<CriticalDay> critical = nextCriticalDays(start, days, algorithm);
     std::size_t nextCritical = 0;
     for (std::int32_t d = start;; ++d) {
         const QDate date = birth.addDays(d);
@@ -68,8 +68,8 @@ std::vector<CalendarDay> CalendarDaysAhead(const QString& name, const QString& b
             CalendarDay day{date, kind, false, false, false, QString()};
             bool* flags[3] = {&day.physical, &day.emotional, &day.intellectual};
             for (int r = 0; r < 3; ++r) {
-                *flags[r] = kind == CalendarDayKind::Minimum ? IsMinimumDay(kRhythms[r], d, algorithm)
-                                                             : IsMaximumDay(kRhythms[r], d, algorithm);
+                *flags[r] = kind == CalendarDayKind::Minimum ? isMinimumDay(kRhythms[r], d, algorithm)
+                                                             : isMaximumDay(kRhythms[r], d, algorithm);
             }
             if (day.physical || day.emotional || day.intellectual)
                 result.push_back(day);

@@ -24,12 +24,12 @@ struct CalendarDay {
 inline constexpr int kMaxCalendarDays = 3660;
 
 // "critical", "minimum", "maximum": part of an event's stable identity.
-QString CalendarDayKindKey(CalendarDayKind kind);
+QString calendarDayKindKey(CalendarDayKind kind);
 
 // The days from `from` to from + days - 1, by date, and on one date
 // critical, minimum, maximum. Throws DateConversionError for a birth date
 // that is not a date and RangeError for days outside 1 to kMaxCalendarDays.
-std::vector<CalendarDay> CalendarDaysAhead(const QString& name, const QString& birthDate, const QDate& from,
+std::vector<CalendarDay> calendarDaysAhead(const QString& name, const QString& birthDate, const QDate& from,
                                            int days, Algorithm algorithm);
 
 } // namespace velmora

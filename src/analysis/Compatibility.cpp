@@ -31,14 +31,14 @@ QString percentText(int percent)
 
 } // namespace
 
-std::int64_t BirthDifference(const QString& birthDate1, const QString& birthDate2)
+std::int64_t birthDifference(const QString& birthDate1, const QString& birthDate2)
 {
     const qint64 b1 = dayCount(parseDateText(birthDate1));
     const qint64 b2 = dayCount(parseDateText(birthDate2));
     return b1 > b2 ? b1 - b2 : b2 - b1;
 }
 
-CompatibilityResult ComputeCompatibility(std::int64_t days, Algorithm algorithm)
+CompatibilityResult computeCompatibility(std::int64_t days, Algorithm algorithm)
 {
     if (days < 0)
         throw RangeError(QStringLiteral("Разница в днях не может быть отрицательной: %1").arg(days));
@@ -70,7 +70,7 @@ CompatibilityResult ComputeCompatibility(std::int64_t days, Algorithm algorithm)
     return result;
 }
 
-int CurvePointCount(Rhythm rhythm)
+int curvePointCount(Rhythm rhythm)
 {
     switch (rhythm) {
     case Rhythm::Physical: return 24;
@@ -81,10 +81,10 @@ int CurvePointCount(Rhythm rhythm)
     throw RangeError(QStringLiteral("Для творческого ритма нет графика совместимости"));
 }
 
-std::vector<QPoint> RhythmCurvePoints(Rhythm rhythm, std::int32_t dayNumber, Algorithm algorithm)
+std::vector<QPoint> rhythmCurvePoints(Rhythm rhythm, std::int32_t dayNumber, Algorithm algorithm)
 {
-    const int n = CurvePointCount(rhythm);
-    const long double step = AngularStep(rhythm, algorithm);
+    const int n = curvePointCount(rhythm);
+    const long double step = angularStep(rhythm, algorithm);
     std::vector<QPoint> points;
     points.reserve(n);
     for (int i = 1; i <= n; ++i) {
@@ -97,7 +97,7 @@ std::vector<QPoint> RhythmCurvePoints(Rhythm rhythm, std::int32_t dayNumber, Alg
     return points;
 }
 
-Color SecondPersonColor(Color background, Color rhythmColor)
+Color secondPersonColor(Color background, Color rhythmColor)
 {
     return background & rhythmColor;
 }

@@ -27,17 +27,17 @@ struct CompatibilityResult {
 };
 
 // |b1 - b2| in whole days. Throws DateConversionError.
-std::int64_t BirthDifference(const QString& birthDate1, const QString& birthDate2);
+std::int64_t birthDifference(const QString& birthDate1, const QString& birthDate2);
 
-CompatibilityResult ComputeCompatibility(std::int64_t days, Algorithm algorithm);
+CompatibilityResult computeCompatibility(std::int64_t days, Algorithm algorithm);
 
 // Number of chart points: 24, 29, 34 for the three rhythms.
-int CurvePointCount(Rhythm rhythm);
+int curvePointCount(Rhythm rhythm);
 
 // The N points of one person's curve in a 200x150 chart, for i = 1..N.
-std::vector<QPoint> RhythmCurvePoints(Rhythm rhythm, std::int32_t dayNumber, Algorithm algorithm);
+std::vector<QPoint> rhythmCurvePoints(Rhythm rhythm, std::int32_t dayNumber, Algorithm algorithm);
 
 // The second person's curve colour: background AND rhythm colour.
-Color SecondPersonColor(Color background, Color rhythmColor);
+Color secondPersonColor(Color background, Color rhythmColor);
 
 } // namespace velmora

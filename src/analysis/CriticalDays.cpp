@@ -66,7 +66,7 @@ bool CriticalDay::operator==(const CriticalDay& other) const
         && intellectual == other.intellectual;
 }
 
-bool IsCriticalDay(Rhythm rhythm, std::int32_t day, Algorithm algorithm)
+bool isCriticalDay(Rhythm rhythm, std::int32_t day, Algorithm algorithm)
 {
     // The first moment at or after the start of the day falls before its end.
     const FixedHalfPeriod period = fixedHalfPeriod(rhythm, algorithm);
@@ -74,7 +74,7 @@ bool IsCriticalDay(Rhythm rhythm, std::int32_t day, Algorithm algorithm)
     return ceilDiv(dayStart, period.units) * period.units < dayStart + period.unitsPerDay;
 }
 
-std::vector<CriticalDay> NextCriticalDays(std::int32_t startDay, int count, Algorithm algorithm)
+std::vector<CriticalDay> nextCriticalDays(std::int32_t startDay, int count, Algorithm algorithm)
 {
     std::vector<CriticalDay> days;
     if (count <= 0)
@@ -96,7 +96,7 @@ std::vector<CriticalDay> NextCriticalDays(std::int32_t startDay, int count, Algo
     return days;
 }
 
-QString CriticalDayText(const QDate& birthDate, const CriticalDay& day)
+QString criticalDayText(const QDate& birthDate, const CriticalDay& day)
 {
     // The page refreshes with every day change: each text is built in one
     // allocation, the date as formatDateText writes it. Years outside
@@ -109,7 +109,7 @@ QString CriticalDayText(const QDate& birthDate, const CriticalDay& day)
         QStringList names;
         for (Rhythm rhythm : kRhythms) {
             if (day.has(rhythm))
-                names << RhythmAbbreviation(rhythm);
+                names << rhythmAbbreviation(rhythm);
         }
         return formatDateText(date) + QStringLiteral(" -  ") + names.join(QLatin1Char('+'));
     }

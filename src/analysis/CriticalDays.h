@@ -28,7 +28,7 @@ struct CriticalDay {
 
 // The definition itself, for the three main rhythms (RangeError for the
 // creative one).
-bool IsCriticalDay(Rhythm rhythm, std::int32_t day, Algorithm algorithm);
+bool isCriticalDay(Rhythm rhythm, std::int32_t day, Algorithm algorithm);
 
 // The first `count` days from startDay on (the start day included) that are
 // critical for at least one of the three main rhythms, in ascending order,
@@ -36,10 +36,10 @@ bool IsCriticalDay(Rhythm rhythm, std::int32_t day, Algorithm algorithm);
 // half periods, without scanning the days between. Throws RangeError only
 // when fewer than `count` such days are left before the end of the 32-bit
 // day range.
-std::vector<CriticalDay> NextCriticalDays(std::int32_t startDay, int count, Algorithm algorithm);
+std::vector<CriticalDay> nextCriticalDays(std::int32_t startDay, int count, Algorithm algorithm);
 
 // "dd.mm.yyyy -  физ"; two or three rhythms joined by "+":
 // "dd.mm.yyyy -  физ+эмо", "dd.mm.yyyy -  физ+эмо+инт".
-QString CriticalDayText(const QDate& birthDate, const CriticalDay& day);
+QString criticalDayText(const QDate& birthDate, const CriticalDay& day);
 
 } // namespace velmora

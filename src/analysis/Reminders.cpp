@@ -8,17 +8,17 @@
 
 namespace velmora {
 
-QString CriticalRhythmsText(const CriticalDay& day)
+QString criticalRhythmsText(const CriticalDay& day)
 {
     QStringList names;
     for (const Rhythm rhythm : {Rhythm::Physical, Rhythm::Emotional, Rhythm::Intellectual}) {
         if (day.has(rhythm))
-            names << RhythmAbbreviation(rhythm);
+            names << rhythmAbbreviation(rhythm);
     }
     return names.join(QLatin1Char('+'));
 }
 
-QString ReminderDayWord(const QDate& day, const QDate& today)
+QString reminderDayWord(const QDate& day, const QDate& today)
 {
     switch (today.daysTo(day)) {
     case 0: return QStringLiteral("Сегодня");
@@ -28,14 +28,14 @@ QString ReminderDayWord(const QDate& day, const QDate& today)
     }
 }
 
-std::vector<ReminderDay> CriticalDaysAhead(const QString& birthDate, const QDate& today, int daysAhead,
+std::vector<ReminderDay> criticalDaysAhead(const QString& birthDate, const QDate& today, int daysAhead,
                                            Algorithm algorithm)
 {
     const QDate birth = parseDateText(birthDate);
-    const std::int32_t start = ComputeDayNumber(birthDate, today);
+    const std::int32_t start = computeDayNumber(birthDate, today);
     std::vector<ReminderDay> days;
     // At most one entry per day, so daysAhead + 1 entries cover the window.
-    for (const CriticalDay& critical : NextCriticalDays(start, daysAhead + 1, algorithm)) {
+    for (const CriticalDay& critical : nextCriticalDays(start, daysAhead + 1, algorithm)) {
         if (static_cast<std::int64_t>(critical.day) - start > daysAhead)
             break;
         days.push_back({birth.addDays(critical.day), critical});
@@ -43,7 +43,7 @@ std::vector<ReminderDay> CriticalDaysAhead(const QString& birthDate, const QDate
     return days;
 }
 
-std::vector<Reminder> DueReminders(const ProfileList& profiles, int currentIndex, const ReminderSettings& settings,
+std::vector<Reminder> dueReminders(const ProfileList& profiles, int currentIndex, const ReminderSettings& settings,
                                    const std::set<ShownReminder>& shown, const QDate& today, Algorithm algorithm)
 {
     std::vector<Reminder> reminders;
@@ -51,14 +51,14 @@ std::vector<Reminder> DueReminders(const ProfileList& profiles, int currentIndex
         return reminders;
     const int selected = currentIndex >= 0 && currentIndex < static_cast<int>(profiles.size())
                              ? currentIndex
-                             : SelectedProfileIndex(profiles);
+                             : selectedProfileIndex(profiles);
     for (int i = 0; i < static_cast<int>(profiles.size()); ++i) {
         if (!settings.allProfiles && i != selected)
             continue;
         const ProfileRecord& profile = profiles[static_cast<std::size_t>(i)];
         std::vector<ReminderDay> days;
         try {
-            days = CriticalDaysAhead(profile.BirthDate, today, settings.daysAhead, algorithm);
+            days = criticalDaysAhead(profile.BirthDate, today, settings.daysAhead, algorithm);
         } catch (const DateConversionError&) {
             continue; // the main window reports such a date when it is viewed
         } catch (const RangeError&) {
@@ -74,18 +74,18 @@ std::vector<Reminder> DueReminders(const ProfileList& profiles, int currentIndex
         if (reminder.days.empty())
             continue;
         const ReminderDay& first = reminder.days.front();
-        const QString word = ReminderDayWord(first.date, today);
+        const QString word = reminderDayWord(first.date, today);
         reminder.summary = word == formatDateText(first.date)
                                ? QStringLiteral("Критический день %1: %2 (%3)")
-                                     .arg(word, CriticalRhythmsText(first.critical), profile.Name)
+                                     .arg(word, criticalRhythmsText(first.critical), profile.Name)
                                : QStringLiteral("%1 критический день: %2 (%3)")
-                                     .arg(word, CriticalRhythmsText(first.critical), profile.Name);
+                                     .arg(word, criticalRhythmsText(first.critical), profile.Name);
         QStringList lines;
         for (const ReminderDay& day : reminder.days) {
-            const QString word = ReminderDayWord(day.date, today);
+            const QString word = reminderDayWord(day.date, today);
             const QString date = formatDateText(day.date);
             lines << (word == date ? date : word + QStringLiteral(", ") + date) + QStringLiteral(": ")
-                         + CriticalRhythmsText(day.critical);
+                         + criticalRhythmsText(day.critical);
         }
         reminder.body = lines.join(QLatin1Char('\n'));
         reminders.push_back(reminder);
@@ -93,7 +93,7 @@ std::vector<Reminder> DueReminders(const ProfileList& profiles, int currentIndex
     return reminders;
 }
 
-void RememberShown(const Reminder& reminder, std::set<ShownReminder>& shown)
+void rememberShown(const Reminder& reminder, std::set<ShownReminder>& shown)
 {
     for (const ReminderDay& day : reminder.days)
         shown.insert(shownReminderFor(day.date, reminder.birthDate, reminder.name));

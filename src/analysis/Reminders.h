@@ -25,23 +25,23 @@ struct Reminder {
 };
 
 // "физ", "физ+эмо", "физ+эмо+инт".
-QString CriticalRhythmsText(const CriticalDay& day);
+QString criticalRhythmsText(const CriticalDay& day);
 
 // "Сегодня", "Завтра", "Послезавтра", else the date.
-QString ReminderDayWord(const QDate& day, const QDate& today);
+QString reminderDayWord(const QDate& day, const QDate& today);
 
 // The critical days of a birth date from today to today + daysAhead.
 // Throws DateConversionError for a birth date that is not a date.
-std::vector<ReminderDay> CriticalDaysAhead(const QString& birthDate, const QDate& today, int daysAhead,
+std::vector<ReminderDay> criticalDaysAhead(const QString& birthDate, const QDate& today, int daysAhead,
                                            Algorithm algorithm);
 
 // The reminders due today: one per profile (the current one, or every one)
 // with critical days in the window that `shown` does not hold. Nothing when
 // reminders are off. Profiles whose birth date is no date are left out.
-std::vector<Reminder> DueReminders(const ProfileList& profiles, int currentIndex, const ReminderSettings& settings,
+std::vector<Reminder> dueReminders(const ProfileList& profiles, int currentIndex, const ReminderSettings& settings,
                                    const std::set<ShownReminder>& shown, const QDate& today, Algorithm algorithm);
 
 // Adds the reminder's days to the memory.
-void RememberShown(const Reminder& reminder, std::set<ShownReminder>& shown);
+void rememberShown(const Reminder& reminder, std::set<ShownReminder>& shown);
 
 } // namespace velmora

@@ -92,8 +92,8 @@ QString coincidenceText(const QDate& birthDate, const PairDayEntry& entry)
 
 bool plainTest(ExtremumKind kind, Rhythm rhythm, std::int32_t day, Algorithm algorithm)
 {
-    return kind == ExtremumKind::Minimum ? IsMinimumDay(rhythm, day, algorithm)
-                                         : IsMaximumDay(rhythm, day, algorithm);
+    return kind == ExtremumKind::Minimum ? isMinimumDay(rhythm, day, algorithm)
+                                         : isMaximumDay(rhythm, day, algorithm);
 }
 
 // ---- the plain day-by-day search, over any test of one day -------------
@@ -177,7 +177,7 @@ public:
         // Extremes of the level lie at (m + 3/4) periods (minima) or
         // (m + 1/4) periods (maxima).
         for (int r = 0; r < 3; ++r) {
-            period_[r] = static_cast<double>(kTwoPi / AngularStep(kRhythms[r], algorithm));
+            period_[r] = static_cast<double>(kTwoPi / angularStep(kRhythms[r], algorithm));
             phase_[r] = minimum_ ? 0.75 : 0.25;
             for (auto& slot : cache_[r])
                 slot.day = kEmpty;
@@ -239,7 +239,7 @@ private:
         Slot& slot = cache_[r][static_cast<std::uint32_t>(day) % kSlots];
         if (slot.day != day) {
             slot.day = day;
-            slot.level = RhythmLevel(kRhythms[r], day, algorithm_);
+            slot.level = rhythmLevel(kRhythms[r], day, algorithm_);
         }
         return slot.level;
     }
@@ -319,7 +319,7 @@ void fastTriple(SpecialDayNumbers& found, std::int32_t s, FastTests& tests)
 
 } // namespace
 
-QString RhythmAbbreviation(Rhythm rhythm)
+QString rhythmAbbreviation(Rhythm rhythm)
 {
     switch (rhythm) {
     case Rhythm::Physical: return QStringLiteral("физ");
@@ -330,23 +330,23 @@ QString RhythmAbbreviation(Rhythm rhythm)
     throw RangeError(QStringLiteral("Для творческого ритма нет особых дней"));
 }
 
-bool IsMinimumDay(Rhythm rhythm, std::int32_t day, Algorithm algorithm)
+bool isMinimumDay(Rhythm rhythm, std::int32_t day, Algorithm algorithm)
 {
     const std::int32_t before = checkedInt32(std::int64_t(day) - 1);
     const std::int32_t after = checkedInt32(std::int64_t(day) + 1);
-    const double p0 = RhythmValues(before, algorithm)[rhythm];
-    const double p1 = RhythmValues(day, algorithm)[rhythm];
-    const double p2 = RhythmValues(after, algorithm)[rhythm];
+    const double p0 = rhythmValues(before, algorithm)[rhythm];
+    const double p1 = rhythmValues(day, algorithm)[rhythm];
+    const double p2 = rhythmValues(after, algorithm)[rhythm];
     return p0 > p1 && p1 < p2;
 }
 
-bool IsMaximumDay(Rhythm rhythm, std::int32_t day, Algorithm algorithm)
+bool isMaximumDay(Rhythm rhythm, std::int32_t day, Algorithm algorithm)
 {
     const std::int32_t before = checkedInt32(std::int64_t(day) - 1);
     const std::int32_t after = checkedInt32(std::int64_t(day) + 1);
-    const double p0 = RhythmValues(before, algorithm)[rhythm];
-    const double p1 = RhythmValues(day, algorithm)[rhythm];
-    const double p2 = RhythmValues(after, algorithm)[rhythm];
+    const double p0 = rhythmValues(before, algorithm)[rhythm];
+    const double p1 = rhythmValues(day, algorithm)[rhythm];
+    const double p2 = rhythmValues(after, algorithm)[rhythm];
     return p0 < p1 && p1 > p2;
 }
 
@@ -371,7 +371,7 @@ bool operator==(const SpecialDaysNumbers& a, const SpecialDaysNumbers& b)
     return a.algorithm == b.algorithm && a.minimum == b.minimum && a.maximum == b.maximum;
 }
 
-SpecialDaysNumbers FindSpecialDaysLiteral(std::int32_t startDay, Algorithm algorithm, const ExtremeTest& test)
+SpecialDaysNumbers findSpecialDaysLiteral(std::int32_t startDay, Algorithm algorithm, const ExtremeTest& test)
 {
     checkStartDay(startDay);
     auto testOf = [&](ExtremumKind kind) {
@@ -395,7 +395,7 @@ SpecialDaysNumbers FindSpecialDaysLiteral(std::int32_t startDay, Algorithm algor
     return found;
 }
 
-SpecialDaysNumbers FindSpecialDays(std::int32_t startDay, Algorithm algorithm)
+SpecialDaysNumbers findSpecialDays(std::int32_t startDay, Algorithm algorithm)
 {
     checkStartDay(startDay);
     FastTests minimum(ExtremumKind::Minimum, algorithm);
@@ -414,7 +414,7 @@ SpecialDaysNumbers FindSpecialDays(std::int32_t startDay, Algorithm algorithm)
     return found;
 }
 
-SpecialDaysResult SpecialDaysTexts(const QDate& birthDate, const SpecialDaysNumbers& numbers)
+SpecialDaysResult specialDaysTexts(const QDate& birthDate, const SpecialDaysNumbers& numbers)
 {
     SpecialDaysResult result;
     const auto fill = [&](SpecialDaysList& list, const SpecialDayNumbers& found) {
@@ -432,18 +432,18 @@ SpecialDaysResult SpecialDaysTexts(const QDate& birthDate, const SpecialDaysNumb
     return result;
 }
 
-SpecialDaysResult SpecialDaysSearchLiteral(const QString& birthDateText, const QDate& viewedDate,
+SpecialDaysResult specialDaysSearchLiteral(const QString& birthDateText, const QDate& viewedDate,
                                            Algorithm algorithm)
 {
-    const std::int32_t start = ComputeDayNumber(birthDateText, viewedDate);
-    return SpecialDaysTexts(parseDateText(birthDateText), FindSpecialDaysLiteral(start, algorithm));
+    const std::int32_t start = computeDayNumber(birthDateText, viewedDate);
+    return specialDaysTexts(parseDateText(birthDateText), findSpecialDaysLiteral(start, algorithm));
 }
 
-SpecialDaysResult SpecialDaysSearch(const QString& birthDateText, const QDate& viewedDate,
+SpecialDaysResult specialDaysSearch(const QString& birthDateText, const QDate& viewedDate,
                                     Algorithm algorithm)
 {
-    const std::int32_t start = ComputeDayNumber(birthDateText, viewedDate);
-    return SpecialDaysTexts(parseDateText(birthDateText), FindSpecialDays(start, algorithm));
+    const std::int32_t start = computeDayNumber(birthDateText, viewedDate);
+    return specialDaysTexts(parseDateText(birthDateText), findSpecialDays(start, algorithm));
 }
 
 } // namespace velmora

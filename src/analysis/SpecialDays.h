@@ -13,8 +13,8 @@ namespace velmora {
 
 enum class ExtremumKind { Minimum, Maximum };
 
-bool IsMinimumDay(Rhythm rhythm, std::int32_t day, Algorithm algorithm);
-bool IsMaximumDay(Rhythm rhythm, std::int32_t day, Algorithm algorithm);
+bool isMinimumDay(Rhythm rhythm, std::int32_t day, Algorithm algorithm);
+bool isMaximumDay(Rhythm rhythm, std::int32_t day, Algorithm algorithm);
 
 struct SingleDayEntry {
     std::int32_t day = 0;
@@ -42,14 +42,14 @@ struct SpecialDaysResult {
 };
 
 // "физ", "эмо", "инт".
-QString RhythmAbbreviation(Rhythm rhythm);
+QString rhythmAbbreviation(Rhythm rhythm);
 
 // Throws DateConversionError for a birth date that is not a date.
-SpecialDaysResult SpecialDaysSearch(const QString& birthDateText, const QDate& viewedDate,
+SpecialDaysResult specialDaysSearch(const QString& birthDateText, const QDate& viewedDate,
                                     Algorithm algorithm);
 
 // The same search evaluated day by day; the fast one is checked against it.
-SpecialDaysResult SpecialDaysSearchLiteral(const QString& birthDateText, const QDate& viewedDate,
+SpecialDaysResult specialDaysSearchLiteral(const QString& birthDateText, const QDate& viewedDate,
                                            Algorithm algorithm);
 
 // ---- the same searches in day numbers --------------------------------------
@@ -73,17 +73,17 @@ bool operator==(const SpecialDaysNumbers& a, const SpecialDaysNumbers& b);
 
 // Both searches from a start day number. Throw RangeError for a start day so
 // close to the ends of the 32-bit range that the searched days would not fit.
-SpecialDaysNumbers FindSpecialDays(std::int32_t startDay, Algorithm algorithm);
+SpecialDaysNumbers findSpecialDays(std::int32_t startDay, Algorithm algorithm);
 
 // One extreme test as the literal search asks it: kind, rhythm, day.
 using ExtremeTest = std::function<bool(ExtremumKind, Rhythm, std::int32_t)>;
 
-// The literal search over a given test (IsMinimumDay / IsMaximumDay when
+// The literal search over a given test (isMinimumDay / isMaximumDay when
 // empty), so a caller can answer from a table of the very same results.
-SpecialDaysNumbers FindSpecialDaysLiteral(std::int32_t startDay, Algorithm algorithm,
+SpecialDaysNumbers findSpecialDaysLiteral(std::int32_t startDay, Algorithm algorithm,
                                           const ExtremeTest& test = {});
 
 // The texts of found days; an entry's date is the birth date plus its day.
-SpecialDaysResult SpecialDaysTexts(const QDate& birthDate, const SpecialDaysNumbers& numbers);
+SpecialDaysResult specialDaysTexts(const QDate& birthDate, const SpecialDaysNumbers& numbers);
 
 } // namespace velmora

@@ -54,7 +54,7 @@ qint64 entryDay(const QString& entry)
 
 } // namespace
 
-Rhythm TimeLineMarkRhythm(const QString& singleEntry)
+Rhythm timeLineMarkRhythm(const QString& singleEntry)
 {
     const QChar letter = singleEntry.size() > 14 ? singleEntry.at(14) : QChar();
     if (letter == QChar(u'ф'))
@@ -66,12 +66,12 @@ Rhythm TimeLineMarkRhythm(const QString& singleEntry)
     throw RangeError(QStringLiteral("«%1» не называет ни одного ритма").arg(singleEntry));
 }
 
-QString TimeLineMarkText(const QString& singleEntry)
+QString timeLineMarkText(const QString& singleEntry)
 {
-    return singleEntry.left(10) + QStringLiteral("\n\r     ") + RhythmAbbreviation(TimeLineMarkRhythm(singleEntry));
+    return singleEntry.left(10) + QStringLiteral("\n\r     ") + rhythmAbbreviation(timeLineMarkRhythm(singleEntry));
 }
 
-TimeLineLayout LayoutTimeLine(const std::array<QString, 5>& maximumEntries,
+TimeLineLayout layoutTimeLine(const std::array<QString, 5>& maximumEntries,
                               const std::array<QString, 5>& minimumEntries)
 {
     std::array<qint64, kMarks> maxDays{};

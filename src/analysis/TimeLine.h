@@ -9,10 +9,10 @@
 namespace velmora {
 
 // Date text + LF CR + five blanks + abbreviation.
-QString TimeLineMarkText(const QString& singleEntry);
+QString timeLineMarkText(const QString& singleEntry);
 
 // The rhythm named by the entry's fifteenth character.
-Rhythm TimeLineMarkRhythm(const QString& singleEntry);
+Rhythm timeLineMarkRhythm(const QString& singleEntry);
 
 struct TimeLineRow {
     std::array<int, 5> barLeft{};
@@ -26,7 +26,7 @@ struct TimeLineLayout {
 
 // From the first five single entries of each kind (their dates are the
 // first ten characters). Throws DateConversionError for a bad date text.
-TimeLineLayout LayoutTimeLine(const std::array<QString, 5>& maximumEntries,
+TimeLineLayout layoutTimeLine(const std::array<QString, 5>& maximumEntries,
                               const std::array<QString, 5>& minimumEntries);
 
 } // namespace velmora

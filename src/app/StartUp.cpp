@@ -4,7 +4,7 @@
 #include "app/SingleInstance.h"
 #include "app/TerminalCommands.h"
 #include "platform/Clock.h"
-#include "ui/MainUnit.h"
+#include "ui/MainWindow.h"
 #include "ui/ProgramWindows.h"
 
 #include <QApplication>
@@ -198,8 +198,8 @@ void setProgramIcon()
 std::unique_ptr<ProgramWindows> createWindows(const DataLocation& location, Prompter& prompter,
                                               DocumentOpener& opener, const Clock& clock)
 {
-    auto windows = CreateProgramWindows(location.folder, prompter, opener, clock);
-    windows->Form1->HelpFile = location.helpFile;
+    auto windows = createProgramWindows(location.folder, prompter, opener, clock);
+    windows->mainWindow->HelpFile = location.helpFile;
     return windows;
 }
 

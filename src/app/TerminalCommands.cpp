@@ -54,19 +54,19 @@ std::optional<Refusal> readGlance(const QString& programFolder, const TerminalRe
     // Settings and profiles are read as they are; a missing settings file
     // means the defaults, as at a first start.
     SettingsRecord settings;
-    const QString settingsFile = SettingsFilePath(programFolder);
+    const QString settingsFile = settingsFilePath(programFolder);
     if (QFileInfo::exists(settingsFile))
         settings = SettingsRecord::fromBytes(readWholeFile(settingsFile));
     glance.algorithm = algorithmFromByte(settings.Algorithm);
 
-    const QString datesFile = DatesFilePath(programFolder);
+    const QString datesFile = datesFilePath(programFolder);
     if (!QFileInfo::exists(datesFile))
         return Refusal{TerminalFileError, QStringLiteral("нет ни одного профиля: файл %1 не найден")
                                               .arg(QDir::toNativeSeparators(datesFile))};
-    const ProfileList profiles = LoadProfiles(datesFile);
+    const ProfileList profiles = loadProfiles(datesFile);
     int index = -1;
     if (request.profileName.isEmpty()) {
-        index = SelectedProfileIndex(profiles);
+        index = selectedProfileIndex(profiles);
     } else {
         // By name; a whole caption ("Имя  -  дата") tells equal names apart.
         for (int i = 0; i < static_cast<int>(profiles.size()) && index < 0; ++i) {
@@ -74,7 +74,7 @@ std::optional<Refusal> readGlance(const QString& programFolder, const TerminalRe
                 index = i;
         }
         for (int i = 0; i < static_cast<int>(profiles.size()) && index < 0; ++i) {
-            if (ProfileCaption(profiles[i]) == request.profileName)
+            if (profileCaption(profiles[i]) == request.profileName)
                 index = i;
         }
     }
@@ -137,7 +137,7 @@ std::int32_t firstOf(const SpecialDayNumbers& found, Rhythm rhythm)
         if (entry.rhythm == rhythm)
             return entry.day;
     }
-    throw RangeError(QStringLiteral("в списке нет экстремума ритма «%1»").arg(RhythmAbbreviation(rhythm)));
+    throw RangeError(QStringLiteral("в списке нет экстремума ритма «%1»").arg(rhythmAbbreviation(rhythm)));
 }
 
 QString padded(const QString& text, int width)
@@ -150,9 +150,9 @@ QString padded(const QString& text, int width)
 std::optional<Refusal> readTemplates(const QString& programFolder, TableTemplates& templates)
 {
     const auto text = [&](const QString& file) {
-        if (QFileInfo::exists(DataFolder(programFolder) + file))
-            return ReadTemplate(programFolder, QStringLiteral("data/") + file);
-        return decodeCp1251(DefaultTemplateBytes(file));
+        if (QFileInfo::exists(dataFolderPath(programFolder) + file))
+            return readTemplate(programFolder, QStringLiteral("data/") + file);
+        return decodeCp1251(defaultTemplateBytes(file));
     };
     templates.begin = text(QStringLiteral("table_beg.inc")) + QStringLiteral("\r\n");
     templates.head = text(QStringLiteral("table_head.inc")) + QStringLiteral("\r\n");
@@ -163,7 +163,7 @@ std::optional<Refusal> readTemplates(const QString& programFolder, TableTemplate
                                        std::pair{QStringLiteral("table_max.inc"), templates.maxColor}}) {
         if (colour.isEmpty())
             return Refusal{TerminalFileError, QStringLiteral("файл шаблона %1 пуст: в нём нет цвета")
-                                                  .arg(QDir::toNativeSeparators(DataFolder(programFolder) + file))};
+                                                  .arg(QDir::toNativeSeparators(dataFolderPath(programFolder) + file))};
     }
     return std::nullopt;
 }
@@ -183,27 +183,27 @@ int runToday(const QString& programFolder, const TerminalRequest& request, QDate
         Glance glance;
         if (auto refusal = readGlance(programFolder, request, today, glance))
             return refusal;
-        const std::int32_t day = ComputeDayNumber(glance.profile.BirthDate, glance.day);
-        const RhythmLevels levels = RhythmValues(day, glance.algorithm);
-        const TrendFlags trends = RhythmTrends(day, glance.algorithm);
+        const std::int32_t day = computeDayNumber(glance.profile.BirthDate, glance.day);
+        const RhythmLevels levels = rhythmValues(day, glance.algorithm);
+        const TrendFlags trends = rhythmTrends(day, glance.algorithm);
         const bool rising[3] = {trends.physical, trends.emotional, trends.intellectual};
-        const SpecialDaysNumbers extremes = FindSpecialDays(day, glance.algorithm);
+        const SpecialDaysNumbers extremes = findSpecialDays(day, glance.algorithm);
         const QDate birth = parseDateText(glance.profile.BirthDate);
-        const CriticalDay critical = NextCriticalDays(day, 1, glance.algorithm).front();
+        const CriticalDay critical = nextCriticalDays(day, 1, glance.algorithm).front();
 
-        out << ProfileCaption(glance.profile) << '\n';
+        out << profileCaption(glance.profile) << '\n';
         out << formatDateText(glance.day)
             << (glance.algorithm == Algorithm::Ordinary ? QStringLiteral(", обычный алгоритм")
                                                         : QStringLiteral(", уточнённый алгоритм"))
             << '\n';
         for (int r = 0; r < 3; ++r) {
             const Rhythm rhythm = kRhythms[r];
-            out << padded(rhythmWord(rhythm), 16) << padded(FormatLevelText(levels[rhythm]), 8)
+            out << padded(rhythmWord(rhythm), 16) << padded(formatLevelText(levels[rhythm]), 8)
                 << (rising[r] ? QStringLiteral("↑") : QStringLiteral("↓")) << "   мин "
                 << formatDateText(birth.addDays(firstOf(extremes.minimum, rhythm))) << "   макс "
                 << formatDateText(birth.addDays(firstOf(extremes.maximum, rhythm))) << '\n';
         }
-        out << "Критический день: " << CriticalDayText(birth, critical) << '\n';
+        out << "Критический день: " << criticalDayText(birth, critical) << '\n';
         out.flush();
         return std::nullopt;
     });
@@ -219,7 +219,7 @@ int runTable(const QString& programFolder, const TerminalRequest& request, QDate
         int days = request.tableDays;
         if (days > kMaxTableDays) {
             // The table dialog caps a larger count the same way.
-            report(err, TableDaysCapText());
+            report(err, tableDaysCapText());
             days = kMaxTableDays;
         }
         Glance glance;
@@ -229,15 +229,15 @@ int runTable(const QString& programFolder, const TerminalRequest& request, QDate
         if (auto refusal = readTemplates(programFolder, templates))
             return refusal;
 
-        const QString title = ProfileCaption(glance.profile);
+        const QString title = profileCaption(glance.profile);
         QString path;
         if (request.outFile.isEmpty()) {
             NoOpener opener;
-            path = MakeTable(programFolder, title, days, templates, glance.day, glance.profile.BirthDate,
+            path = makeHtmlTable(programFolder, title, days, templates, glance.day, glance.profile.BirthDate,
                              glance.algorithm, opener);
         } else {
             const TableDocument document =
-                BuildTable(title, days, templates, glance.day, glance.profile.BirthDate, glance.algorithm);
+                buildTable(title, days, templates, glance.day, glance.profile.BirthDate, glance.algorithm);
             path = QFileInfo(request.outFile).absoluteFilePath();
             writeFileAtomically(path, document.bytes);
         }
@@ -258,7 +258,7 @@ int runCalendar(const QString& programFolder, const TerminalRequest& request, QD
         Glance glance;
         if (auto refusal = readGlance(programFolder, request, today, glance))
             return refusal;
-        const QByteArray bytes = ProfileCalendarBytes(glance.profile.Name, glance.profile.BirthDate, glance.day,
+        const QByteArray bytes = profileCalendarBytes(glance.profile.Name, glance.profile.BirthDate, glance.day,
                                                       request.calendarDays, glance.algorithm, stamp);
         if (request.outFile.isEmpty()) {
             if (calendar.write(bytes) != bytes.size())
@@ -278,15 +278,15 @@ int runExportProfiles(const QString& programFolder, const TerminalRequest& reque
                       QTextStream& err)
 {
     return answer(err, [&]() -> std::optional<Refusal> {
-        const QString datesFile = DatesFilePath(programFolder);
+        const QString datesFile = datesFilePath(programFolder);
         if (!QFileInfo::exists(datesFile))
             return Refusal{TerminalFileError, QStringLiteral("нет ни одного профиля: файл %1 не найден")
                                                   .arg(QDir::toNativeSeparators(datesFile))};
-        const ProfileList profiles = LoadProfiles(datesFile);
+        const ProfileList profiles = loadProfiles(datesFile);
         if (profiles.empty())
             return Refusal{TerminalFileError, QStringLiteral("нет ни одного профиля")};
         const QString path = QFileInfo(request.outFile).absoluteFilePath();
-        WriteProfileBackup(path, MakeProfileBackup(programFolder, profiles, SelectedProfileIndex(profiles)));
+        writeProfileBackup(path, makeProfileBackup(programFolder, profiles, selectedProfileIndex(profiles)));
         out << QDir::toNativeSeparators(path) << '\n';
         out.flush();
         return std::nullopt;

@@ -80,7 +80,7 @@ QString readExecValue(const QString& path)
 
 } // namespace
 
-QString AutostartFolder()
+QString autostartFolderPath()
 {
     QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
     if (config.isEmpty() || !QDir::isAbsolutePath(config))
@@ -88,9 +88,9 @@ QString AutostartFolder()
     return config + QStringLiteral("/autostart");
 }
 
-QString AutostartEntryPath(const QString& valueName)
+QString autostartEntryPath(const QString& valueName)
 {
-    return AutostartFolder() + QLatin1Char('/') + valueName + QStringLiteral(".desktop");
+    return autostartFolderPath() + QLatin1Char('/') + valueName + QStringLiteral(".desktop");
 }
 
 QString quoteExecArgument(const QString& path)
@@ -135,14 +135,14 @@ QString unquoteExecArgument(const QString& exec)
     return arg;
 }
 
-bool RunValuePresent(const QString& valueName)
+bool runValuePresent(const QString& valueName)
 {
-    return !readExecValue(AutostartEntryPath(valueName)).trimmed().isEmpty();
+    return !readExecValue(autostartEntryPath(valueName)).trimmed().isEmpty();
 }
 
-bool WriteRunValue(const QString& valueName, const QString& programPath, Prompter& prompter)
+bool writeRunValue(const QString& valueName, const QString& programPath, Prompter& prompter)
 {
-    const QString folder = AutostartFolder();
+    const QString folder = autostartFolderPath();
     if (!QDir().mkpath(folder) || !QFileInfo(folder).isDir()) {
         prompter.message(kRegistryError);
         return false;
@@ -158,21 +158,21 @@ bool WriteRunValue(const QString& valueName, const QString& programPath, Prompte
     // A failed write is no "cannot open" case: it goes to the error report
     // with the system's reason, the way the registry's own error would.
     try {
-        writeFileAtomically(AutostartEntryPath(valueName), entry.toUtf8());
+        writeFileAtomically(autostartEntryPath(valueName), entry.toUtf8());
     } catch (const IoError& e) {
         throw IoError(QStringLiteral("Не удалось записать элемент автозагрузки. ") + e.text());
     }
     return true;
 }
 
-bool DeleteRunValue(const QString& valueName, Prompter& prompter)
+bool deleteRunValue(const QString& valueName, Prompter& prompter)
 {
-    const QFileInfo folder(AutostartFolder());
+    const QFileInfo folder(autostartFolderPath());
     if (folder.exists() && !folder.isDir()) {
         prompter.message(kRegistryError);
         return false;
     }
-    const QString path = AutostartEntryPath(valueName);
+    const QString path = autostartEntryPath(valueName);
     if (!QFileInfo::exists(path))
         return false;
     if (!QFile::remove(path)) {

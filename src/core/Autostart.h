@@ -9,20 +9,20 @@ class Prompter;
 
 inline const QString kRunValueName = QStringLiteral("Quendal5");
 
-QString AutostartFolder();
-QString AutostartEntryPath(const QString& valueName);
+QString autostartFolderPath();
+QString autostartEntryPath(const QString& valueName);
 
 // True when a readable entry exists whose Exec line is not empty.
-bool RunValuePresent(const QString& valueName);
+bool runValuePresent(const QString& valueName);
 
 // Writes the entry that starts `programPath`. A folder that cannot be
 // created shows "Ошибка работы с реестром Windows!" and returns false; a
 // failed write of the entry throws IoError with the system's reason.
-bool WriteRunValue(const QString& valueName, const QString& programPath, Prompter& prompter);
+bool writeRunValue(const QString& valueName, const QString& programPath, Prompter& prompter);
 
 // Deletes the entry. Returns whether it was deleted; a missing entry gives
 // false without a message, a folder that cannot be reached shows the message.
-bool DeleteRunValue(const QString& valueName, Prompter& prompter);
+bool deleteRunValue(const QString& valueName, Prompter& prompter);
 
 // Quotes a path for an Exec line by the desktop-entry rules.
 QString quoteExecArgument(const QString& path);

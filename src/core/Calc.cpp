@@ -42,7 +42,7 @@ std::uint8_t algorithmToByte(Algorithm algorithm)
     return algorithm == Algorithm::Ordinary ? 0 : 1;
 }
 
-long double AngularStep(Rhythm rhythm, Algorithm algorithm)
+long double angularStep(Rhythm rhythm, Algorithm algorithm)
 {
     if (algorithm == Algorithm::Ordinary) {
         switch (rhythm) {
@@ -62,7 +62,7 @@ long double AngularStep(Rhythm rhythm, Algorithm algorithm)
     throw RangeError(QStringLiteral("Творческий ритм есть только в обычном алгоритме"));
 }
 
-double RhythmPeriod(Rhythm rhythm, Algorithm algorithm)
+double rhythmPeriod(Rhythm rhythm, Algorithm algorithm)
 {
     static constexpr double ordinary[] = {23, 28, 33, 38};
     static constexpr double refined[] = {23.6884, 28.4261, 33.1638};
@@ -85,7 +85,7 @@ double RhythmLevels::operator[](Rhythm rhythm) const
     throw RangeError(QStringLiteral("У творческого ритма нет уровня на панели дня"));
 }
 
-std::int32_t ComputeDayNumber(const QString& birthDateText, const QDate& viewedDate)
+std::int32_t computeDayNumber(const QString& birthDateText, const QDate& viewedDate)
 {
     const QDate birth = parseDateText(birthDateText);
     if (!viewedDate.isValid())
@@ -93,24 +93,24 @@ std::int32_t ComputeDayNumber(const QString& birthDateText, const QDate& viewedD
     return checkedInt32(dayCount(viewedDate) - dayCount(birth));
 }
 
-double RhythmLevel(Rhythm rhythm, std::int32_t dayNumber, Algorithm algorithm)
+double rhythmLevel(Rhythm rhythm, std::int32_t dayNumber, Algorithm algorithm)
 {
-    return levelOf(extendedSine(dayNumber, AngularStep(rhythm, algorithm)));
+    return levelOf(extendedSine(dayNumber, angularStep(rhythm, algorithm)));
 }
 
-RhythmLevels RhythmValues(std::int32_t dayNumber, Algorithm algorithm)
+RhythmLevels rhythmValues(std::int32_t dayNumber, Algorithm algorithm)
 {
-    return {RhythmLevel(Rhythm::Physical, dayNumber, algorithm),
-            RhythmLevel(Rhythm::Emotional, dayNumber, algorithm),
-            RhythmLevel(Rhythm::Intellectual, dayNumber, algorithm)};
+    return {rhythmLevel(Rhythm::Physical, dayNumber, algorithm),
+            rhythmLevel(Rhythm::Emotional, dayNumber, algorithm),
+            rhythmLevel(Rhythm::Intellectual, dayNumber, algorithm)};
 }
 
-TrendFlags RhythmTrends(std::int32_t dayNumber, Algorithm algorithm)
+TrendFlags rhythmTrends(std::int32_t dayNumber, Algorithm algorithm)
 {
     if (dayNumber == std::numeric_limits<std::int32_t>::max())
         throw RangeError(QStringLiteral("У дня номер %1 нет следующего дня").arg(dayNumber));
-    const RhythmLevels today = RhythmValues(dayNumber, algorithm);
-    const RhythmLevels next = RhythmValues(dayNumber + 1, algorithm);
+    const RhythmLevels today = rhythmValues(dayNumber, algorithm);
+    const RhythmLevels next = rhythmValues(dayNumber + 1, algorithm);
     return {next.physical > today.physical, next.emotional > today.emotional,
             next.intellectual > today.intellectual};
 }
@@ -147,29 +147,29 @@ SumExtremes sumExtremes(std::int32_t start, std::int32_t count, SinesOfDay sines
 
 } // namespace
 
-DaySines RhythmSines(std::int32_t dayNumber, Algorithm algorithm)
+DaySines rhythmSines(std::int32_t dayNumber, Algorithm algorithm)
 {
-    return {extendedSine(dayNumber, AngularStep(Rhythm::Physical, algorithm)),
-            extendedSine(dayNumber, AngularStep(Rhythm::Emotional, algorithm)),
-            extendedSine(dayNumber, AngularStep(Rhythm::Intellectual, algorithm))};
+    return {extendedSine(dayNumber, angularStep(Rhythm::Physical, algorithm)),
+            extendedSine(dayNumber, angularStep(Rhythm::Emotional, algorithm)),
+            extendedSine(dayNumber, angularStep(Rhythm::Intellectual, algorithm))};
 }
 
-RhythmLevels LevelsFromSines(const DaySines& sines)
+RhythmLevels levelsFromSines(const DaySines& sines)
 {
     return {levelOf(sines.physical), levelOf(sines.emotional), levelOf(sines.intellectual)};
 }
 
-SumExtremes FindSumExtremes(std::int32_t start, std::int32_t count, Algorithm algorithm)
+SumExtremes findSumExtremes(std::int32_t start, std::int32_t count, Algorithm algorithm)
 {
-    return sumExtremes(start, count, [algorithm](std::int32_t, std::int32_t day) { return RhythmSines(day, algorithm); });
+    return sumExtremes(start, count, [algorithm](std::int32_t, std::int32_t day) { return rhythmSines(day, algorithm); });
 }
 
-SumExtremes FindSumExtremes(std::int32_t start, const DaySines* sines, std::int32_t count)
+SumExtremes findSumExtremes(std::int32_t start, const DaySines* sines, std::int32_t count)
 {
     return sumExtremes(start, count, [sines](std::int32_t i, std::int32_t) { return sines[i]; });
 }
 
-QString IntText(std::int32_t value)
+QString intText(std::int32_t value)
 {
     return QString::number(value);
 }

@@ -17,10 +17,10 @@ std::uint8_t algorithmToByte(Algorithm algorithm);
 
 // 2*pi / period in radians per day, as 80-bit constants. Throws RangeError
 // for the creative rhythm under Refined, which has no period.
-long double AngularStep(Rhythm rhythm, Algorithm algorithm);
+long double angularStep(Rhythm rhythm, Algorithm algorithm);
 
 // Period in days (23, 28, 33, 38 or 23.6884, 28.4261, 33.1638).
-double RhythmPeriod(Rhythm rhythm, Algorithm algorithm);
+double rhythmPeriod(Rhythm rhythm, Algorithm algorithm);
 
 struct RhythmLevels {
     double physical = 0;
@@ -31,13 +31,13 @@ struct RhythmLevels {
 
 // Viewed date minus birth date in whole days. Throws DateConversionError
 // when the birth date text is not a date, RangeError outside 32 bits.
-std::int32_t ComputeDayNumber(const QString& birthDateText, const QDate& viewedDate);
+std::int32_t computeDayNumber(const QString& birthDateText, const QDate& viewedDate);
 
 // Percentages 0..100 of the three main rhythms on a day.
-RhythmLevels RhythmValues(std::int32_t dayNumber, Algorithm algorithm);
+RhythmLevels rhythmValues(std::int32_t dayNumber, Algorithm algorithm);
 
 // sin(day * step) * 50 + 50 in extended precision, stored as a double.
-double RhythmLevel(Rhythm rhythm, std::int32_t dayNumber, Algorithm algorithm);
+double rhythmLevel(Rhythm rhythm, std::int32_t dayNumber, Algorithm algorithm);
 
 struct TrendFlags {
     bool physical = false;
@@ -46,7 +46,7 @@ struct TrendFlags {
 };
 
 // Rising means the next day's level is strictly higher.
-TrendFlags RhythmTrends(std::int32_t dayNumber, Algorithm algorithm);
+TrendFlags rhythmTrends(std::int32_t dayNumber, Algorithm algorithm);
 
 struct SumExtremes {
     std::int32_t lowDay = 0;
@@ -54,7 +54,7 @@ struct SumExtremes {
 };
 
 // Days of the lowest and highest sum of the three sines over start..start+count.
-SumExtremes FindSumExtremes(std::int32_t start, std::int32_t count, Algorithm algorithm);
+SumExtremes findSumExtremes(std::int32_t start, std::int32_t count, Algorithm algorithm);
 
 // The three extended-precision sines of a day, for callers that need both the
 // levels and the sums of a run of days and should not compute them twice.
@@ -63,14 +63,14 @@ struct DaySines {
     long double emotional = 0;
     long double intellectual = 0;
 };
-DaySines RhythmSines(std::int32_t dayNumber, Algorithm algorithm);
-// Exactly RhythmValues of the day the sines belong to.
-RhythmLevels LevelsFromSines(const DaySines& sines);
-// FindSumExtremes over sines[0..count], where sines[i] belongs to start + i.
-SumExtremes FindSumExtremes(std::int32_t start, const DaySines* sines, std::int32_t count);
+DaySines rhythmSines(std::int32_t dayNumber, Algorithm algorithm);
+// Exactly rhythmValues of the day the sines belong to.
+RhythmLevels levelsFromSines(const DaySines& sines);
+// findSumExtremes over sines[0..count], where sines[i] belongs to start + i.
+SumExtremes findSumExtremes(std::int32_t start, const DaySines* sines, std::int32_t count);
 
 // Decimal text, "-" for negatives, no grouping.
-QString IntText(std::int32_t value);
+QString intText(std::int32_t value);
 
 // Nearest integer, halves to the even neighbour.
 long double roundHalfEven(long double value);

@@ -56,14 +56,14 @@ QImage builtInLogo()
     return image;
 }
 
-QString LogoFolder(const QString& programFolder)
+QString logoFolderPath(const QString& programFolder)
 {
     return programFolder + QStringLiteral("/logo");
 }
 
-QString LogoFilePath(const QString& programFolder, int number)
+QString logoFilePath(const QString& programFolder, int number)
 {
-    return LogoFolder(programFolder) + QLatin1Char('/') + QString::number(number) + QStringLiteral(".bmp");
+    return logoFolderPath(programFolder) + QLatin1Char('/') + QString::number(number) + QStringLiteral(".bmp");
 }
 
 namespace {
@@ -93,11 +93,11 @@ QImage loadBitmap(const QString& path)
     return bitmapFromBytes(readWholeFile(path, kMaxBitmapFileBytes), path);
 }
 
-std::vector<LogoFile> ScanLogoFolder(const QString& programFolder, QStringList* problems)
+std::vector<LogoFile> scanLogoFolder(const QString& programFolder, QStringList* problems)
 {
     std::vector<LogoFile> found;
     for (int n = 1;; ++n) {
-        const QString path = LogoFilePath(programFolder, n);
+        const QString path = logoFilePath(programFolder, n);
         const QFileInfo info(path);
         if (!info.exists() && !info.isSymLink())
             break;
@@ -121,10 +121,10 @@ std::vector<LogoFile> ScanLogoFolder(const QString& programFolder, QStringList* 
     return found;
 }
 
-void LoadLogos(const QString& programFolder, LogoList& logos)
+void loadLogos(const QString& programFolder, LogoList& logos)
 {
     QStringList problems;
-    for (const LogoFile& file : ScanLogoFolder(programFolder, &problems)) {
+    for (const LogoFile& file : scanLogoFolder(programFolder, &problems)) {
         if (logos.count() >= LogoList::kMaxCount)
             break;
         logos.append(file.image);
@@ -133,7 +133,7 @@ void LoadLogos(const QString& programFolder, LogoList& logos)
         throw IoError(QStringLiteral("Не удалось загрузить логотипы:\n") + problems.join(QLatin1Char('\n')));
 }
 
-LogoImport ImportLogo(const QString& programFolder, LogoList& logos, const QString& sourcePath)
+LogoImport importLogo(const QString& programFolder, LogoList& logos, const QString& sourcePath)
 {
     LogoImport result;
     const QImage image = loadBitmap(sourcePath);
@@ -146,31 +146,31 @@ LogoImport ImportLogo(const QString& programFolder, LogoList& logos, const QStri
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "BMP"))
         throw IoError(QStringLiteral("Не удалось подготовить рисунок %1").arg(QDir::toNativeSeparators(sourcePath)));
-    return StoreLogo(programFolder, logos, image, bytes);
+    return storeLogo(programFolder, logos, image, bytes);
 }
 
-LogoImport StoreLogo(const QString& programFolder, LogoList& logos, const QImage& image, const QByteArray& fileBytes)
+LogoImport storeLogo(const QString& programFolder, LogoList& logos, const QImage& image, const QByteArray& fileBytes)
 {
     LogoImport result;
     if (logos.count() >= LogoList::kMaxCount) {
         result.status = LogoImportStatus::TooMany;
         return result;
     }
-    if (!ensureFolder(LogoFolder(programFolder))) {
+    if (!ensureFolder(logoFolderPath(programFolder))) {
         result.status = LogoImportStatus::FolderFailed;
         return result;
     }
     const int index = logos.count();
     int number = index;
-    while (QFileInfo::exists(LogoFilePath(programFolder, number)))
+    while (QFileInfo::exists(logoFilePath(programFolder, number)))
         ++number;
-    result.filePath = LogoFilePath(programFolder, number);
+    result.filePath = logoFilePath(programFolder, number);
     writeFileAtomically(result.filePath, fileBytes);
     result.imageIndex = logos.append(image);
     return result;
 }
 
-QString LogoImportMessage(const LogoImport& result, const QString& sourcePath)
+QString logoImportMessage(const LogoImport& result, const QString& sourcePath)
 {
     switch (result.status) {
     case LogoImportStatus::Imported:

@@ -24,16 +24,16 @@ private:
 };
 
 QImage builtInLogo();
-QString LogoFolder(const QString& programFolder);
-QString LogoFilePath(const QString& programFolder, int number);
+QString logoFolderPath(const QString& programFolder);
+QString logoFilePath(const QString& programFolder, int number);
 
 // Appends logo/1.bmp, 2.bmp, ... until a number has no file. Files that are
 // not 24x24 are skipped, and so are the ones that cannot be read or are no
 // bitmaps; after loading all the others an IoError names each of those with
 // its own cause (unreadable, a folder, a pipe, not a BMP).
-void LoadLogos(const QString& programFolder, LogoList& logos);
+void loadLogos(const QString& programFolder, LogoList& logos);
 
-// One logo file that LoadLogos takes: its path, its bytes as stored and its
+// One logo file that loadLogos takes: its path, its bytes as stored and its
 // picture. File i of the scan is image i + 1 of the list.
 struct LogoFile {
     QString path;
@@ -41,11 +41,11 @@ struct LogoFile {
     QImage image;
 };
 
-// The files LoadLogos takes, in list order; the causes of the files it
+// The files loadLogos takes, in list order; the causes of the files it
 // skips as unreadable go to `problems` when given.
-std::vector<LogoFile> ScanLogoFolder(const QString& programFolder, QStringList* problems = nullptr);
+std::vector<LogoFile> scanLogoFolder(const QString& programFolder, QStringList* problems = nullptr);
 
-// Loads bitmaps the way LoadLogos does; throws IoError naming the file and
+// Loads bitmaps the way loadLogos does; throws IoError naming the file and
 // the cause when it is missing, unreadable, not a regular file or no bitmap.
 QImage loadBitmap(const QString& path);
 // The bitmap held in bytes; path only names it in the error.
@@ -64,14 +64,14 @@ struct LogoImport {
 // never written over an existing one: n is the first free number at or above
 // the new image index. Throws IoError when the source is not a readable
 // bitmap or the file cannot be written (nothing is then added).
-LogoImport ImportLogo(const QString& programFolder, LogoList& logos, const QString& sourcePath);
+LogoImport importLogo(const QString& programFolder, LogoList& logos, const QString& sourcePath);
 
-// Stores a 24x24 picture the way ImportLogo does, writing fileBytes as the
+// Stores a 24x24 picture the way importLogo does, writing fileBytes as the
 // logo file unchanged (TooMany and FolderFailed refuse it).
-LogoImport StoreLogo(const QString& programFolder, LogoList& logos, const QImage& image, const QByteArray& fileBytes);
+LogoImport storeLogo(const QString& programFolder, LogoList& logos, const QImage& image, const QByteArray& fileBytes);
 
 // The message for a refused import ("Файл логотипа (...) должен быть размера
 // 24х24.", ...); empty for an imported one.
-QString LogoImportMessage(const LogoImport& result, const QString& sourcePath);
+QString logoImportMessage(const LogoImport& result, const QString& sourcePath);
 
 } // namespace velmora

@@ -102,15 +102,15 @@ bool ProfileBackup::operator==(const ProfileBackup& other) const
     return true;
 }
 
-ProfileBackup MakeProfileBackup(const QString& programFolder, const ProfileList& profiles, int currentIndex)
+ProfileBackup makeProfileBackup(const QString& programFolder, const ProfileList& profiles, int currentIndex)
 {
     ProfileBackup backup;
-    const std::vector<LogoFile> files = ScanLogoFolder(programFolder);
+    const std::vector<LogoFile> files = scanLogoFolder(programFolder);
     for (std::size_t i = 0; i < files.size(); ++i)
         backup.logos[static_cast<int>(i) + 1] = files[i].bytes;
     const int marked = currentIndex >= 0 && currentIndex < static_cast<int>(profiles.size())
                            ? currentIndex
-                           : SelectedProfileIndex(profiles);
+                           : selectedProfileIndex(profiles);
     for (std::size_t i = 0; i < profiles.size(); ++i) {
         BackupProfile profile;
         profile.name = profiles[i].Name;
@@ -123,7 +123,7 @@ ProfileBackup MakeProfileBackup(const QString& programFolder, const ProfileList&
     return backup;
 }
 
-QByteArray ProfileBackupBytes(const ProfileBackup& backup)
+QByteArray profileBackupBytes(const ProfileBackup& backup)
 {
     QByteArray bytes = kMagic + '\t' + QByteArray::number(kProfileBackupVersion) + '\n';
     for (const BackupProfile& profile : backup.profiles) {
@@ -138,7 +138,7 @@ QByteArray ProfileBackupBytes(const ProfileBackup& backup)
     return bytes;
 }
 
-ProfileBackup ParseProfileBackup(const QByteArray& bytes)
+ProfileBackup parseProfileBackup(const QByteArray& bytes)
 {
     if (!bytes.startsWith(kMagic + '\t'))
         refuse(QStringLiteral("это не копия профилей Velmora"));
@@ -212,17 +212,17 @@ ProfileBackup ParseProfileBackup(const QByteArray& bytes)
     return backup;
 }
 
-ProfileBackup ReadProfileBackup(const QString& path)
+ProfileBackup readProfileBackup(const QString& path)
 {
-    return ParseProfileBackup(readWholeFile(path, kMaxBackupBytes));
+    return parseProfileBackup(readWholeFile(path, kMaxBackupBytes));
 }
 
-void WriteProfileBackup(const QString& path, const ProfileBackup& backup)
+void writeProfileBackup(const QString& path, const ProfileBackup& backup)
 {
-    writeFileAtomically(path, ProfileBackupBytes(backup));
+    writeFileAtomically(path, profileBackupBytes(backup));
 }
 
-BackupMergePlan PlanBackupMerge(const ProfileList& profiles, const LogoList& logos, const ProfileBackup& backup)
+BackupMergePlan planBackupMerge(const ProfileList& profiles, const LogoList& logos, const ProfileBackup& backup)
 {
     BackupMergePlan plan;
     plan.restore = profiles.empty();
@@ -251,7 +251,7 @@ BackupMergePlan PlanBackupMerge(const ProfileList& profiles, const LogoList& log
     return plan;
 }
 
-ProfileList ApplyBackupMerge(const QString& programFolder, const ProfileList& profiles, int currentIndex,
+ProfileList applyBackupMerge(const QString& programFolder, const ProfileList& profiles, int currentIndex,
                              LogoList& logos, const ProfileBackup& backup, const BackupMergePlan& plan)
 {
     if (!plan.refusal.isEmpty())
@@ -260,14 +260,14 @@ ProfileList ApplyBackupMerge(const QString& programFolder, const ProfileList& pr
     for (const int number : plan.logos) {
         const QByteArray& file = backup.logos.at(number);
         const QImage image = bitmapFromBytes(file, QStringLiteral("logo %1").arg(number));
-        const LogoImport stored = StoreLogo(programFolder, logos, image, file);
+        const LogoImport stored = storeLogo(programFolder, logos, image, file);
         if (stored.status != LogoImportStatus::Imported)
-            throw IoError(LogoImportMessage(stored, QString()));
+            throw IoError(logoImportMessage(stored, QString()));
         imageIndex[number] = stored.imageIndex;
     }
     ProfileList result = profiles;
     if (!result.empty())
-        MarkSelectedProfile(result, currentIndex);
+        markSelectedProfile(result, currentIndex);
     int marked = -1;
     for (const int i : plan.added) {
         const BackupProfile& profile = backup.profiles[static_cast<std::size_t>(i)];
@@ -277,7 +277,7 @@ ProfileList ApplyBackupMerge(const QString& programFolder, const ProfileList& pr
             marked = static_cast<int>(result.size()) - 1;
     }
     if (plan.restore && !result.empty())
-        MarkSelectedProfile(result, marked);
+        markSelectedProfile(result, marked);
     return result;
 }
 

@@ -52,20 +52,20 @@ struct ProfileBackup {
 // currentIndex marked, and every logo file the logo list holds, numbered by
 // its image index. A profile whose logo index names no loaded picture gets
 // the built-in one.
-ProfileBackup MakeProfileBackup(const QString& programFolder, const ProfileList& profiles, int currentIndex);
+ProfileBackup makeProfileBackup(const QString& programFolder, const ProfileList& profiles, int currentIndex);
 
-QByteArray ProfileBackupBytes(const ProfileBackup& backup);
+QByteArray profileBackupBytes(const ProfileBackup& backup);
 
 // Throws ProfileBackupError for anything but a whole, intact backup of a
 // known version whose pictures are 24x24 bitmaps and whose texts fit the
 // profile file.
-ProfileBackup ParseProfileBackup(const QByteArray& bytes);
+ProfileBackup parseProfileBackup(const QByteArray& bytes);
 
 // Reads the file (IoError when it cannot be read) and parses it.
-ProfileBackup ReadProfileBackup(const QString& path);
+ProfileBackup readProfileBackup(const QString& path);
 
 // Writes the file through the one checked write path.
-void WriteProfileBackup(const QString& path, const ProfileBackup& backup);
+void writeProfileBackup(const QString& path, const ProfileBackup& backup);
 
 // What loading a backup into a list would do. Profiles equal in name and
 // birth date to one already there (or to one added before them) are skipped.
@@ -79,12 +79,12 @@ struct BackupMergePlan {
     QString refusal;          // why it cannot be done; empty when it can
 };
 
-BackupMergePlan PlanBackupMerge(const ProfileList& profiles, const LogoList& logos, const ProfileBackup& backup);
+BackupMergePlan planBackupMerge(const ProfileList& profiles, const LogoList& logos, const ProfileBackup& backup);
 
 // Imports the plan's logos into logo/ and returns the list with the added
 // profiles appended. The current profile stays marked; a restore keeps the
 // backup's mark. Throws IoError when a logo cannot be written.
-ProfileList ApplyBackupMerge(const QString& programFolder, const ProfileList& profiles, int currentIndex,
+ProfileList applyBackupMerge(const QString& programFolder, const ProfileList& profiles, int currentIndex,
                              LogoList& logos, const ProfileBackup& backup, const BackupMergePlan& plan);
 
 } // namespace velmora

@@ -53,22 +53,22 @@ ProfileRecord ProfileRecord::fromBytes(const char* bytes)
     return profile;
 }
 
-QString ProfileCaption(const ProfileRecord& profile)
+QString profileCaption(const ProfileRecord& profile)
 {
     return profile.Name + QStringLiteral("  -  ") + profile.BirthDate;
 }
 
-QString DatesFilePath(const QString& programFolder)
+QString datesFilePath(const QString& programFolder)
 {
-    return DataFolder(programFolder) + QStringLiteral("dates.qdn");
+    return dataFolderPath(programFolder) + QStringLiteral("dates.qdn");
 }
 
-ProfileList LoadProfiles(const QString& datesFile)
+ProfileList loadProfiles(const QString& datesFile)
 {
-    return ProfilesFromBytes(readWholeFile(datesFile));
+    return profilesFromBytes(readWholeFile(datesFile));
 }
 
-ProfileList ProfilesFromBytes(const QByteArray& bytes)
+ProfileList profilesFromBytes(const QByteArray& bytes)
 {
     const int count = bytes.size() / ProfileRecord::kSize; // a partial tail is ignored
     ProfileList profiles;
@@ -78,7 +78,7 @@ ProfileList ProfilesFromBytes(const QByteArray& bytes)
     return profiles;
 }
 
-QString KeepDamagedDatesFile(const QString& datesFile)
+QString keepDamagedDatesFile(const QString& datesFile)
 {
     // The records were read just before; only the length matters here.
     const qint64 size = QFileInfo(datesFile).size();
@@ -104,7 +104,7 @@ QString KeepDamagedDatesFile(const QString& datesFile)
         .arg(QDir::toNativeSeparators(copy));
 }
 
-void WriteProfiles(const QString& datesFile, const ProfileList& profiles)
+void writeProfiles(const QString& datesFile, const ProfileList& profiles)
 {
     QByteArray bytes;
     bytes.reserve(static_cast<int>(profiles.size()) * ProfileRecord::kSize);
@@ -113,7 +113,7 @@ void WriteProfiles(const QString& datesFile, const ProfileList& profiles)
     writeFileAtomically(datesFile, bytes);
 }
 
-void MarkSelectedProfile(ProfileList& profiles, int index)
+void markSelectedProfile(ProfileList& profiles, int index)
 {
     if (profiles.empty())
         return;
@@ -124,13 +124,13 @@ void MarkSelectedProfile(ProfileList& profiles, int index)
     profiles[index].Selected = 1;
 }
 
-void SaveProfiles(const QString& datesFile, ProfileList& profiles, int currentIndex)
+void saveProfiles(const QString& datesFile, ProfileList& profiles, int currentIndex)
 {
-    MarkSelectedProfile(profiles, currentIndex);
-    WriteProfiles(datesFile, profiles);
+    markSelectedProfile(profiles, currentIndex);
+    writeProfiles(datesFile, profiles);
 }
 
-int SelectedProfileIndex(const ProfileList& profiles)
+int selectedProfileIndex(const ProfileList& profiles)
 {
     int selected = profiles.empty() ? -1 : 0;
     for (int i = 0; i < static_cast<int>(profiles.size()); ++i) {

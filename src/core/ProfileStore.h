@@ -28,33 +28,33 @@ struct ProfileRecord {
 using ProfileList = std::vector<ProfileRecord>;
 
 // Name + "  -  " + BirthDate.
-QString ProfileCaption(const ProfileRecord& profile);
+QString profileCaption(const ProfileRecord& profile);
 
-QString DatesFilePath(const QString& programFolder);
+QString datesFilePath(const QString& programFolder);
 
 // Whole records of the file in order; a trailing partial record is ignored.
-ProfileList LoadProfiles(const QString& datesFile);
-ProfileList ProfilesFromBytes(const QByteArray& bytes);
+ProfileList loadProfiles(const QString& datesFile);
+ProfileList profilesFromBytes(const QByteArray& bytes);
 
 // A dates file that ends in a partial record is damaged: the next save would
 // cut that tail off, so a copy of the file is kept beside it first. Returns
 // the message telling the user so; empty when the file holds whole records
 // only. Throws IoError when the copy cannot be written.
-QString KeepDamagedDatesFile(const QString& datesFile);
+QString keepDamagedDatesFile(const QString& datesFile);
 
 // Writes every record, replacing the file atomically.
-void WriteProfiles(const QString& datesFile, const ProfileList& profiles);
+void writeProfiles(const QString& datesFile, const ProfileList& profiles);
 
 // Marks the profile at index (and unmarks all others). An index outside
 // the list marks the first profile, so a written file always has one mark.
-void MarkSelectedProfile(ProfileList& profiles, int index);
+void markSelectedProfile(ProfileList& profiles, int index);
 
 // Marks the current profile and writes the list.
-void SaveProfiles(const QString& datesFile, ProfileList& profiles, int currentIndex);
+void saveProfiles(const QString& datesFile, ProfileList& profiles, int currentIndex);
 
 // Index of the last marked profile; the first one when none is marked;
 // -1 for an empty list.
-int SelectedProfileIndex(const ProfileList& profiles);
+int selectedProfileIndex(const ProfileList& profiles);
 
 // Cuts a name to 99 and a date to 11 characters, as the record stores them.
 ProfileRecord makeProfile(const QString& name, const QString& birthDate, int logoIndex);

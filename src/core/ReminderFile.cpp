@@ -30,20 +30,20 @@ ShownReminder shownReminderFor(QDate day, const QString& birthDate, const QStrin
     return {day, QString::fromUtf8(field(birthDate)), QString::fromUtf8(field(name))};
 }
 
-QString ReminderFilePath(const QString& programFolder)
+QString reminderFilePath(const QString& programFolder)
 {
-    return DataFolder(programFolder) + QStringLiteral("reminders.txt");
+    return dataFolderPath(programFolder) + QStringLiteral("reminders.txt");
 }
 
-ReminderFile LoadReminderFile(const QString& programFolder)
+ReminderFile loadReminderFile(const QString& programFolder)
 {
-    const QString path = ReminderFilePath(programFolder);
+    const QString path = reminderFilePath(programFolder);
     if (!QFileInfo::exists(path))
         return ReminderFile();
-    return ReminderFileFromBytes(readWholeFile(path, kMaxReminderFileBytes));
+    return reminderFileFromBytes(readWholeFile(path, kMaxReminderFileBytes));
 }
 
-ReminderFile ReminderFileFromBytes(const QByteArray& bytes)
+ReminderFile reminderFileFromBytes(const QByteArray& bytes)
 {
     ReminderFile file;
     for (const QByteArray& line : bytes.split('\n')) {
@@ -66,7 +66,7 @@ ReminderFile ReminderFileFromBytes(const QByteArray& bytes)
     return file;
 }
 
-QByteArray ReminderFileBytes(const ReminderFile& file)
+QByteArray reminderFileBytes(const ReminderFile& file)
 {
     QByteArray bytes = kMagic + '\n';
     bytes += QByteArrayLiteral("enabled\t") + (file.settings.enabled ? '1' : '0') + '\n';
@@ -79,7 +79,7 @@ QByteArray ReminderFileBytes(const ReminderFile& file)
     return bytes;
 }
 
-void SaveReminderFile(const QString& programFolder, ReminderFile file, QDate today)
+void saveReminderFile(const QString& programFolder, ReminderFile file, QDate today)
 {
     for (auto it = file.shown.begin(); it != file.shown.end();) {
         if (it->day < today)
@@ -87,8 +87,8 @@ void SaveReminderFile(const QString& programFolder, ReminderFile file, QDate tod
         else
             ++it;
     }
-    ensureFolder(DataFolder(programFolder));
-    writeFileAtomically(ReminderFilePath(programFolder), ReminderFileBytes(file));
+    ensureFolder(dataFolderPath(programFolder));
+    writeFileAtomically(reminderFilePath(programFolder), reminderFileBytes(file));
 }
 
 } // namespace velmora

@@ -54,15 +54,15 @@ struct ReminderFile {
     std::set<ShownReminder> shown;
 };
 
-QString ReminderFilePath(const QString& programFolder);
+QString reminderFilePath(const QString& programFolder);
 
 // The defaults when the file is missing; IoError when it cannot be read.
-ReminderFile LoadReminderFile(const QString& programFolder);
-ReminderFile ReminderFileFromBytes(const QByteArray& bytes);
-QByteArray ReminderFileBytes(const ReminderFile& file);
+ReminderFile loadReminderFile(const QString& programFolder);
+ReminderFile reminderFileFromBytes(const QByteArray& bytes);
+QByteArray reminderFileBytes(const ReminderFile& file);
 
 // Writes through the one checked write path, leaving out the days before
 // `today`: they will never be reminded of again.
-void SaveReminderFile(const QString& programFolder, ReminderFile file, QDate today);
+void saveReminderFile(const QString& programFolder, ReminderFile file, QDate today);
 
 } // namespace velmora

@@ -89,24 +89,24 @@ SettingsRecord SettingsRecord::fromBytes(const QByteArray& b)
     return s;
 }
 
-QString DataFolder(const QString& programFolder)
+QString dataFolderPath(const QString& programFolder)
 {
     return programFolder + QStringLiteral("/data/");
 }
 
-QString SettingsFilePath(const QString& programFolder)
+QString settingsFilePath(const QString& programFolder)
 {
-    return DataFolder(programFolder) + QStringLiteral("settings.qdn");
+    return dataFolderPath(programFolder) + QStringLiteral("settings.qdn");
 }
 
-void EnsureDataFolder(const QString& programFolder)
+void ensureDataFolder(const QString& programFolder)
 {
-    const QString folder = DataFolder(programFolder);
+    const QString folder = dataFolderPath(programFolder);
     if (!ensureFolder(programFolder + QStringLiteral("/data")))
         throw IoError(QStringLiteral("Cannot create ") + QDir::toNativeSeparators(folder));
 }
 
-bool SanitizeSettings(SettingsRecord& settings)
+bool sanitizeSettings(SettingsRecord& settings)
 {
     const SettingsRecord defaults;
     bool changed = false;
@@ -129,14 +129,14 @@ bool SanitizeSettings(SettingsRecord& settings)
     return changed;
 }
 
-void LoadSettings(const QString& programFolder, SettingsRecord& settings)
+void loadSettings(const QString& programFolder, SettingsRecord& settings)
 {
     settings = SettingsRecord{};
     // Once a run, at start: temporary files of saves killed before their rename.
-    removeStaleTempFiles(DataFolder(programFolder));
-    const QString path = SettingsFilePath(programFolder);
+    removeStaleTempFiles(dataFolderPath(programFolder));
+    const QString path = settingsFilePath(programFolder);
     if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) {
-        EnsureDataFolder(programFolder);
+        ensureDataFolder(programFolder);
         writeFileAtomically(path, SettingsRecord{}.toBytes());
     }
     // The defaults too are read back from the file.
@@ -152,12 +152,12 @@ void LoadSettings(const QString& programFolder, SettingsRecord& settings)
                           .arg(bytes.size())
                           .arg(SettingsRecord::kSize));
     settings = SettingsRecord::fromBytes(bytes);
-    SanitizeSettings(settings);
+    sanitizeSettings(settings);
 }
 
-void SaveSettings(const QString& programFolder, const SettingsRecord& settings)
+void saveSettings(const QString& programFolder, const SettingsRecord& settings)
 {
-    writeFileAtomically(SettingsFilePath(programFolder), settings.toBytes());
+    writeFileAtomically(settingsFilePath(programFolder), settings.toBytes());
 }
 
 } // namespace velmora

@@ -37,29 +37,29 @@ struct SettingsRecord {
     bool operator==(const SettingsRecord& other) const { return toBytes() == other.toBytes(); }
 };
 
-QString DataFolder(const QString& programFolder); // with its final "/"
-QString SettingsFilePath(const QString& programFolder);
+QString dataFolderPath(const QString& programFolder); // with its final "/"
+QString settingsFilePath(const QString& programFolder);
 
 // Removes stale temporary files of killed saves from the data folder,
 // creates the file with the defaults when missing, then reads it. On a
 // read failure `settings` holds the defaults and the IoError is thrown; an
 // empty file and a short one are told apart. Values no menu can give and the
-// program cannot use (see SanitizeSettings) fall back to their defaults.
+// program cannot use (see sanitizeSettings) fall back to their defaults.
 // A data folder that cannot be created throws "Cannot create <folder>/".
-void LoadSettings(const QString& programFolder, SettingsRecord& settings);
+void loadSettings(const QString& programFolder, SettingsRecord& settings);
 
 // Replaces out-of-range values by the defaults: a negative or huge
 // ExitDelay (0..3600 s kept) or TableDays (0..999 kept, what the table
 // dialog's count field can hold), ShortView other than 0 or 1, colours with
 // the top byte set. Every other field stays as it was. True when it changed
 // anything.
-bool SanitizeSettings(SettingsRecord& settings);
+bool sanitizeSettings(SettingsRecord& settings);
 
 // Writes the record, replacing the file atomically.
-void SaveSettings(const QString& programFolder, const SettingsRecord& settings);
+void saveSettings(const QString& programFolder, const SettingsRecord& settings);
 
 // Makes sure the data folder exists; throws "Cannot create " + folder.
-void EnsureDataFolder(const QString& programFolder);
+void ensureDataFolder(const QString& programFolder);
 
 // Colour helpers for drawing.
 inline std::uint8_t colorRed(Color c) { return c & 0xFF; }

@@ -19,7 +19,7 @@ QString dateValue(const QDate& date)
 
 } // namespace
 
-QString CalendarEventUid(const QString& name, const QString& birthDate, const QDate& date, const QString& kind)
+QString calendarEventUid(const QString& name, const QString& birthDate, const QDate& date, const QString& kind)
 {
     // A digest keeps the name out of the UID and the UID short.
     const QByteArray profile =
@@ -30,7 +30,7 @@ QString CalendarEventUid(const QString& name, const QString& birthDate, const QD
         + QStringLiteral("@velmora");
 }
 
-QString EscapeCalendarText(const QString& text)
+QString escapeCalendarText(const QString& text)
 {
     QString out;
     for (const QChar ch : text) {
@@ -44,7 +44,7 @@ QString EscapeCalendarText(const QString& text)
     return out;
 }
 
-QByteArray FoldCalendarLine(const QString& line)
+QByteArray foldCalendarLine(const QString& line)
 {
     const QByteArray utf8 = line.toUtf8();
     QByteArray out;
@@ -71,23 +71,23 @@ QByteArray FoldCalendarLine(const QString& line)
     return out;
 }
 
-QByteArray CalendarFileBytes(const QString& name, const QString& birthDate, const std::vector<CalendarEvent>& events,
+QByteArray calendarFileBytes(const QString& name, const QString& birthDate, const std::vector<CalendarEvent>& events,
                              const QDateTime& stamp)
 {
     const QString stampText = stamp.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
     QByteArray out;
-    const auto line = [&out](const QString& text) { out += FoldCalendarLine(text); };
+    const auto line = [&out](const QString& text) { out += foldCalendarLine(text); };
     line(QStringLiteral("BEGIN:VCALENDAR"));
     line(QStringLiteral("VERSION:2.0"));
     line(QStringLiteral("PRODID:-//Velmora//Velmora " VELMORA_VERSION "//RU"));
     line(QStringLiteral("CALSCALE:GREGORIAN"));
     for (const CalendarEvent& event : events) {
         line(QStringLiteral("BEGIN:VEVENT"));
-        line(QStringLiteral("UID:") + CalendarEventUid(name, birthDate, event.date, event.kind));
+        line(QStringLiteral("UID:") + calendarEventUid(name, birthDate, event.date, event.kind));
         line(QStringLiteral("DTSTAMP:") + stampText);
         line(QStringLiteral("DTSTART;VALUE=DATE:") + dateValue(event.date));
         line(QStringLiteral("DTEND;VALUE=DATE:") + dateValue(event.date.addDays(1)));
-        line(QStringLiteral("SUMMARY:") + EscapeCalendarText(event.summary));
+        line(QStringLiteral("SUMMARY:") + escapeCalendarText(event.summary));
         // A reminder of a day, not an appointment: the time stays free.
         line(QStringLiteral("TRANSP:TRANSPARENT"));
         line(QStringLiteral("END:VEVENT"));

@@ -17,18 +17,18 @@ struct CalendarEvent {
 
 // The same profile, date and kind always give the same UID, so importing a
 // newer file again updates the events instead of adding copies.
-QString CalendarEventUid(const QString& name, const QString& birthDate, const QDate& date, const QString& kind);
+QString calendarEventUid(const QString& name, const QString& birthDate, const QDate& date, const QString& kind);
 
 // VCALENDAR with one VEVENT per event: DTSTART;VALUE=DATE and DTEND of the
 // next day, SUMMARY, DTSTAMP from `stamp` (UTC), UID. Lines end in CRLF and
 // are folded at 75 octets, never inside a UTF-8 character.
-QByteArray CalendarFileBytes(const QString& name, const QString& birthDate, const std::vector<CalendarEvent>& events,
+QByteArray calendarFileBytes(const QString& name, const QString& birthDate, const std::vector<CalendarEvent>& events,
                              const QDateTime& stamp);
 
 // One content line folded to at most 75 octets a line, CRLF after each.
-QByteArray FoldCalendarLine(const QString& line);
+QByteArray foldCalendarLine(const QString& line);
 
 // Backslash, semicolon, comma and line ends escaped as a TEXT value.
-QString EscapeCalendarText(const QString& text);
+QString escapeCalendarText(const QString& text);
 
 } // namespace velmora

@@ -96,29 +96,29 @@ void appendCell(QString& out, double value, double columnMin, double columnMax, 
 
 } // namespace
 
-QString TableDaysCapText()
+QString tableDaysCapText()
 {
     return QStringLiteral("Больше 250 дней за раз мы не делаем!");
 }
 
-QString TablesFolder(const QString& programFolder)
+QString tablesFolderPath(const QString& programFolder)
 {
     return QDir(programFolder).filePath(QStringLiteral("Таблицы"));
 }
 
-TableDocument BuildTable(const QString& title, int dayCount, const TableTemplates& templates,
+TableDocument buildTable(const QString& title, int dayCount, const TableTemplates& templates,
                          const QDate& viewedDate, const QString& birthDateText, Algorithm algorithm)
 {
     const QString shownTitle = title.isEmpty() ? QStringLiteral("Неизвестный") : title;
-    const std::uint16_t d0 = checkedUInt16(ComputeDayNumber(birthDateText, viewedDate));
+    const std::uint16_t d0 = checkedUInt16(computeDayNumber(birthDateText, viewedDate));
     if (dayCount < 0 || dayCount > kMaxTableDays)
         throw RangeError(QStringLiteral("Таблица строится на 0–%1 дней, а не на %2").arg(kMaxTableDays).arg(dayCount));
 
     // Each day's sines serve both the sums and the levels.
     std::vector<DaySines> sines(static_cast<std::size_t>(std::max(dayCount, 1)));
     for (int k = 0; k < static_cast<int>(sines.size()); ++k)
-        sines[k] = RhythmSines(d0 + k, algorithm);
-    const SumExtremes extremes = FindSumExtremes(d0, sines.data(), dayCount - 1);
+        sines[k] = rhythmSines(d0 + k, algorithm);
+    const SumExtremes extremes = findSumExtremes(d0, sines.data(), dayCount - 1);
     const QDate minDate = viewedDate.addDays(extremes.lowDay - d0);
     const QDate maxDate = viewedDate.addDays(extremes.highDay - d0);
 
@@ -126,7 +126,7 @@ TableDocument BuildTable(const QString& title, int dayCount, const TableTemplate
     std::array<double, 3> columnMin = {100.0, 100.0, 100.0};
     std::array<double, 3> columnMax = {0.0, 0.0, 0.0};
     for (int k = 0; k < dayCount; ++k) {
-        values[k] = LevelsFromSines(sines[k]);
+        values[k] = levelsFromSines(sines[k]);
         const double v[3] = {values[k].physical, values[k].emotional, values[k].intellectual};
         for (int c = 0; c < 3; ++c) {
             if (v[c] < columnMin[c])
@@ -189,13 +189,13 @@ TableDocument BuildTable(const QString& title, int dayCount, const TableTemplate
     return result;
 }
 
-QString MakeTable(const QString& programFolder, const QString& title, int dayCount,
+QString makeHtmlTable(const QString& programFolder, const QString& title, int dayCount,
                   const TableTemplates& templates, const QDate& viewedDate, const QString& birthDateText,
                   Algorithm algorithm, DocumentOpener& opener)
 {
     // Everything that can be refused is refused before the folder is touched.
-    const TableDocument document = BuildTable(title, dayCount, templates, viewedDate, birthDateText, algorithm);
-    const QString folder = TablesFolder(programFolder);
+    const TableDocument document = buildTable(title, dayCount, templates, viewedDate, birthDateText, algorithm);
+    const QString folder = tablesFolderPath(programFolder);
     if (!ensureFolder(folder))
         throw IoError(QStringLiteral("Не удаётся создать папку %1").arg(QDir::toNativeSeparators(folder)));
     const QString path = QDir(folder).filePath(document.fileName);
@@ -204,9 +204,9 @@ QString MakeTable(const QString& programFolder, const QString& title, int dayCou
     return path;
 }
 
-void DeleteTables(const QString& programFolder, Prompter& prompter)
+void deleteTables(const QString& programFolder, Prompter& prompter)
 {
-    const QString folder = TablesFolder(programFolder);
+    const QString folder = tablesFolderPath(programFolder);
     QDir dir(folder);
     if (!QFileInfo(folder).isDir()) {
         prompter.warning(QStringLiteral("Ни одна таблица для удаления не найдена."));

@@ -27,22 +27,22 @@ struct TableDocument {
 
 // The longest table made at once; a larger count is capped with this text.
 inline constexpr int kMaxTableDays = 250;
-QString TableDaysCapText();
+QString tableDaysCapText();
 
-QString TablesFolder(const QString& programFolder);
+QString tablesFolderPath(const QString& programFolder);
 
 // Throws RangeError when the start day is outside 0..65535,
 // DateConversionError for a bad birth date.
-TableDocument BuildTable(const QString& title, int dayCount, const TableTemplates& templates,
+TableDocument buildTable(const QString& title, int dayCount, const TableTemplates& templates,
                          const QDate& viewedDate, const QString& birthDateText, Algorithm algorithm);
 
 // Builds the table, writes it into the tables folder (created when
 // missing) and asks to open it. Returns the written path.
-QString MakeTable(const QString& programFolder, const QString& title, int dayCount,
+QString makeHtmlTable(const QString& programFolder, const QString& title, int dayCount,
                   const TableTemplates& templates, const QDate& viewedDate,
                   const QString& birthDateText, Algorithm algorithm, DocumentOpener& opener);
 
 // "Удалить таблицы": deletes *.html in the tables folder and the folder.
-void DeleteTables(const QString& programFolder, Prompter& prompter);
+void deleteTables(const QString& programFolder, Prompter& prompter);
 
 } // namespace velmora

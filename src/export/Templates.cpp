@@ -69,7 +69,7 @@ QStringList endLines()
 
 } // namespace
 
-QByteArray DefaultTemplateBytes(const QString& fileName)
+QByteArray defaultTemplateBytes(const QString& fileName)
 {
     QStringList lines;
     if (fileName == QStringLiteral("table_beg.inc"))
@@ -87,17 +87,17 @@ QByteArray DefaultTemplateBytes(const QString& fileName)
     return encodeCp1251(lines.join(QStringLiteral("\r\n")));
 }
 
-void EnsureTemplateFiles(const QString& programFolder)
+void ensureTemplateFiles(const QString& programFolder)
 {
-    EnsureDataFolder(programFolder);
+    ensureDataFolder(programFolder);
     for (const QString& name : kTemplateFiles) {
-        const QString path = DataFolder(programFolder) + name;
+        const QString path = dataFolderPath(programFolder) + name;
         if (!QFileInfo::exists(path))
-            writeFileAtomically(path, DefaultTemplateBytes(name));
+            writeFileAtomically(path, defaultTemplateBytes(name));
     }
 }
 
-QString ReadTemplate(const QString& programFolder, const QString& relativePath)
+QString readTemplate(const QString& programFolder, const QString& relativePath)
 {
     const QString path = programFolder + QLatin1Char('/') + relativePath;
     const QFileInfo info(path);
@@ -108,10 +108,10 @@ QString ReadTemplate(const QString& programFolder, const QString& relativePath)
         throw IoError(QStringLiteral("Шаблон %1 слишком велик: %2 байт, а шаблон может занимать не больше 1 МБ")
                           .arg(QDir::toNativeSeparators(path))
                           .arg(info.size()));
-    return TemplateText(readWholeFile(path, kMaxTemplateBytes));
+    return templateTextFromBytes(readWholeFile(path, kMaxTemplateBytes));
 }
 
-QString TemplateText(const QByteArray& bytes)
+QString templateTextFromBytes(const QByteArray& bytes)
 {
     const QString content = decodeCp1251(bytes);
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));

@@ -11,12 +11,12 @@ inline const std::array<QString, 5> kTemplateFiles = {
     QStringLiteral("table_min.inc"), QStringLiteral("table_max.inc")};
 
 // The built-in default of a template file, as the bytes written.
-QByteArray DefaultTemplateBytes(const QString& fileName);
+QByteArray defaultTemplateBytes(const QString& fileName);
 
 // Creates the data folder and every missing template file with its default.
 // Existing files, even empty ones, are left alone; a write that fails (a full
 // disk) leaves no file behind, so the next start writes it again.
-void EnsureTemplateFiles(const QString& programFolder);
+void ensureTemplateFiles(const QString& programFolder);
 
 // Larger template files are refused rather than read.
 inline constexpr qint64 kMaxTemplateBytes = 1024 * 1024;
@@ -25,9 +25,9 @@ inline constexpr qint64 kMaxTemplateBytes = 1024 * 1024;
 // no line break at the end; empty when the file is missing. Throws IoError
 // naming the file when it cannot be read, is not a regular file (a pipe
 // would hang the dialog) or is larger than kMaxTemplateBytes.
-QString ReadTemplate(const QString& programFolder, const QString& relativePath);
+QString readTemplate(const QString& programFolder, const QString& relativePath);
 
-// The text of a template file's bytes, as ReadTemplate gives it.
-QString TemplateText(const QByteArray& bytes);
+// The text of a template file's bytes, as readTemplate gives it.
+QString templateTextFromBytes(const QByteArray& bytes);
 
 } // namespace velmora

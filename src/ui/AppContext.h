@@ -25,8 +25,8 @@ public:
     virtual const ProfileList& profiles() const = 0;
     virtual const LogoList& logos() const = 0;
 
-    // The selected item of cbName: its index (-1 when none), its text
-    // (ProfileCaption) and the birth date text held in lbDate.
+    // The selected item of profileCombo: its index (-1 when none), its text
+    // (profileCaption) and the birth date text held in birthDateLabel.
     virtual int currentProfileIndex() const = 0;
     virtual QString currentCaption() const = 0;
     virtual QString currentBirthDate() const = 0;

@@ -9,8 +9,8 @@
 #include "platform/Clock.h"
 #include "platform/Notifier.h"
 #include "platform/Prompter.h"
-#include "ui/MainUnit.h"
-#include "ui/SpecDays.h"
+#include "ui/MainWindow.h"
+#include "ui/SpecialDaysWindow.h"
 
 #include <QAction>
 #include <QCalendarWidget>
@@ -50,13 +50,13 @@ QString chooseSaveFile(QWidget* parent, const QString& title, const QString& sug
 
 } // namespace
 
-QByteArray ProfileCalendarBytes(const QString& name, const QString& birthDate, const QDate& from, int days,
+QByteArray profileCalendarBytes(const QString& name, const QString& birthDate, const QDate& from, int days,
                                 Algorithm algorithm, const QDateTime& stamp)
 {
     std::vector<CalendarEvent> events;
-    for (const CalendarDay& day : CalendarDaysAhead(name, birthDate, from, days, algorithm))
-        events.push_back({day.date, CalendarDayKindKey(day.kind), day.summary});
-    return CalendarFileBytes(name, birthDate, events, stamp);
+    for (const CalendarDay& day : calendarDaysAhead(name, birthDate, from, days, algorithm))
+        events.push_back({day.date, calendarDayKindKey(day.kind), day.summary});
+    return calendarFileBytes(name, birthDate, events, stamp);
 }
 
 // ---------------------------------------------------------------- reminders dialog
@@ -158,7 +158,7 @@ BackupPreviewDialog::BackupPreviewDialog(const QString& fileName, const ProfileB
 
 // ---------------------------------------------------------------- companion
 
-DailyCompanion::DailyCompanion(TForm1& form, LazyWindow<TfmSpecDays>& specDays, Notifier& notifier,
+DailyCompanion::DailyCompanion(MainWindow& form, LazyWindow<SpecialDaysWindow>& specDays, Notifier& notifier,
                                const Clock& clock)
     : QObject(&form)
     , form_(form)
@@ -172,16 +172,16 @@ DailyCompanion::DailyCompanion(TForm1& form, LazyWindow<TfmSpecDays>& specDays, 
         connect(action, &QAction::triggered, this, reported([this, handler] { (this->*handler)(); }));
         return action;
     };
-    form_.N29->addSeparator();
-    saveBackupAction = item(form_.N29, QStringLiteral("Сохранить копию профилей…"), &DailyCompanion::onSaveBackup);
-    loadBackupAction = item(form_.N29, QStringLiteral("Загрузить из копии…"), &DailyCompanion::onLoadBackup);
-    form_.N2->addSeparator();
-    remindersAction = item(form_.N2, QStringLiteral("Напоминания…"), &DailyCompanion::onReminders);
+    form_.profilesMenu->addSeparator();
+    saveBackupAction = item(form_.profilesMenu, QStringLiteral("Сохранить копию профилей…"), &DailyCompanion::onSaveBackup);
+    loadBackupAction = item(form_.profilesMenu, QStringLiteral("Загрузить из копии…"), &DailyCompanion::onLoadBackup);
+    form_.settingsMenu->addSeparator();
+    remindersAction = item(form_.settingsMenu, QStringLiteral("Напоминания…"), &DailyCompanion::onReminders);
 
     exportCalendarAction = new QAction(QStringLiteral("Экспорт в календарь (.ics)…"), this);
     connect(exportCalendarAction, &QAction::triggered, this, reported([this] { onExportCalendar(); }));
     // The special-days window is built when first opened.
-    specDays_.whenCreated([this](TfmSpecDays* window) {
+    specDays_.whenCreated([this](SpecialDaysWindow* window) {
         window->addAction(exportCalendarAction);
         window->setContextMenuPolicy(Qt::ActionsContextMenu);
     });
@@ -210,27 +210,27 @@ void DailyCompanion::markToday(const QDate& day, bool marked)
         format.setFontWeight(QFont::Bold);
         format.setFontUnderline(true);
     }
-    form_.Date2->setDateTextFormat(day, format);
+    form_.calendar->setDateTextFormat(day, format);
 }
 
 void DailyCompanion::showDueReminders()
 {
     if (form_.Profiles.empty())
         return;
-    ReminderFile file = LoadReminderFile(form_.ProgramFolder);
+    ReminderFile file = loadReminderFile(form_.ProgramFolder);
     const QDate today = clock_.today();
-    const std::vector<Reminder> due = DueReminders(form_.Profiles, form_.currentProfileIndex(), file.settings,
+    const std::vector<Reminder> due = dueReminders(form_.Profiles, form_.currentProfileIndex(), file.settings,
                                                    file.shown, today, form_.algorithm());
     bool remembered = false;
     for (const Reminder& reminder : due) {
         // Not taken by a service: tried again at the next start or date.
         if (!notifier_.notify(reminder.summary, reminder.body))
             continue;
-        RememberShown(reminder, file.shown);
+        rememberShown(reminder, file.shown);
         remembered = true;
     }
     if (remembered)
-        SaveReminderFile(form_.ProgramFolder, file, today);
+        saveReminderFile(form_.ProgramFolder, file, today);
 }
 
 void DailyCompanion::checkDate()
@@ -243,20 +243,20 @@ void DailyCompanion::checkDate()
     markToday(previous, false);
     markToday(today, true);
     // A day the user picked stays; "today" moves on.
-    if (form_.Date2->selectedDate() == previous)
-        form_.Date2->setSelectedDate(today);
+    if (form_.calendar->selectedDate() == previous)
+        form_.calendar->setSelectedDate(today);
     showDueReminders();
 }
 
 void DailyCompanion::onReminders()
 {
     RemindersDialog dialog(&form_);
-    ReminderFile file = LoadReminderFile(form_.ProgramFolder);
+    ReminderFile file = loadReminderFile(form_.ProgramFolder);
     dialog.setSettings(file.settings);
     if (dialog.exec() != QDialog::Accepted)
         return;
     file.settings = dialog.settings();
-    SaveReminderFile(form_.ProgramFolder, file, clock_.today());
+    saveReminderFile(form_.ProgramFolder, file, clock_.today());
     // Days that the new choice brings in are shown now rather than tomorrow.
     showDueReminders();
 }
@@ -268,8 +268,8 @@ void DailyCompanion::onSaveBackup()
     const QString path = chooseBackupToSave_(&form_, suggested);
     if (path.isEmpty())
         return;
-    const ProfileBackup backup = MakeProfileBackup(form_.ProgramFolder, form_.Profiles, form_.currentProfileIndex());
-    WriteProfileBackup(path, backup);
+    const ProfileBackup backup = makeProfileBackup(form_.ProgramFolder, form_.Profiles, form_.currentProfileIndex());
+    writeProfileBackup(path, backup);
     form_.prompter().info(QStringLiteral("Копия профилей (%1) сохранена в файл %2")
                               .arg(backup.profiles.size())
                               .arg(QDir::toNativeSeparators(path)));
@@ -282,13 +282,13 @@ void DailyCompanion::onLoadBackup()
         return;
     ProfileBackup backup;
     try {
-        backup = ReadProfileBackup(path);
+        backup = readProfileBackup(path);
     } catch (const ProfileBackupError& refused) {
         form_.prompter().error(QStringLiteral("Копия %1 не загружена: %2.")
                                    .arg(QDir::toNativeSeparators(path), refused.text()));
         return;
     }
-    const BackupMergePlan plan = PlanBackupMerge(form_.Profiles, form_.imgLst, backup);
+    const BackupMergePlan plan = planBackupMerge(form_.Profiles, form_.logoList, backup);
     if (!plan.refusal.isEmpty()) {
         form_.prompter().error(
             QStringLiteral("Копия %1 не загружена: %2.").arg(QDir::toNativeSeparators(path), plan.refusal));
@@ -299,16 +299,16 @@ void DailyCompanion::onLoadBackup()
         return;
 
     const bool restore = form_.Profiles.empty();
-    const QString datesFile = DatesFilePath(form_.ProgramFolder);
+    const QString datesFile = datesFilePath(form_.ProgramFolder);
     // A dates file that exists but was not read this run is not replaced.
     const bool writeNow = !restore || !QFileInfo::exists(datesFile);
-    form_.Profiles = ApplyBackupMerge(form_.ProgramFolder, form_.Profiles, form_.currentProfileIndex(), form_.imgLst,
+    form_.Profiles = applyBackupMerge(form_.ProgramFolder, form_.Profiles, form_.currentProfileIndex(), form_.logoList,
                                       backup, plan);
-    form_.FillProfileCombo();
+    form_.fillProfileCombo();
     if (writeNow)
-        WriteProfiles(datesFile, form_.Profiles);
+        writeProfiles(datesFile, form_.Profiles);
     if (restore)
-        form_.cbNameChange();
+        form_.onProfileChange();
 }
 
 void DailyCompanion::onExportCalendar()
@@ -323,7 +323,7 @@ void DailyCompanion::onExportCalendar()
     const QString path = chooseCalendarFile_(specDays_.get(), suggested);
     if (path.isEmpty())
         return;
-    const QByteArray bytes = ProfileCalendarBytes(profile.Name, profile.BirthDate, from, kCalendarDays,
+    const QByteArray bytes = profileCalendarBytes(profile.Name, profile.BirthDate, from, kCalendarDays,
                                                   form_.algorithm(), QDateTime::currentDateTimeUtc());
     writeFileAtomically(path, bytes);
     form_.prompter().info(QStringLiteral("Особые дни (%1 дней с %2) записаны в календарь %3")

@@ -26,11 +26,11 @@ namespace velmora {
 
 class Clock;
 class Notifier;
-class TForm1;
-class TfmSpecDays;
+class MainWindow;
+class SpecialDaysWindow;
 
 // The calendar file of a profile's next `days` days from `from`.
-QByteArray ProfileCalendarBytes(const QString& name, const QString& birthDate, const QDate& from, int days,
+QByteArray profileCalendarBytes(const QString& name, const QString& birthDate, const QDate& from, int days,
                                 Algorithm algorithm, const QDateTime& stamp);
 
 // "Настройка → Напоминания…".
@@ -66,7 +66,7 @@ class DailyCompanion : public QObject {
 public:
     // Adds its items to the main window's menus and to the special-days
     // window's context menu; lives as long as the main window.
-    DailyCompanion(TForm1& form, LazyWindow<TfmSpecDays>& specDays, Notifier& notifier, const Clock& clock);
+    DailyCompanion(MainWindow& form, LazyWindow<SpecialDaysWindow>& specDays, Notifier& notifier, const Clock& clock);
 
     // Reminders due now, one notification per profile; what was shown is
     // remembered in the data folder.
@@ -99,8 +99,8 @@ public:
 private:
     void markToday(const QDate& day, bool marked);
 
-    TForm1& form_;
-    LazyWindow<TfmSpecDays>& specDays_;
+    MainWindow& form_;
+    LazyWindow<SpecialDaysWindow>& specDays_;
     Notifier& notifier_;
     const Clock& clock_;
     QDate knownToday_;

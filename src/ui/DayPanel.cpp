@@ -47,7 +47,7 @@ constexpr int kRowTop[3] = {9, 34, 60};
 
 } // namespace
 
-void PaintTrendArrow(QPainter& painter, const QRect& clip, bool rising, const QColor& fill,
+void paintTrendArrow(QPainter& painter, const QRect& clip, bool rising, const QColor& fill,
                      const QColor& line)
 {
     painter.fillRect(clip, fill);
@@ -57,7 +57,7 @@ void PaintTrendArrow(QPainter& painter, const QRect& clip, bool rising, const QC
         lineWithoutLastPoint(painter, points[i], points[i + 1], line);
 }
 
-QString FormatLevelText(double level)
+QString formatLevelText(double level)
 {
     QString text = QString::number(level, 'f', 2);
     text.replace(QLatin1Char('.'), QLatin1Char(','));
@@ -67,7 +67,7 @@ QString FormatLevelText(double level)
     return text;
 }
 
-int InnerBarWidth(int outerWidth, long long percent)
+int innerBarWidth(int outerWidth, long long percent)
 {
     const long double width = static_cast<long double>(outerWidth - 2) / 100 * percent;
     return checkedInt32(roundToInt64(width) + 1);
@@ -87,7 +87,7 @@ constexpr double kReadableContrast = 3.0;
 
 } // namespace
 
-double ContrastRatio(const QColor& a, const QColor& b)
+double contrastRatio(const QColor& a, const QColor& b)
 {
     const double la = relativeLuminance(a);
     const double lb = relativeLuminance(b);
@@ -151,7 +151,7 @@ void ArrowBox::paintEvent(QPaintEvent* event)
     const ArrowColors colors =
         colors_ ? colors_() : ArrowColors{palette().color(QPalette::Window), palette().color(QPalette::WindowText)};
     QPainter painter(this);
-    PaintTrendArrow(painter, event->rect(), rising_, colors.fill, colors.line);
+    paintTrendArrow(painter, event->rect(), rising_, colors.fill, colors.line);
 }
 
 DayPanel::DayPanel(QWidget* parent)
@@ -162,18 +162,18 @@ DayPanel::DayPanel(QWidget* parent)
     resize(kDesignWidth, kHeight);
     setToolTip(QStringLiteral("Двойной клик мышью - переключение полный <-> сокращеный вид."));
 
-    Bevel1 = new QFrame(this);
-    Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    spBevel = new PanelShape(false, this);
-    spBevel->setBrushClear(true);
+    frame = new QFrame(this);
+    frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    background = new PanelShape(false, this);
+    background->setBrushClear(true);
 
     const QColor shadow = palette().color(QPalette::Dark);
     const QColor text = palette().color(QPalette::WindowText);
-    PanelShape** outer[] = {&spOut1, &spOut2, &spOut3};
-    PanelShape** inner[] = {&spIn1, &spIn2, &spIn3};
-    QLabel** percents[] = {&lbFiz, &lbEm, &lbInt};
-    ArrowBox** arrows[] = {&PaintBox1, &PaintBox2, &PaintBox3};
-    QLabel** words[] = {&Label5, &Label6, &Label7};
+    PanelShape** outer[] = {&physicalTrack, &emotionalTrack, &intellectualTrack};
+    PanelShape** inner[] = {&physicalBar, &emotionalBar, &intellectualBar};
+    QLabel** percents[] = {&physicalLabel, &emotionalLabel, &intellectualLabel};
+    ArrowBox** arrows[] = {&physicalArrow, &emotionalArrow, &intellectualArrow};
+    QLabel** words[] = {&physicalNameLabel, &emotionalNameLabel, &intellectualNameLabel};
     const QString wordTexts[] = {QStringLiteral("физической"), QStringLiteral("эмоциональной"),
                                  QStringLiteral("интелектуальной")};
     for (int row = 0; row < 3; ++row) {
@@ -198,20 +198,20 @@ DayPanel::DayPanel(QWidget* parent)
 
 void DayPanel::clearLevels()
 {
-    for (QLabel* percent : {lbFiz, lbEm, lbInt})
+    for (QLabel* percent : {physicalLabel, emotionalLabel, intellectualLabel})
         percent->clear();
-    for (PanelShape* inner : {spIn1, spIn2, spIn3})
+    for (PanelShape* inner : {physicalBar, emotionalBar, intellectualBar})
         inner->hide();
-    for (ArrowBox* arrow : {PaintBox1, PaintBox2, PaintBox3})
+    for (ArrowBox* arrow : {physicalArrow, emotionalArrow, intellectualArrow})
         arrow->hide();
     hasLevels_ = false;
 }
 
 void DayPanel::showLevels()
 {
-    for (PanelShape* inner : {spIn1, spIn2, spIn3})
+    for (PanelShape* inner : {physicalBar, emotionalBar, intellectualBar})
         inner->show();
-    for (ArrowBox* arrow : {PaintBox1, PaintBox2, PaintBox3})
+    for (ArrowBox* arrow : {physicalArrow, emotionalArrow, intellectualArrow})
         arrow->show();
     hasLevels_ = true;
 }
@@ -219,13 +219,13 @@ void DayPanel::showLevels()
 void DayPanel::fitTracksTo(const QColor& bar)
 {
     QColor track = Qt::white;
-    if (ContrastRatio(bar, track) < kReadableContrast) {
+    if (contrastRatio(bar, track) < kReadableContrast) {
         // The theme's own field colour where it is dark enough, else black.
         track = palette().color(QPalette::Base);
-        if (ContrastRatio(bar, track) < kReadableContrast)
+        if (contrastRatio(bar, track) < kReadableContrast)
             track = Qt::black;
     }
-    for (PanelShape* outer : {spOut1, spOut2, spOut3})
+    for (PanelShape* outer : {physicalTrack, emotionalTrack, intellectualTrack})
         outer->setBrushColor(track);
 }
 
@@ -235,13 +235,13 @@ void DayPanel::relayout()
     const int delta = w - laidOutWidth_;
     laidOutWidth_ = w;
 
-    Bevel1->setGeometry(8, 2, w - 16, 82);
-    spBevel->setGeometry(10, 4, w - 19, 79);
-    PanelShape* outer[] = {spOut1, spOut2, spOut3};
-    PanelShape* inner[] = {spIn1, spIn2, spIn3};
-    QLabel* percents[] = {lbFiz, lbEm, lbInt};
-    ArrowBox* arrows[] = {PaintBox1, PaintBox2, PaintBox3};
-    QLabel* words[] = {Label5, Label6, Label7};
+    frame->setGeometry(8, 2, w - 16, 82);
+    background->setGeometry(10, 4, w - 19, 79);
+    PanelShape* outer[] = {physicalTrack, emotionalTrack, intellectualTrack};
+    PanelShape* inner[] = {physicalBar, emotionalBar, intellectualBar};
+    QLabel* percents[] = {physicalLabel, emotionalLabel, intellectualLabel};
+    ArrowBox* arrows[] = {physicalArrow, emotionalArrow, intellectualArrow};
+    QLabel* words[] = {physicalNameLabel, emotionalNameLabel, intellectualNameLabel};
     // Bars and frames stretch; texts and arrows keep their distance from
     // the right edge, as they do at the design width.
     const int shift = w - kDesignWidth;

@@ -15,17 +15,17 @@ namespace velmora {
 
 // Fills `clip` with `fill` and draws the arrow of a 16x16 box in `line`.
 // Each segment includes its first point and leaves out its last.
-void PaintTrendArrow(QPainter& painter, const QRect& clip, bool rising, const QColor& fill,
+void paintTrendArrow(QPainter& painter, const QRect& clip, bool rising, const QColor& fill,
                      const QColor& line);
 
 // A level as the panel shows it: "63,49%", and "100 %" for a full level.
-QString FormatLevelText(double level);
+QString formatLevelText(double level);
 
 // Width of an inner bar for a whole percentage, given the outer bar width.
-int InnerBarWidth(int outerWidth, long long percent);
+int innerBarWidth(int outerWidth, long long percent);
 
 // Contrast ratio of two colours by their relative luminance, 1 to 21.
-double ContrastRatio(const QColor& a, const QColor& b);
+double contrastRatio(const QColor& a, const QColor& b);
 
 // A filled rectangle or rounded rectangle with an optional outline.
 class PanelShape : public QWidget {
@@ -81,23 +81,23 @@ public:
 
     explicit DayPanel(QWidget* parent = nullptr);
 
-    QFrame* Bevel1;
-    PanelShape* spBevel;
-    PanelShape* spOut1;
-    PanelShape* spOut2;
-    PanelShape* spOut3;
-    PanelShape* spIn1;
-    PanelShape* spIn2;
-    PanelShape* spIn3;
-    QLabel* lbFiz;
-    QLabel* lbEm;
-    QLabel* lbInt;
-    ArrowBox* PaintBox1;
-    ArrowBox* PaintBox2;
-    ArrowBox* PaintBox3;
-    QLabel* Label5;
-    QLabel* Label6;
-    QLabel* Label7;
+    QFrame* frame;
+    PanelShape* background;
+    PanelShape* physicalTrack;
+    PanelShape* emotionalTrack;
+    PanelShape* intellectualTrack;
+    PanelShape* physicalBar;
+    PanelShape* emotionalBar;
+    PanelShape* intellectualBar;
+    QLabel* physicalLabel;
+    QLabel* emotionalLabel;
+    QLabel* intellectualLabel;
+    ArrowBox* physicalArrow;
+    ArrowBox* emotionalArrow;
+    ArrowBox* intellectualArrow;
+    QLabel* physicalNameLabel;
+    QLabel* emotionalNameLabel;
+    QLabel* intellectualNameLabel;
 
     // Places the children for the current width (also done on resize).
     void relayout();

@@ -96,7 +96,7 @@ long double graphSine(long double x)
 
 } // namespace
 
-void PaintGraphFrame(QPainter& painter, const GraphColors& colors, const QFont& font)
+void paintGraphFrame(QPainter& painter, const GraphColors& colors, const QFont& font)
 {
     const QColor background = toQColor(colors.background);
     const QColor text = toQColor(colors.text);
@@ -118,7 +118,7 @@ void PaintGraphFrame(QPainter& painter, const GraphColors& colors, const QFont& 
         const int x = 70 * i - 40;
         drawSegment(painter, QPoint(x, 145), QPoint(x, 155));
         if (i != 2)
-            drawOpaqueText(painter, 70 * i - 43, 158, IntText(i - 2), background);
+            drawOpaqueText(painter, 70 * i - 43, 158, intText(i - 2), background);
     }
     drawOpaqueText(painter, 560, 156, QStringLiteral("недели"), background);
     drawOpaqueText(painter, 71, 0, QStringLiteral("100%"), background);
@@ -127,9 +127,9 @@ void PaintGraphFrame(QPainter& painter, const GraphColors& colors, const QFont& 
     painter.restore();
 }
 
-std::vector<QPoint> GraphCurvePoints(Rhythm rhythm, Algorithm algorithm, std::int32_t dayNumber)
+std::vector<QPoint> graphCurvePoints(Rhythm rhythm, Algorithm algorithm, std::int32_t dayNumber)
 {
-    const long double step = AngularStep(rhythm, algorithm);
+    const long double step = angularStep(rhythm, algorithm);
     const long double base = step * static_cast<long double>(dayNumber);
     std::vector<QPoint> points;
     points.reserve(kGraphPointCount);
@@ -147,13 +147,13 @@ std::vector<QPoint> GraphCurvePoints(Rhythm rhythm, Algorithm algorithm, std::in
     return points;
 }
 
-void DrawCurve(QPainter& painter, Rhythm rhythm, Algorithm algorithm, std::int32_t dayNumber,
+void drawCurve(QPainter& painter, Rhythm rhythm, Algorithm algorithm, std::int32_t dayNumber,
                const QColor& color)
 {
-    DrawCurve(painter, GraphCurvePoints(rhythm, algorithm, dayNumber), color);
+    drawCurve(painter, graphCurvePoints(rhythm, algorithm, dayNumber), color);
 }
 
-void DrawCurve(QPainter& painter, const std::vector<QPoint>& points, const QColor& color)
+void drawCurve(QPainter& painter, const std::vector<QPoint>& points, const QColor& color)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -172,7 +172,7 @@ GraphReadout graphReadout(const QDate& viewedDate, int x, int y)
     return readout;
 }
 
-void DrawGraphReadout(QPainter& painter, const GraphReadout& readout, const GraphColors& colors,
+void drawGraphReadout(QPainter& painter, const GraphReadout& readout, const GraphColors& colors,
                       const QFont& font)
 {
     const QColor background = toQColor(colors.background);
@@ -186,7 +186,7 @@ void DrawGraphReadout(QPainter& painter, const GraphReadout& readout, const Grap
     painter.restore();
 }
 
-void PaintGraphDocumentFrame(QPainter& painter, const GraphDocumentLook& look, const QFont& font)
+void paintGraphDocumentFrame(QPainter& painter, const GraphDocumentLook& look, const QFont& font)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
@@ -208,7 +208,7 @@ void PaintGraphDocumentFrame(QPainter& painter, const GraphDocumentLook& look, c
         const qreal x = 70 * i - 40 + 0.5;
         painter.drawLine(QPointF(x, 145), QPointF(x, 155));
         if (i != 2)
-            drawOpaqueText(painter, 70 * i - 43, 158, IntText(i - 2), look.background);
+            drawOpaqueText(painter, 70 * i - 43, 158, intText(i - 2), look.background);
     }
     drawOpaqueText(painter, 560, 156, QStringLiteral("недели"), look.background);
     drawOpaqueText(painter, 71, 0, QStringLiteral("100%"), look.background);
@@ -217,12 +217,12 @@ void PaintGraphDocumentFrame(QPainter& painter, const GraphDocumentLook& look, c
     painter.restore();
 }
 
-std::vector<QPointF> GraphCurveOutline(Rhythm rhythm, Algorithm algorithm, std::int32_t dayNumber,
+std::vector<QPointF> graphCurveOutline(Rhythm rhythm, Algorithm algorithm, std::int32_t dayNumber,
                                        int pointsPerUnit)
 {
     // The window's phase K*d + K*i/10 with i counted in finer steps.
     const int perUnit = std::max(1, pointsPerUnit);
-    const long double step = AngularStep(rhythm, algorithm);
+    const long double step = angularStep(rhythm, algorithm);
     const long double base = step * static_cast<long double>(dayNumber);
     const long double stepsPerDay = 10.0L * perUnit;
     std::vector<QPointF> points;
@@ -236,7 +236,7 @@ std::vector<QPointF> GraphCurveOutline(Rhythm rhythm, Algorithm algorithm, std::
     return points;
 }
 
-void DrawCurveOutline(QPainter& painter, const std::vector<QPointF>& points, const QColor& color, qreal width)
+void drawCurveOutline(QPainter& painter, const std::vector<QPointF>& points, const QColor& color, qreal width)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
@@ -245,7 +245,7 @@ void DrawCurveOutline(QPainter& painter, const std::vector<QPointF>& points, con
     painter.restore();
 }
 
-void PaintGraphLegend(QPainter& painter, const QRectF& strip, const std::vector<GraphLegendEntry>& entries,
+void paintGraphLegend(QPainter& painter, const QRectF& strip, const std::vector<GraphLegendEntry>& entries,
                       const GraphDocumentLook& look)
 {
     constexpr qreal kMargin = 12;
@@ -298,7 +298,7 @@ void PaintGraphLegend(QPainter& painter, const QRectF& strip, const std::vector<
     painter.restore();
 }
 
-void DrawRhythmCurve(QPainter& painter, Rhythm rhythm, bool first, std::int32_t dayNumber,
+void drawRhythmCurve(QPainter& painter, Rhythm rhythm, bool first, std::int32_t dayNumber,
                      Algorithm algorithm, Color background, Color text, Color rhythmColor)
 {
     painter.save();
@@ -312,9 +312,9 @@ void DrawRhythmCurve(QPainter& painter, Rhythm rhythm, bool first, std::int32_t 
         drawSegment(painter, QPoint(194, 71), QPoint(194, 79));
         curveColor = toQColor(rhythmColor);
     } else {
-        curveColor = toQColor(SecondPersonColor(background, rhythmColor));
+        curveColor = toQColor(secondPersonColor(background, rhythmColor));
     }
-    const std::vector<QPoint> points = RhythmCurvePoints(rhythm, dayNumber, algorithm);
+    const std::vector<QPoint> points = rhythmCurvePoints(rhythm, dayNumber, algorithm);
     painter.setPen(solidPen(curveColor));
     painter.drawPolyline(points.data(), static_cast<int>(points.size()));
     painter.restore();

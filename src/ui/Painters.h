@@ -39,16 +39,16 @@ struct GraphColors {
 QFont graphFont();
 
 // Background, dashed 50 % line, viewed-day axis, week scale and texts.
-void PaintGraphFrame(QPainter& painter, const GraphColors& colors, const QFont& font);
+void paintGraphFrame(QPainter& painter, const GraphColors& colors, const QFont& font);
 
 // The 601 points of one rhythm, x = 0..600, y = Trunc(150 - 149 * sin(K*d + K*i/10)).
 // Throws RangeError for the creative rhythm under Refined.
-std::vector<QPoint> GraphCurvePoints(Rhythm rhythm, Algorithm algorithm, std::int32_t dayNumber);
+std::vector<QPoint> graphCurvePoints(Rhythm rhythm, Algorithm algorithm, std::int32_t dayNumber);
 
 // One rhythm's curve as one polyline in the given colour.
-void DrawCurve(QPainter& painter, Rhythm rhythm, Algorithm algorithm, std::int32_t dayNumber,
+void drawCurve(QPainter& painter, Rhythm rhythm, Algorithm algorithm, std::int32_t dayNumber,
                const QColor& color);
-void DrawCurve(QPainter& painter, const std::vector<QPoint>& points, const QColor& color);
+void drawCurve(QPainter& painter, const std::vector<QPoint>& points, const QColor& color);
 
 // What the mouse at (x, y) of the drawing area reads.
 struct GraphReadout {
@@ -59,7 +59,7 @@ struct GraphReadout {
 };
 GraphReadout graphReadout(const QDate& viewedDate, int x, int y);
 
-void DrawGraphReadout(QPainter& painter, const GraphReadout& readout, const GraphColors& colors,
+void drawGraphReadout(QPainter& painter, const GraphReadout& readout, const GraphColors& colors,
                       const QFont& font);
 
 // --- the graph in files and on paper ------------------------------------
@@ -77,15 +77,15 @@ struct GraphDocumentLook {
 
 // The window's frame, lines as wide as the look says and the 50 % line's
 // dashes as long as on screen, whatever the scale.
-void PaintGraphDocumentFrame(QPainter& painter, const GraphDocumentLook& look, const QFont& font);
+void paintGraphDocumentFrame(QPainter& painter, const GraphDocumentLook& look, const QFont& font);
 
 // One rhythm's curve with `pointsPerUnit` points per unit (one per target
 // pixel at least): day offset u from the viewed day at x = 100.5 + 10u,
 // level at y = 150.5 - 149 * sin(K*d + K*u), neither rounded. Throws
 // RangeError for the creative rhythm under Refined.
-std::vector<QPointF> GraphCurveOutline(Rhythm rhythm, Algorithm algorithm, std::int32_t dayNumber,
+std::vector<QPointF> graphCurveOutline(Rhythm rhythm, Algorithm algorithm, std::int32_t dayNumber,
                                        int pointsPerUnit);
-void DrawCurveOutline(QPainter& painter, const std::vector<QPointF>& points, const QColor& color, qreal width);
+void drawCurveOutline(QPainter& painter, const std::vector<QPointF>& points, const QColor& color, qreal width);
 
 // What colour is which curve, in a strip under the drawing: a short line
 // and the name, each in the curve's colour; one row when all fit, else two
@@ -94,7 +94,7 @@ struct GraphLegendEntry {
     QString name;
     QColor color;
 };
-void PaintGraphLegend(QPainter& painter, const QRectF& strip, const std::vector<GraphLegendEntry>& entries,
+void paintGraphLegend(QPainter& painter, const QRectF& strip, const std::vector<GraphLegendEntry>& entries,
                       const GraphDocumentLook& look);
 
 // --- compatibility charts -----------------------------------------------
@@ -105,7 +105,7 @@ inline constexpr int kChartHeight = 150;
 // One person's curve of one rhythm in a 200x150 chart. The first person's
 // call also clears the chart and draws the axis; the second person's curve
 // is drawn in background AND rhythm colour.
-void DrawRhythmCurve(QPainter& painter, Rhythm rhythm, bool first, std::int32_t dayNumber,
+void drawRhythmCurve(QPainter& painter, Rhythm rhythm, bool first, std::int32_t dayNumber,
                      Algorithm algorithm, Color background, Color text, Color rhythmColor);
 
 } // namespace velmora

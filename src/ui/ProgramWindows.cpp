@@ -1,13 +1,13 @@
 #include "ui/ProgramWindows.h"
 
-#include "ui/AboutBox.h"
-#include "ui/ColorDlg.h"
-#include "ui/CompareDlg.h"
-#include "ui/EditDlg.h"
-#include "ui/GraphForm.h"
-#include "ui/MainUnit.h"
-#include "ui/SpecDays.h"
-#include "ui/TableDlg.h"
+#include "ui/AboutDialog.h"
+#include "ui/ColorSchemeDialog.h"
+#include "ui/CompareDialog.h"
+#include "ui/ProfileEditor.h"
+#include "ui/GraphWindow.h"
+#include "ui/MainWindow.h"
+#include "ui/SpecialDaysWindow.h"
+#include "ui/TableDialog.h"
 
 namespace velmora {
 
@@ -31,33 +31,33 @@ WindowSlot<Window> buildOnFirstUse(LazyWindow<Window>& window, Create create)
 ProgramWindows::ProgramWindows() = default;
 ProgramWindows::~ProgramWindows() = default;
 
-std::unique_ptr<ProgramWindows> CreateProgramWindows(const QString& programFolder, Prompter& prompter,
+std::unique_ptr<ProgramWindows> createProgramWindows(const QString& programFolder, Prompter& prompter,
                                                      DocumentOpener& opener, const Clock& clock)
 {
     auto windows = std::make_unique<ProgramWindows>();
-    windows->Form1 = std::make_unique<TForm1>(programFolder, prompter, opener, clock);
-    TForm1* main = windows->Form1.get();
+    windows->mainWindow = std::make_unique<MainWindow>(programFolder, prompter, opener, clock);
+    MainWindow* main = windows->mainWindow.get();
     // The graph and special-days windows are top-level windows of their
     // own; the dialogs belong to the main window.
-    TForm1::Windows attached;
-    attached.GraphForm = buildOnFirstUse(windows->GraphForm, [main] { return new TGraphForm(*main); });
-    attached.fmDateEdit =
-        buildOnFirstUse(windows->fmDateEdit, [main] { return new TfmDateEdit(*main, main->imgLst, main); });
-    attached.fmSpecDays = buildOnFirstUse(windows->fmSpecDays, [main] { return new TfmSpecDays(*main); });
-    attached.AboutBox = buildOnFirstUse(windows->AboutBox, [main] { return new TAboutBox(main); });
-    attached.ColorSelecDlg = buildOnFirstUse(windows->ColorSelecDlg, [main] { return new TColorSelecDlg(main); });
-    attached.fmCompare = buildOnFirstUse(windows->fmCompare, [main] { return new TfmCompare(*main, main); });
-    attached.fmTable = buildOnFirstUse(windows->fmTable, [main] { return new TfmTable(*main, main); });
+    MainWindow::Windows attached;
+    attached.graphWindow = buildOnFirstUse(windows->graphWindow, [main] { return new GraphWindow(*main); });
+    attached.profileEditor =
+        buildOnFirstUse(windows->profileEditor, [main] { return new ProfileEditor(*main, main->logoList, main); });
+    attached.specialDaysWindow = buildOnFirstUse(windows->specialDaysWindow, [main] { return new SpecialDaysWindow(*main); });
+    attached.aboutDialog = buildOnFirstUse(windows->aboutDialog, [main] { return new AboutDialog(main); });
+    attached.colorSchemeDialog = buildOnFirstUse(windows->colorSchemeDialog, [main] { return new ColorSchemeDialog(main); });
+    attached.compareDialog = buildOnFirstUse(windows->compareDialog, [main] { return new CompareDialog(*main, main); });
+    attached.tableDialog = buildOnFirstUse(windows->tableDialog, [main] { return new TableDialog(*main, main); });
     main->attachWindows(attached);
     return windows;
 }
 
-void ShowMainWindow(ProgramWindows& windows)
+void showMainWindow(ProgramWindows& windows)
 {
-    windows.Form1->FormShow();
+    windows.mainWindow->prepareToShow();
     // The first start may end in the profile editor.
-    if (!windows.Form1->isClosed())
-        windows.Form1->show();
+    if (!windows.mainWindow->isClosed())
+        windows.mainWindow->show();
 }
 
 } // namespace velmora

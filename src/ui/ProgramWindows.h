@@ -12,26 +12,26 @@ namespace velmora {
 class Clock;
 class DocumentOpener;
 class Prompter;
-class TAboutBox;
-class TColorSelecDlg;
-class TfmCompare;
-class TfmDateEdit;
-class TfmSpecDays;
-class TfmTable;
-class TForm1;
-class TGraphForm;
+class AboutDialog;
+class ColorSchemeDialog;
+class CompareDialog;
+class ProfileEditor;
+class SpecialDaysWindow;
+class TableDialog;
+class MainWindow;
+class GraphWindow;
 
 struct ProgramWindows {
     // Destroyed in reverse order: the main window, which the others read,
     // goes last.
-    std::unique_ptr<TForm1> Form1;
-    LazyWindow<TGraphForm> GraphForm;
-    LazyWindow<TfmDateEdit> fmDateEdit;
-    LazyWindow<TfmSpecDays> fmSpecDays;
-    LazyWindow<TAboutBox> AboutBox;
-    LazyWindow<TColorSelecDlg> ColorSelecDlg;
-    LazyWindow<TfmCompare> fmCompare;
-    LazyWindow<TfmTable> fmTable;
+    std::unique_ptr<MainWindow> mainWindow;
+    LazyWindow<GraphWindow> graphWindow;
+    LazyWindow<ProfileEditor> profileEditor;
+    LazyWindow<SpecialDaysWindow> specialDaysWindow;
+    LazyWindow<AboutDialog> aboutDialog;
+    LazyWindow<ColorSchemeDialog> colorSchemeDialog;
+    LazyWindow<CompareDialog> compareDialog;
+    LazyWindow<TableDialog> tableDialog;
 
     ProgramWindows();
     ~ProgramWindows();
@@ -39,11 +39,11 @@ struct ProgramWindows {
 
 // Creates the main window (its create handler runs before any other window
 // exists) and arranges for the others to be built when first opened.
-std::unique_ptr<ProgramWindows> CreateProgramWindows(const QString& programFolder, Prompter& prompter,
+std::unique_ptr<ProgramWindows> createProgramWindows(const QString& programFolder, Prompter& prompter,
                                                      DocumentOpener& opener, const Clock& clock);
 
 // Runs the main window's show handler (the first profile, geometry, view)
 // and shows it.
-void ShowMainWindow(ProgramWindows& windows);
+void showMainWindow(ProgramWindows& windows);
 
 } // namespace velmora

@@ -77,7 +77,7 @@ void fitToText(QWidget* widget);
 void setUpFixedWindow(QWidget* window, const QString& name, const QString& caption, QSize size);
 
 // The sunken frame that groups a window's fields.
-QFrame* makeBevel(QWidget* parent, const QRect& geometry, const QString& name = QStringLiteral("Bevel1"));
+QFrame* makeBevel(QWidget* parent, const QRect& geometry, const QString& name = QStringLiteral("frame"));
 
 // Centres the window on the screen the first time it is shown; later
 // showings keep where the user put it.

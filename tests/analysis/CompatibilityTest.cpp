@@ -32,7 +32,7 @@ TEST(Compatibility, Scores)
     };
     for (const CompatibilityCase& c : cases) {
         SCOPED_TRACE(c.days);
-        const CompatibilityResult r = ComputeCompatibility(c.days, c.algorithm);
+        const CompatibilityResult r = computeCompatibility(c.days, c.algorithm);
         EXPECT_EQ(r.days, c.days);
         EXPECT_EQ(r.physicalPercent, c.physical);
         EXPECT_EQ(r.emotionalPercent, c.emotional);
@@ -44,21 +44,21 @@ TEST(Compatibility, Scores)
         EXPECT_EQ(r.differenceText, QString::fromUtf8(c.difference));
         EXPECT_EQ(r.differencePointSize, c.pointSize);
     }
-    EXPECT_DOUBLE_EQ(ComputeCompatibility(14, Algorithm::Ordinary).overall, 12.3);
+    EXPECT_DOUBLE_EQ(computeCompatibility(14, Algorithm::Ordinary).overall, 12.3);
 }
 
 TEST(Compatibility, DifferenceOfBirthDates)
 {
-    EXPECT_EQ(BirthDifference(QStringLiteral("01.02.1980"), QStringLiteral("15.02.1980")), 14);
-    EXPECT_EQ(BirthDifference(QStringLiteral("15.02.1980"), QStringLiteral("01.02.1980")), 14);
-    EXPECT_EQ(BirthDifference(QStringLiteral("01.03.1980"), QStringLiteral("01.03.1981")), 365);
-    EXPECT_THROW(BirthDifference(QStringLiteral("01.02.1980"), QStringLiteral("30.02.1980")), DateConversionError);
+    EXPECT_EQ(birthDifference(QStringLiteral("01.02.1980"), QStringLiteral("15.02.1980")), 14);
+    EXPECT_EQ(birthDifference(QStringLiteral("15.02.1980"), QStringLiteral("01.02.1980")), 14);
+    EXPECT_EQ(birthDifference(QStringLiteral("01.03.1980"), QStringLiteral("01.03.1981")), 365);
+    EXPECT_THROW(birthDifference(QStringLiteral("01.02.1980"), QStringLiteral("30.02.1980")), DateConversionError);
 }
 
 TEST(Compatibility, ImpossibleDifferencesAreErrors)
 {
-    EXPECT_THROW(ComputeCompatibility(-1, Algorithm::Ordinary), RangeError);
-    EXPECT_THROW(ComputeCompatibility(std::numeric_limits<std::int64_t>::max() / 1000, Algorithm::Ordinary),
+    EXPECT_THROW(computeCompatibility(-1, Algorithm::Ordinary), RangeError);
+    EXPECT_THROW(computeCompatibility(std::numeric_limits<std::int64_t>::max() / 1000, Algorithm::Ordinary),
                  RangeError);
 }
 
@@ -71,7 +71,7 @@ TEST(Compatibility, CurvePoints)
         {12, 30}, {20, 47}, {28, 65}, {36, 84}, {44, 102}, {52, 119}, {59, 132}, {67, 140},
         {75, 144}, {83, 143}, {91, 137}, {99, 126}, {106, 111}, {114, 93}, {122, 74}, {130, 56},
         {138, 38}, {146, 23}, {153, 12}, {161, 6}, {169, 5}, {177, 9}, {185, 17}, {193, 30}};
-    EXPECT_EQ(RhythmCurvePoints(Rhythm::Physical, 100, Algorithm::Ordinary), physical);
+    EXPECT_EQ(rhythmCurvePoints(Rhythm::Physical, 100, Algorithm::Ordinary), physical);
 
     // From the day before birth: day 0 is exactly 75, the peak on day 7 is
     // y 5 and the trough on day 21 is y 145.
@@ -80,24 +80,24 @@ TEST(Compatibility, CurvePoints)
         {76, 20}, {82, 31}, {89, 44}, {95, 59}, {102, 75}, {108, 90}, {115, 105}, {121, 118}, {128, 129},
         {134, 138}, {141, 143}, {147, 145}, {154, 143}, {160, 138}, {167, 129}, {173, 118}, {180, 105},
         {186, 90}, {193, 74}};
-    EXPECT_EQ(RhythmCurvePoints(Rhythm::Emotional, -1, Algorithm::Ordinary), emotional);
+    EXPECT_EQ(rhythmCurvePoints(Rhythm::Emotional, -1, Algorithm::Ordinary), emotional);
 
-    const std::vector<QPoint> intellectual = RhythmCurvePoints(Rhythm::Intellectual, 0, Algorithm::Refined);
+    const std::vector<QPoint> intellectual = rhythmCurvePoints(Rhythm::Intellectual, 0, Algorithm::Refined);
     ASSERT_EQ(intellectual.size(), 34u);
     EXPECT_EQ(intellectual.front().x(), 10);
     EXPECT_EQ(intellectual.back().x(), 193);
-    EXPECT_EQ(CurvePointCount(Rhythm::Physical), 24);
-    EXPECT_THROW(CurvePointCount(Rhythm::Creative), RangeError);
-    EXPECT_THROW(RhythmCurvePoints(Rhythm::Physical, std::numeric_limits<std::int32_t>::max() - 5,
+    EXPECT_EQ(curvePointCount(Rhythm::Physical), 24);
+    EXPECT_THROW(curvePointCount(Rhythm::Creative), RangeError);
+    EXPECT_THROW(rhythmCurvePoints(Rhythm::Physical, std::numeric_limits<std::int32_t>::max() - 5,
                                    Algorithm::Ordinary),
                  RangeError);
 }
 
 TEST(Compatibility, SecondPersonColour)
 {
-    EXPECT_EQ(SecondPersonColor(0x00998877, 0x0000CC33), 0x00008833u);
-    EXPECT_EQ(SecondPersonColor(0x00FFFFFF, 0x003C14DC), 0x003C14DCu);
-    EXPECT_EQ(SecondPersonColor(0x00000000, 0x0000D7FF), 0x00000000u);
+    EXPECT_EQ(secondPersonColor(0x00998877, 0x0000CC33), 0x00008833u);
+    EXPECT_EQ(secondPersonColor(0x00FFFFFF, 0x003C14DC), 0x003C14DCu);
+    EXPECT_EQ(secondPersonColor(0x00000000, 0x0000D7FF), 0x00000000u);
 }
 
 } // namespace

@@ -108,7 +108,7 @@ TEST_P(CriticalDaysScan, ClosedFormMatchesAScanFromEveryStartDay)
         SCOPED_TRACE(stretch.name);
         const ScannedStretch scan(stretch.firstStart, stretch.lastStart + 200, algorithm);
         for (std::int64_t start = stretch.firstStart; start <= stretch.lastStart; ++start) {
-            const std::vector<CriticalDay> found = NextCriticalDays(static_cast<std::int32_t>(start), kListed, algorithm);
+            const std::vector<CriticalDay> found = nextCriticalDays(static_cast<std::int32_t>(start), kListed, algorithm);
             const std::vector<CriticalDay> expected = scan.from(start, kListed);
             ASSERT_EQ(expected.size(), std::size_t(kListed)) << "stretch too short from " << start;
             if (found != expected) {
@@ -131,13 +131,13 @@ TEST_P(CriticalDaysScan, EveryDayToTheLastOneIsListedAndOnlyMissingDaysAreRefuse
         const std::vector<CriticalDay> left = scan.from(start, kListed);
         const int count = static_cast<int>(left.size());
         std::vector<CriticalDay> found;
-        ASSERT_NO_THROW(found = NextCriticalDays(first, count, algorithm)) << "start " << start;
+        ASSERT_NO_THROW(found = nextCriticalDays(first, count, algorithm)) << "start " << start;
         ASSERT_EQ(describe(found), describe(left)) << "start " << start;
         if (count < kListed)
-            ASSERT_THROW(NextCriticalDays(first, count + 1, algorithm), RangeError) << "start " << start;
+            ASSERT_THROW(nextCriticalDays(first, count + 1, algorithm), RangeError) << "start " << start;
     }
     for (int r = 0; r < 3; ++r)
-        EXPECT_EQ(IsCriticalDay(kRhythms[r], static_cast<std::int32_t>(kLastDay), algorithm),
+        EXPECT_EQ(isCriticalDay(kRhythms[r], static_cast<std::int32_t>(kLastDay), algorithm),
                   holdsHalfPeriodMoment(r, kLastDay, algorithm));
 }
 
@@ -147,7 +147,7 @@ TEST_P(CriticalDaysScan, IsCriticalDayIsTheSameRule)
     for (std::int64_t from : {std::int64_t(-800), kFirstDay, kLastDay - 800}) {
         for (std::int64_t d = from; d <= from + 800; ++d) {
             for (int r = 0; r < 3; ++r)
-                ASSERT_EQ(IsCriticalDay(kRhythms[r], static_cast<std::int32_t>(d), algorithm),
+                ASSERT_EQ(isCriticalDay(kRhythms[r], static_cast<std::int32_t>(d), algorithm),
                           holdsHalfPeriodMoment(r, d, algorithm))
                     << "rhythm " << r << " day " << d;
         }
@@ -162,8 +162,8 @@ TEST_P(CriticalDaysScan, TheLevelsPass50PercentOnTheCriticalDays)
     const Algorithm algorithm = GetParam();
     for (int r = 0; r < 3; ++r) {
         for (std::int32_t d = -100; d <= 36500; ++d) {
-            const double today = RhythmLevel(kRhythms[r], d, algorithm) - 50.0;
-            const double next = RhythmLevel(kRhythms[r], d + 1, algorithm) - 50.0;
+            const double today = rhythmLevel(kRhythms[r], d, algorithm) - 50.0;
+            const double next = rhythmLevel(kRhythms[r], d + 1, algorithm) - 50.0;
             const double hair = 1e-9;
             bool expected = false;
             if (std::fabs(today) < hair)
@@ -172,7 +172,7 @@ TEST_P(CriticalDaysScan, TheLevelsPass50PercentOnTheCriticalDays)
                 expected = false;
             else
                 expected = (today < 0) != (next < 0);
-            ASSERT_EQ(IsCriticalDay(kRhythms[r], d, algorithm), expected) << "rhythm " << r << " day " << d;
+            ASSERT_EQ(isCriticalDay(kRhythms[r], d, algorithm), expected) << "rhythm " << r << " day " << d;
         }
     }
 }
@@ -186,7 +186,7 @@ TEST_P(CriticalDaysScan, ClosedFormMatchesAScanAtRandomStartDays)
     for (int n = 0; n < 300; ++n) {
         const std::int32_t start = anyDay(random);
         const ScannedStretch scan(start, std::int64_t(start) + 200, algorithm);
-        const std::vector<CriticalDay> found = NextCriticalDays(start, kListed, algorithm);
+        const std::vector<CriticalDay> found = nextCriticalDays(start, kListed, algorithm);
         ASSERT_EQ(describe(found), describe(scan.from(start, kListed))) << "start " << start;
     }
 }
@@ -202,25 +202,25 @@ TEST(CriticalDays, AnExactOrdinaryZeroIsItsOwnDay)
     // Under the ordinary algorithm the levels are 50 % on whole days: the
     // birth day for all three, and e.g. day 17122 (emotional, 14 * 1223)
     // and day 17135 (physical, 23 * 745), with 17136 the next emotional one.
-    const std::vector<CriticalDay> birth = NextCriticalDays(0, 1, Algorithm::Ordinary);
+    const std::vector<CriticalDay> birth = nextCriticalDays(0, 1, Algorithm::Ordinary);
     EXPECT_EQ(birth, (std::vector<CriticalDay>{{0, true, true, true}}));
-    const std::vector<CriticalDay> later = NextCriticalDays(17121, 4, Algorithm::Ordinary);
+    const std::vector<CriticalDay> later = nextCriticalDays(17121, 4, Algorithm::Ordinary);
     EXPECT_EQ(describe(later), QStringLiteral("17122:E 17123:P 17127:I 17135:P"));
-    EXPECT_EQ(describe(NextCriticalDays(17136, 1, Algorithm::Ordinary)), QStringLiteral("17136:E"));
+    EXPECT_EQ(describe(nextCriticalDays(17136, 1, Algorithm::Ordinary)), QStringLiteral("17136:E"));
     // Refined: 5000 half periods of the physical rhythm are 59221 days.
-    EXPECT_TRUE(IsCriticalDay(Rhythm::Physical, 59221, Algorithm::Refined));
-    EXPECT_FALSE(IsCriticalDay(Rhythm::Physical, 59220, Algorithm::Refined));
+    EXPECT_TRUE(isCriticalDay(Rhythm::Physical, 59221, Algorithm::Refined));
+    EXPECT_FALSE(isCriticalDay(Rhythm::Physical, 59220, Algorithm::Refined));
 }
 
 TEST(CriticalDays, NoDaysAskedGivesNone)
 {
-    EXPECT_TRUE(NextCriticalDays(100, 0, Algorithm::Refined).empty());
-    EXPECT_TRUE(NextCriticalDays(100, -4, Algorithm::Ordinary).empty());
+    EXPECT_TRUE(nextCriticalDays(100, 0, Algorithm::Refined).empty());
+    EXPECT_TRUE(nextCriticalDays(100, -4, Algorithm::Ordinary).empty());
 }
 
 TEST(CriticalDays, TheCreativeRhythmHasNoCriticalDays)
 {
-    EXPECT_THROW(IsCriticalDay(Rhythm::Creative, 0, Algorithm::Ordinary), RangeError);
+    EXPECT_THROW(isCriticalDay(Rhythm::Creative, 0, Algorithm::Ordinary), RangeError);
 }
 
 TEST(CriticalDays, TextsJoinTheRhythmsOfTheDay)
@@ -238,7 +238,7 @@ TEST(CriticalDays, TextsJoinTheRhythmsOfTheDay)
         {{0, true, true, true}, "15.06.1990 -  физ+эмо+инт"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(CriticalDayText(birth, c.day), QString::fromUtf8(c.text));
+        EXPECT_EQ(criticalDayText(birth, c.day), QString::fromUtf8(c.text));
 }
 
 } // namespace

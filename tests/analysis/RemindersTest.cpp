@@ -24,10 +24,10 @@ ProfileRecord person(const QString& name, const QString& birthDate, int selected
 std::vector<QDate> criticalDatesByDefinition(const QString& birthDate, QDate from, int lastOffset, Algorithm algorithm)
 {
     std::vector<QDate> dates;
-    const std::int32_t start = ComputeDayNumber(birthDate, from);
+    const std::int32_t start = computeDayNumber(birthDate, from);
     for (int offset = 0; offset <= lastOffset; ++offset) {
         for (const Rhythm r : kRhythms) {
-            if (IsCriticalDay(r, start + offset, algorithm)) {
+            if (isCriticalDay(r, start + offset, algorithm)) {
                 dates.push_back(from.addDays(offset));
                 break;
             }
@@ -43,7 +43,7 @@ TEST(Reminders, TheWindowHoldsEveryCriticalDayFromTodayOn)
     for (const Algorithm algorithm : {Algorithm::Ordinary, Algorithm::Refined}) {
         for (int ahead = 0; ahead <= ReminderSettings::kMaxDaysAhead; ++ahead) {
             std::vector<QDate> found;
-            for (const ReminderDay& day : CriticalDaysAhead(birth, today.addDays(ahead * 5), ahead, algorithm))
+            for (const ReminderDay& day : criticalDaysAhead(birth, today.addDays(ahead * 5), ahead, algorithm))
                 found.push_back(day.date);
             EXPECT_EQ(found, criticalDatesByDefinition(birth, today.addDays(ahead * 5), ahead, algorithm))
                 << "ahead " << ahead;
@@ -62,7 +62,7 @@ protected:
     std::set<ShownReminder> shown;
     std::vector<Reminder> due(QDate today, int current = 0)
     {
-        return DueReminders(profiles, current, settings, shown, today, Algorithm::Ordinary);
+        return dueReminders(profiles, current, settings, shown, today, Algorithm::Ordinary);
     }
 };
 
@@ -99,10 +99,10 @@ TEST_F(DueRemindersTest, TwoRhythmsOnOneDayAreJoined)
                 if (day.critical.rhythmCount() >= 2) {
                     QStringList names;
                     for (const Rhythm rhythm : kRhythms) {
-                        if (IsCriticalDay(rhythm, day.critical.day, Algorithm::Ordinary))
-                            names << RhythmAbbreviation(rhythm);
+                        if (isCriticalDay(rhythm, day.critical.day, Algorithm::Ordinary))
+                            names << rhythmAbbreviation(rhythm);
                     }
-                    EXPECT_EQ(CriticalRhythmsText(day.critical), names.join('+'));
+                    EXPECT_EQ(criticalRhythmsText(day.critical), names.join('+'));
                     EXPECT_TRUE(r.body.contains(names.join('+')));
                     return;
                 }
@@ -125,11 +125,11 @@ TEST_F(DueRemindersTest, OnlyTheChosenProfilesAndOnlyDaysNotShownYet)
     settings.allProfiles = true;
     std::vector<Reminder> all = due(today);
     ASSERT_EQ(all.size(), 2u);
-    RememberShown(all[0], shown);
+    rememberShown(all[0], shown);
     all = due(today);
     ASSERT_EQ(all.size(), 1u);
     EXPECT_EQ(all[0].name, QStringLiteral("Борис"));
-    RememberShown(all[0], shown);
+    rememberShown(all[0], shown);
     EXPECT_TRUE(due(today).empty());
     // The next day brings only the day that has come into the window.
     const std::vector<Reminder> next = due(today.addDays(1));
@@ -159,20 +159,20 @@ TEST(CalendarDays, EveryKindOfDayByDefinitionInDateOrder)
     const QString birth = QStringLiteral("24.08.1995");
     const QDate from(2024, 3, 15);
     for (const Algorithm algorithm : {Algorithm::Ordinary, Algorithm::Refined}) {
-        const std::vector<CalendarDay> days = CalendarDaysAhead(QStringLiteral("Иван"), birth, from, 90, algorithm);
+        const std::vector<CalendarDay> days = calendarDaysAhead(QStringLiteral("Иван"), birth, from, 90, algorithm);
         std::vector<CalendarDay> expected;
-        const std::int32_t start = ComputeDayNumber(birth, from);
+        const std::int32_t start = computeDayNumber(birth, from);
         for (std::int32_t d = start; d < start + 90; ++d) {
             const QDate date = from.addDays(d - start);
-            CalendarDay critical{date, CalendarDayKind::Critical, IsCriticalDay(Rhythm::Physical, d, algorithm),
-                                 IsCriticalDay(Rhythm::Emotional, d, algorithm),
-                                 IsCriticalDay(Rhythm::Intellectual, d, algorithm), QString()};
-            CalendarDay minimum{date, CalendarDayKind::Minimum, IsMinimumDay(Rhythm::Physical, d, algorithm),
-                                IsMinimumDay(Rhythm::Emotional, d, algorithm),
-                                IsMinimumDay(Rhythm::Intellectual, d, algorithm), QString()};
-            CalendarDay maximum{date, CalendarDayKind::Maximum, IsMaximumDay(Rhythm::Physical, d, algorithm),
-                                IsMaximumDay(Rhythm::Emotional, d, algorithm),
-                                IsMaximumDay(Rhythm::Intellectual, d, algorithm), QString()};
+            CalendarDay critical{date, CalendarDayKind::Critical, isCriticalDay(Rhythm::Physical, d, algorithm),
+                                 isCriticalDay(Rhythm::Emotional, d, algorithm),
+                                 isCriticalDay(Rhythm::Intellectual, d, algorithm), QString()};
+            CalendarDay minimum{date, CalendarDayKind::Minimum, isMinimumDay(Rhythm::Physical, d, algorithm),
+                                isMinimumDay(Rhythm::Emotional, d, algorithm),
+                                isMinimumDay(Rhythm::Intellectual, d, algorithm), QString()};
+            CalendarDay maximum{date, CalendarDayKind::Maximum, isMaximumDay(Rhythm::Physical, d, algorithm),
+                                isMaximumDay(Rhythm::Emotional, d, algorithm),
+                                isMaximumDay(Rhythm::Intellectual, d, algorithm), QString()};
             for (const CalendarDay& day : {critical, minimum, maximum}) {
                 if (day.physical || day.emotional || day.intellectual)
                     expected.push_back(day);
@@ -197,7 +197,7 @@ TEST(CalendarDays, TitlesAndLimits)
     // day 6 the physical maximum, day 17 its minimum.
     const QDate birth(2024, 3, 1);
     const std::vector<CalendarDay> days =
-        CalendarDaysAhead(QStringLiteral("Анна"), formatDateText(birth), birth, 18, Algorithm::Ordinary);
+        calendarDaysAhead(QStringLiteral("Анна"), formatDateText(birth), birth, 18, Algorithm::Ordinary);
     ASSERT_FALSE(days.empty());
     EXPECT_EQ(days.front().summary, QStringLiteral("Критический день: физ+эмо+инт (Анна)"));
     QStringList summaries;
@@ -206,12 +206,12 @@ TEST(CalendarDays, TitlesAndLimits)
     EXPECT_TRUE(summaries.contains(QStringLiteral("07 Максимум активности: физ (Анна)"))) << summaries.join('|').toStdString();
     EXPECT_TRUE(summaries.contains(QStringLiteral("18 Минимум активности: физ (Анна)"))) << summaries.join('|').toStdString();
 
-    EXPECT_THROW(CalendarDaysAhead("A", "01.01.1990", birth, 0, Algorithm::Ordinary), RangeError);
-    EXPECT_THROW(CalendarDaysAhead("A", "01.01.1990", birth, kMaxCalendarDays + 1, Algorithm::Ordinary), RangeError);
-    EXPECT_EQ(CalendarDaysAhead("A", "01.01.1990", birth, kMaxCalendarDays, Algorithm::Refined).back().date <=
+    EXPECT_THROW(calendarDaysAhead("A", "01.01.1990", birth, 0, Algorithm::Ordinary), RangeError);
+    EXPECT_THROW(calendarDaysAhead("A", "01.01.1990", birth, kMaxCalendarDays + 1, Algorithm::Ordinary), RangeError);
+    EXPECT_EQ(calendarDaysAhead("A", "01.01.1990", birth, kMaxCalendarDays, Algorithm::Refined).back().date <=
                   birth.addDays(kMaxCalendarDays - 1),
               true);
-    EXPECT_THROW(CalendarDaysAhead("A", "30.02.1990", birth, 5, Algorithm::Ordinary), DateConversionError);
+    EXPECT_THROW(calendarDaysAhead("A", "30.02.1990", birth, 5, Algorithm::Ordinary), DateConversionError);
 }
 
 } // namespace

@@ -18,12 +18,12 @@ using Search = SpecialDaysResult (*)(const QDate&, std::int32_t, Algorithm);
 
 SpecialDaysResult literalSearch(const QDate& birth, std::int32_t start, Algorithm algorithm)
 {
-    return SpecialDaysTexts(birth, FindSpecialDaysLiteral(start, algorithm));
+    return specialDaysTexts(birth, findSpecialDaysLiteral(start, algorithm));
 }
 
 SpecialDaysResult fastSearch(const QDate& birth, std::int32_t start, Algorithm algorithm)
 {
-    return SpecialDaysTexts(birth, FindSpecialDays(start, algorithm));
+    return specialDaysTexts(birth, findSpecialDays(start, algorithm));
 }
 
 // "17 физ|21 эмо|..." from the entries, checking each text against its entry.
@@ -33,8 +33,8 @@ QString singlesOf(const SpecialDaysList& list, const QDate& birth)
     for (int i = 0; i < 30; ++i) {
         const SingleDayEntry& e = list.singleEntries[i];
         EXPECT_EQ(list.singles[i], birth.addDays(e.day).toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" -  ")
-                                      + RhythmAbbreviation(e.rhythm));
-        parts << QStringLiteral("%1 %2").arg(e.day).arg(RhythmAbbreviation(e.rhythm));
+                                      + rhythmAbbreviation(e.rhythm));
+        parts << QStringLiteral("%1 %2").arg(e.day).arg(rhythmAbbreviation(e.rhythm));
     }
     return parts.join(QLatin1Char('|'));
 }
@@ -116,16 +116,16 @@ INSTANTIATE_TEST_SUITE_P(SpecialDays, WorkedExamples, ::testing::Values(&fastSea
 
 TEST(SpecialDays, TextsFromTheProfileAndViewedDate)
 {
-    const SpecialDaysResult r = SpecialDaysSearch(kBirthText, QDate(1980, 2, 1), Algorithm::Ordinary);
+    const SpecialDaysResult r = specialDaysSearch(kBirthText, QDate(1980, 2, 1), Algorithm::Ordinary);
     EXPECT_EQ(r.minimum.singles[0], QStringLiteral("18.02.1980 -  физ"));
     EXPECT_EQ(r.maximum.singles[0], QStringLiteral("07.02.1980 -  физ"));
     EXPECT_EQ(r.minimum.coincidences[0], QStringLiteral("20.02.1981 -  физ+эмо"));
     EXPECT_EQ(r.minimum.tripleDay, QStringLiteral("20.09.1991"));
     EXPECT_EQ(r.maximum.tripleDay, QStringLiteral("21.08.2026"));
 
-    const SpecialDaysResult later = SpecialDaysSearch(kBirthText, QDate(1991, 9, 20), Algorithm::Ordinary);
+    const SpecialDaysResult later = specialDaysSearch(kBirthText, QDate(1991, 9, 20), Algorithm::Ordinary);
     EXPECT_EQ(later.minimum.tripleDay, QStringLiteral("26.11.2049"));
-    const SpecialDaysResult triple = SpecialDaysSearch(kBirthText, QDate(1991, 9, 19), Algorithm::Ordinary);
+    const SpecialDaysResult triple = specialDaysSearch(kBirthText, QDate(1991, 9, 19), Algorithm::Ordinary);
     EXPECT_EQ(triple.minimum.coincidences[0], QStringLiteral("20.09.1991 -  физ+эмо инт"));
 }
 
@@ -133,27 +133,27 @@ TEST(SpecialDays, ExtremeTestsAreStrict)
 {
     // Emotional peak of the 28-day rhythm: exactly 100 on day 7, equal
     // neighbours on days 6 and 8 are no extremes.
-    EXPECT_TRUE(IsMaximumDay(Rhythm::Emotional, 7, Algorithm::Ordinary));
-    EXPECT_FALSE(IsMaximumDay(Rhythm::Emotional, 6, Algorithm::Ordinary));
-    EXPECT_FALSE(IsMinimumDay(Rhythm::Emotional, 7, Algorithm::Ordinary));
-    EXPECT_TRUE(IsMinimumDay(Rhythm::Emotional, 21, Algorithm::Ordinary));
-    EXPECT_TRUE(IsMinimumDay(Rhythm::Physical, 17 + 23 * 5, Algorithm::Ordinary));
-    EXPECT_TRUE(IsMaximumDay(Rhythm::Intellectual, 8 - 33 * 3, Algorithm::Ordinary));
-    EXPECT_FALSE(IsMaximumDay(Rhythm::Intellectual, 9, Algorithm::Ordinary));
+    EXPECT_TRUE(isMaximumDay(Rhythm::Emotional, 7, Algorithm::Ordinary));
+    EXPECT_FALSE(isMaximumDay(Rhythm::Emotional, 6, Algorithm::Ordinary));
+    EXPECT_FALSE(isMinimumDay(Rhythm::Emotional, 7, Algorithm::Ordinary));
+    EXPECT_TRUE(isMinimumDay(Rhythm::Emotional, 21, Algorithm::Ordinary));
+    EXPECT_TRUE(isMinimumDay(Rhythm::Physical, 17 + 23 * 5, Algorithm::Ordinary));
+    EXPECT_TRUE(isMaximumDay(Rhythm::Intellectual, 8 - 33 * 3, Algorithm::Ordinary));
+    EXPECT_FALSE(isMaximumDay(Rhythm::Intellectual, 9, Algorithm::Ordinary));
 }
 
 TEST(SpecialDays, BadInputIsRefused)
 {
-    EXPECT_THROW(SpecialDaysSearch(QStringLiteral("31.02.1980"), QDate(2000, 1, 1), Algorithm::Ordinary),
+    EXPECT_THROW(specialDaysSearch(QStringLiteral("31.02.1980"), QDate(2000, 1, 1), Algorithm::Ordinary),
                  DateConversionError);
-    EXPECT_THROW(SpecialDaysSearchLiteral(QStringLiteral("1.2.1980"), QDate(2000, 1, 1), Algorithm::Ordinary),
+    EXPECT_THROW(specialDaysSearchLiteral(QStringLiteral("1.2.1980"), QDate(2000, 1, 1), Algorithm::Ordinary),
                  DateConversionError);
     // Start days whose search would run past the 32-bit day range.
     const std::int32_t tooLate = std::numeric_limits<std::int32_t>::max() - 50000;
-    EXPECT_THROW(FindSpecialDays(tooLate, Algorithm::Refined), RangeError);
-    EXPECT_THROW(FindSpecialDaysLiteral(tooLate, Algorithm::Refined), RangeError);
-    EXPECT_THROW(FindSpecialDays(std::numeric_limits<std::int32_t>::min(), Algorithm::Refined), RangeError);
-    EXPECT_THROW(RhythmAbbreviation(Rhythm::Creative), RangeError);
+    EXPECT_THROW(findSpecialDays(tooLate, Algorithm::Refined), RangeError);
+    EXPECT_THROW(findSpecialDaysLiteral(tooLate, Algorithm::Refined), RangeError);
+    EXPECT_THROW(findSpecialDays(std::numeric_limits<std::int32_t>::min(), Algorithm::Refined), RangeError);
+    EXPECT_THROW(rhythmAbbreviation(Rhythm::Creative), RangeError);
 }
 
 TEST(SpecialDays, FarAwayWhenTheCounterRunsOut)
@@ -164,28 +164,28 @@ TEST(SpecialDays, FarAwayWhenTheCounterRunsOut)
         return [intellectualDay](ExtremumKind kind, Rhythm rhythm, std::int32_t day) {
             if (rhythm == Rhythm::Intellectual)
                 return day == intellectualDay;
-            return kind == ExtremumKind::Minimum ? IsMinimumDay(rhythm, day, Algorithm::Ordinary)
-                                                 : IsMaximumDay(rhythm, day, Algorithm::Ordinary);
+            return kind == ExtremumKind::Minimum ? isMinimumDay(rhythm, day, Algorithm::Ordinary)
+                                                 : isMaximumDay(rhythm, day, Algorithm::Ordinary);
         };
     };
     const std::int32_t tripleDay = 385 + 644 * 109;
     // Found 69 998 days after the start: still a date.
     const SpecialDaysNumbers near =
-        FindSpecialDaysLiteral(tripleDay - 69998, Algorithm::Ordinary, pinned(tripleDay));
+        findSpecialDaysLiteral(tripleDay - 69998, Algorithm::Ordinary, pinned(tripleDay));
     EXPECT_FALSE(near.minimum.tripleTooFar);
-    EXPECT_EQ(SpecialDaysTexts(kBirth, near).minimum.tripleDay, dateOfDay(tripleDay));
+    EXPECT_EQ(specialDaysTexts(kBirth, near).minimum.tripleDay, dateOfDay(tripleDay));
     // The counter reaches its limit on the 69 999th day: far away, even
     // though all three tests hold there.
-    const SpecialDaysNumbers far = FindSpecialDaysLiteral(tripleDay - 69999, Algorithm::Ordinary, pinned(tripleDay));
+    const SpecialDaysNumbers far = findSpecialDaysLiteral(tripleDay - 69999, Algorithm::Ordinary, pinned(tripleDay));
     EXPECT_TRUE(far.minimum.tripleTooFar);
     EXPECT_TRUE(far.maximum.tripleTooFar);
-    const SpecialDaysResult texts = SpecialDaysTexts(kBirth, far);
+    const SpecialDaysResult texts = specialDaysTexts(kBirth, far);
     EXPECT_EQ(texts.minimum.tripleDay, QStringLiteral("Очень далеко!   (больше 200 лет)"));
     EXPECT_EQ(texts.maximum.tripleDay, QStringLiteral("Очень далеко!   (больше 200 лет)"));
 }
 
-// The literal tests of every day, each computed once by IsMinimumDay /
-// IsMaximumDay, so the literal search can be run for thousands of start days.
+// The literal tests of every day, each computed once by isMinimumDay /
+// isMaximumDay, so the literal search can be run for thousands of start days.
 class MemoTests {
 public:
     MemoTests(Algorithm algorithm, std::int64_t firstDay, std::int64_t lastDay)
@@ -201,11 +201,11 @@ public:
         const std::int64_t offset = day - first_;
         const bool minimum = kind == ExtremumKind::Minimum;
         if (offset < 0 || offset >= static_cast<std::int64_t>(stride))
-            return minimum ? IsMinimumDay(rhythm, day, algorithm_) : IsMaximumDay(rhythm, day, algorithm_);
+            return minimum ? isMinimumDay(rhythm, day, algorithm_) : isMaximumDay(rhythm, day, algorithm_);
         signed char& slot = known_[(static_cast<std::size_t>(rhythm) * 2 + (minimum ? 0 : 1)) * stride
                                    + static_cast<std::size_t>(offset)];
         if (slot < 0)
-            slot = (minimum ? IsMinimumDay(rhythm, day, algorithm_) : IsMaximumDay(rhythm, day, algorithm_)) ? 1 : 0;
+            slot = (minimum ? isMinimumDay(rhythm, day, algorithm_) : isMaximumDay(rhythm, day, algorithm_)) ? 1 : 0;
         return slot == 1;
     }
 
@@ -219,7 +219,7 @@ std::string describe(const SpecialDayNumbers& found)
 {
     QStringList parts;
     for (const SingleDayEntry& e : found.singles)
-        parts << QStringLiteral("%1%2").arg(e.day).arg(RhythmAbbreviation(e.rhythm));
+        parts << QStringLiteral("%1%2").arg(e.day).arg(rhythmAbbreviation(e.rhythm));
     parts << QStringLiteral("/");
     for (const PairDayEntry& e : found.coincidences)
         parts << QStringLiteral("%1:%2%3%4").arg(e.day).arg(int(e.physical)).arg(int(e.emotional)).arg(int(e.intellectual));
@@ -234,8 +234,8 @@ void compareRange(Algorithm algorithm, std::int32_t from, std::int32_t to)
     MemoTests memo(algorithm, std::int64_t(from) - 1, std::int64_t(to) + 26000);
     const ExtremeTest test = [&memo](ExtremumKind k, Rhythm r, std::int32_t d) { return memo(k, r, d); };
     for (std::int32_t s = from; s <= to; ++s) {
-        const SpecialDaysNumbers expected = FindSpecialDaysLiteral(s, algorithm, test);
-        const SpecialDaysNumbers actual = FindSpecialDays(s, algorithm);
+        const SpecialDaysNumbers expected = findSpecialDaysLiteral(s, algorithm, test);
+        const SpecialDaysNumbers actual = findSpecialDays(s, algorithm);
         ASSERT_TRUE(actual.minimum == expected.minimum)
             << "start " << s << "\nfast    " << describe(actual.minimum) << "\nliteral " << describe(expected.minimum);
         ASSERT_TRUE(actual.maximum == expected.maximum)
@@ -259,7 +259,7 @@ TEST(SpecialDaysFast, SameAsLiteralAroundTripleDays)
     // Start days right before, on and after the triple minima and maxima.
     for (std::int32_t triple : {4249, 17003, 25501, 38255}) {
         for (std::int32_t s = triple - 2; s <= triple + 1; ++s) {
-            EXPECT_TRUE(FindSpecialDays(s, Algorithm::Ordinary) == FindSpecialDaysLiteral(s, Algorithm::Ordinary))
+            EXPECT_TRUE(findSpecialDays(s, Algorithm::Ordinary) == findSpecialDaysLiteral(s, Algorithm::Ordinary))
                 << s;
         }
     }
@@ -278,12 +278,12 @@ TEST(SpecialDaysFast, SameAsLiteralFarFromTheBirth)
 TEST(SpecialDays, TextsOfFarDates)
 {
     // Years below 1000 keep four digits; years beyond 9999 get a fifth.
-    const SpecialDaysResult early = SpecialDaysSearch(QStringLiteral("01.01.0001"), QDate(1, 1, 1), Algorithm::Ordinary);
+    const SpecialDaysResult early = specialDaysSearch(QStringLiteral("01.01.0001"), QDate(1, 1, 1), Algorithm::Ordinary);
     EXPECT_EQ(early.minimum.singles[0], QStringLiteral("18.01.0001 -  физ"));
     EXPECT_EQ(early.minimum.coincidences[0], QStringLiteral("21.01.0002 -  физ+эмо"));
     EXPECT_EQ(early.maximum.tripleDay, QStringLiteral("22.07.0047"));
     const SpecialDaysResult late =
-        SpecialDaysSearch(QStringLiteral("31.12.9999"), QDate(9999, 12, 31), Algorithm::Ordinary);
+        specialDaysSearch(QStringLiteral("31.12.9999"), QDate(9999, 12, 31), Algorithm::Ordinary);
     EXPECT_EQ(late.minimum.singles[0], QStringLiteral("17.01.10000 -  физ"));
     EXPECT_EQ(late.minimum.coincidences[0], QStringLiteral("19.01.10001 -  физ+эмо"));
     EXPECT_EQ(late.minimum.tripleDay, QStringLiteral("19.08.10011"));

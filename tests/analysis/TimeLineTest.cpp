@@ -55,7 +55,7 @@ TEST(TimeLine, Layout)
     };
     for (const LayoutCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const TimeLineLayout layout = LayoutTimeLine(entries(c.maxDays), entries(c.minDays));
+        const TimeLineLayout layout = layoutTimeLine(entries(c.maxDays), entries(c.minDays));
         EXPECT_EQ(layout.maxima.barLeft, c.maxBars);
         EXPECT_EQ(layout.maxima.labelLeft, c.maxLabels);
         EXPECT_EQ(layout.minima.barLeft, c.minBars);
@@ -65,33 +65,33 @@ TEST(TimeLine, Layout)
 
 TEST(TimeLine, LayoutOfARealSearch)
 {
-    const SpecialDaysResult r = SpecialDaysSearch(QStringLiteral("01.02.1980"), QDate(1980, 2, 1), Algorithm::Ordinary);
+    const SpecialDaysResult r = specialDaysSearch(QStringLiteral("01.02.1980"), QDate(1980, 2, 1), Algorithm::Ordinary);
     std::array<QString, 5> maxima, minima;
     for (int k = 0; k < 5; ++k) {
         maxima[k] = r.maximum.singles[k];
         minima[k] = r.minimum.singles[k];
     }
-    const TimeLineLayout layout = LayoutTimeLine(maxima, minima);
+    const TimeLineLayout layout = layoutTimeLine(maxima, minima);
     EXPECT_EQ(layout.maxima.barLeft, (std::array<int, 5>{70, 87, 104, 318, 383}));
     EXPECT_EQ(layout.minima.labelLeft, (std::array<int, 5>{135, 203, 271, 412, 510}));
 }
 
 TEST(TimeLine, MarkTextAndRhythm)
 {
-    EXPECT_EQ(TimeLineMarkText(QStringLiteral("07.02.1980 -  физ")), QStringLiteral("07.02.1980\n\r     физ"));
-    EXPECT_EQ(TimeLineMarkText(QStringLiteral("08.02.1980 -  эмо")), QStringLiteral("08.02.1980\n\r     эмо"));
-    EXPECT_EQ(TimeLineMarkText(QStringLiteral("09.02.1980 -  инт")), QStringLiteral("09.02.1980\n\r     инт"));
-    EXPECT_EQ(TimeLineMarkRhythm(QStringLiteral("07.02.1980 -  физ")), Rhythm::Physical);
-    EXPECT_EQ(TimeLineMarkRhythm(QStringLiteral("07.02.1980 -  эмо")), Rhythm::Emotional);
-    EXPECT_EQ(TimeLineMarkRhythm(QStringLiteral("07.02.1980 -  инт")), Rhythm::Intellectual);
-    EXPECT_THROW(TimeLineMarkRhythm(QStringLiteral("07.02.1980")), RangeError);
+    EXPECT_EQ(timeLineMarkText(QStringLiteral("07.02.1980 -  физ")), QStringLiteral("07.02.1980\n\r     физ"));
+    EXPECT_EQ(timeLineMarkText(QStringLiteral("08.02.1980 -  эмо")), QStringLiteral("08.02.1980\n\r     эмо"));
+    EXPECT_EQ(timeLineMarkText(QStringLiteral("09.02.1980 -  инт")), QStringLiteral("09.02.1980\n\r     инт"));
+    EXPECT_EQ(timeLineMarkRhythm(QStringLiteral("07.02.1980 -  физ")), Rhythm::Physical);
+    EXPECT_EQ(timeLineMarkRhythm(QStringLiteral("07.02.1980 -  эмо")), Rhythm::Emotional);
+    EXPECT_EQ(timeLineMarkRhythm(QStringLiteral("07.02.1980 -  инт")), Rhythm::Intellectual);
+    EXPECT_THROW(timeLineMarkRhythm(QStringLiteral("07.02.1980")), RangeError);
 }
 
 TEST(TimeLine, BadDateText)
 {
     std::array<QString, 5> maxima = entries({0, 1, 2, 3, 4});
     maxima[2] = QStringLiteral("32.01.2024 -  физ");
-    EXPECT_THROW(LayoutTimeLine(maxima, entries({0, 1, 2, 3, 4})), DateConversionError);
+    EXPECT_THROW(layoutTimeLine(maxima, entries({0, 1, 2, 3, 4})), DateConversionError);
 }
 
 } // namespace

@@ -52,7 +52,7 @@ TEST(CalendarCommand, WritesTheChosenProfilesCalendarToTheOutputOrRefusesWithOne
             continue;
         }
         const ProfileRecord& chosen = *c.profile ? boris : anna;
-        EXPECT_EQ(calendar, ProfileCalendarBytes(chosen.Name, chosen.BirthDate, today, c.days, Algorithm::Refined, stamp));
+        EXPECT_EQ(calendar, profileCalendarBytes(chosen.Name, chosen.BirthDate, today, c.days, Algorithm::Refined, stamp));
         EXPECT_TRUE(out.isEmpty());
         EXPECT_TRUE(err.isEmpty()) << err.toStdString();
     }

@@ -1,5 +1,5 @@
 #include "app/CommandLine.h"
-#include "ui/AboutBox.h"
+#include "ui/AboutDialog.h"
 
 #include <QLabel>
 #include <gtest/gtest.h>
@@ -128,9 +128,9 @@ TEST(CommandLine, CalendarAndProfileBackupOptions)
 
 TEST(CommandLine, VersionIsTheAboutBoxVersion)
 {
-    TAboutBox about;
-    ASSERT_NE(about.Version, nullptr);
-    EXPECT_EQ(about.Version->text(), QStringLiteral("Version: ") + programVersion());
+    AboutDialog about;
+    ASSERT_NE(about.versionLabel, nullptr);
+    EXPECT_EQ(about.versionLabel->text(), QStringLiteral("Version: ") + programVersion());
     EXPECT_EQ(versionText(), QStringLiteral("Velmora ") + programVersion() + QLatin1Char('\n'));
 }
 

@@ -104,7 +104,7 @@ QProcessEnvironment quietEnvironment(const TempFolder& home)
 QStringList expectedEvents(const QString& name, const QString& birthDate, const QDate& from, int days)
 {
     QStringList lines;
-    for (const CalendarDay& day : CalendarDaysAhead(name, birthDate, from, days, Algorithm::Ordinary))
+    for (const CalendarDay& day : calendarDaysAhead(name, birthDate, from, days, Algorithm::Ordinary))
         lines << day.date.toString(Qt::ISODate) + QLatin1Char(' ') + day.summary;
     return lines;
 }
@@ -272,7 +272,7 @@ kill $server
     chosen.daysAhead = 7;
     chosen.allProfiles = true;
     QStringList expected;
-    for (const Reminder& r : DueReminders(profiles, 0, chosen, {}, today, Algorithm::Ordinary))
+    for (const Reminder& r : dueReminders(profiles, 0, chosen, {}, today, Algorithm::Ordinary))
         expected << QStringLiteral("Velmora | ") + r.summary + QStringLiteral(" | ") + r.body;
     expected.sort();
     ASSERT_EQ(expected.size(), 2);

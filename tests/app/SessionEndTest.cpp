@@ -64,7 +64,7 @@ TEST(SessionEnd, AProfileAddedInTheWindowSurvivesEveryWayTheProgramIsEnded)
         if (c.closesProperly)
             EXPECT_EQ(child.exitCode(), 0) << err.toStdString();
 
-        const ProfileList saved = LoadProfiles(data.file(QStringLiteral("data/dates.qdn")));
+        const ProfileList saved = loadProfiles(data.file(QStringLiteral("data/dates.qdn")));
         ASSERT_EQ(saved.size(), 2u) << err.toStdString();
         EXPECT_EQ(saved[1].Name, QStringLiteral("Пётр"));
         EXPECT_EQ(saved[1].Selected, 1);

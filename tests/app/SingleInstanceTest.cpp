@@ -5,8 +5,8 @@
 #include "support/Modal.h"
 #include "support/Recorders.h"
 #include "support/TempFolder.h"
-#include "ui/AboutBox.h"
-#include "ui/MainUnit.h"
+#include "ui/AboutDialog.h"
+#include "ui/MainWindow.h"
 #include "ui/ProgramWindows.h"
 
 #include <QAction>
@@ -248,13 +248,13 @@ TEST(SingleInstance, SecondStartBringsTheMainWindowOrItsOpenDialogToTheFront)
 {
     TempFolder program, runtime;
     ASSERT_TRUE(QDir().mkpath(program.file(QStringLiteral("data"))));
-    WriteProfiles(DatesFilePath(program.path()), {makeProfile(QStringLiteral("Анна"), QStringLiteral("01.01.1990"), 0)});
+    writeProfiles(datesFilePath(program.path()), {makeProfile(QStringLiteral("Анна"), QStringLiteral("01.01.1990"), 0)});
     test::RecordingPrompter prompter;
     test::RecordingOpener opener;
     FixedClock clock(QDate(2024, 3, 15));
-    auto windows = CreateProgramWindows(program.path(), prompter, opener, clock);
-    ShowMainWindow(*windows);
-    TForm1* form = windows->Form1.get();
+    auto windows = createProgramWindows(program.path(), prompter, opener, clock);
+    showMainWindow(*windows);
+    MainWindow* form = windows->mainWindow.get();
     SingleInstance instance(program.path(), runtime.path());
     ASSERT_TRUE(instance.claim());
     bringToFrontOnSecondStart(instance, form);
@@ -268,7 +268,7 @@ TEST(SingleInstance, SecondStartBringsTheMainWindowOrItsOpenDialogToTheFront)
     bool dialogRestored = false;
     bool dialogActive = false;
     test::onNextModal([&](QWidget* modal) {
-        EXPECT_NE(qobject_cast<TAboutBox*>(modal), nullptr);
+        EXPECT_NE(qobject_cast<AboutDialog*>(modal), nullptr);
         modal->showMinimized();
         waitFor([&] { return modal->isMinimized(); });
         EXPECT_EQ(runOtherCopy(QStringLiteral("claim"), program.path(), runtime.path()), QStringLiteral("second"));
@@ -276,7 +276,7 @@ TEST(SingleInstance, SecondStartBringsTheMainWindowOrItsOpenDialogToTheFront)
         dialogActive = waitFor([&] { return modal->isActiveWindow(); });
         modal->close();
     });
-    form->N4->trigger();
+    form->aboutAction->trigger();
     EXPECT_TRUE(dialogRestored);
     EXPECT_TRUE(dialogActive);
     form->SkipSaveOnClose = true;

@@ -3,7 +3,7 @@
 #include "platform/Clock.h"
 #include "support/Recorders.h"
 #include "support/TempFolder.h"
-#include "ui/MainUnit.h"
+#include "ui/MainWindow.h"
 #include "ui/ProgramWindows.h"
 
 #include <QAction>
@@ -45,7 +45,7 @@ TEST(StartUp, InstalledWindowsWriteOnlyTheUserFolderAndOpenTheInstalledHelp)
     test::RecordingOpener opener;
     FixedClock clock(QDate(2026, 12, 17));
     auto windows = createWindows(location, prompter, opener, clock);
-    windows->Form1->N12->trigger();
+    windows->mainWindow->helpContentsAction->trigger();
 
     ASSERT_EQ(opener.opened.size(), 1u);
     EXPECT_EQ(opener.opened[0], QUrl::fromLocalFile(prefix.file(QStringLiteral("share/velmora/help.html"))));
@@ -64,7 +64,7 @@ TEST(StartUp, PortableWindowsKeepTheHelpPageInTheirDataFolder)
     test::RecordingOpener opener;
     FixedClock clock(QDate(2026, 12, 17));
     auto windows = createWindows(location, prompter, opener, clock);
-    windows->Form1->N12->trigger();
+    windows->mainWindow->helpContentsAction->trigger();
 
     ASSERT_EQ(opener.opened.size(), 1u);
     EXPECT_EQ(opener.opened[0], QUrl::fromLocalFile(program.file(QStringLiteral("data/help.html"))));

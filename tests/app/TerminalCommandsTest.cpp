@@ -50,7 +50,7 @@ protected:
                              makeProfile(QStringLiteral("Иван"), QStringLiteral("01.02.1980"), 0),
                              makeProfile(QStringLiteral("Анна"), QStringLiteral("03.03.2003"), 0)};
         profiles[1].Selected = 1;
-        WriteProfiles(DatesFilePath(folder.path()), profiles);
+        writeProfiles(datesFilePath(folder.path()), profiles);
         setAlgorithm(Algorithm::Ordinary);
     }
 
@@ -58,7 +58,7 @@ protected:
     {
         SettingsRecord settings;
         settings.Algorithm = algorithmToByte(algorithm);
-        SaveSettings(folder.path(), settings);
+        saveSettings(folder.path(), settings);
     }
 
     using Command = int (*)(const QString&, const TerminalRequest&, QDate, QTextStream&, QTextStream&);
@@ -165,11 +165,11 @@ TEST_F(TerminalCommandsTest, NeitherCommandChangesProfilesOrSettings)
     EXPECT_EQ(after, before);
 
     // No settings file: the defaults are used, and none is written.
-    QFile::remove(SettingsFilePath(folder.path()));
+    QFile::remove(settingsFilePath(folder.path()));
     const CommandRun result = run(runToday, request({}, {}));
     EXPECT_EQ(result.code, TerminalOk);
     EXPECT_TRUE(result.out.contains(QStringLiteral("уточнённый алгоритм")));
-    EXPECT_FALSE(QFileInfo::exists(SettingsFilePath(folder.path())));
+    EXPECT_FALSE(QFileInfo::exists(settingsFilePath(folder.path())));
 }
 
 TEST_F(TerminalCommandsTest, MissingOrBrokenDataFilesAreFileErrors)
@@ -181,16 +181,16 @@ TEST_F(TerminalCommandsTest, MissingOrBrokenDataFilesAreFileErrors)
     EXPECT_EQ(shortSettings.err.count(QLatin1Char('\n')), 1);
     EXPECT_EQ(folder.read(QStringLiteral("data/settings.qdn")).size(), 10);
 
-    QFile::remove(SettingsFilePath(folder.path()));
-    QFile::remove(DatesFilePath(folder.path()));
+    QFile::remove(settingsFilePath(folder.path()));
+    QFile::remove(datesFilePath(folder.path()));
     for (auto command : {runToday, runTable}) {
         const CommandRun noProfiles = run(command, request({}, {}, 3));
         EXPECT_EQ(noProfiles.code, TerminalFileError);
         EXPECT_EQ(noProfiles.out, QString());
         EXPECT_EQ(noProfiles.err.count(QLatin1Char('\n')), 1);
     }
-    EXPECT_FALSE(QFileInfo::exists(DatesFilePath(folder.path())));
-    EXPECT_FALSE(QFileInfo::exists(SettingsFilePath(folder.path())));
+    EXPECT_FALSE(QFileInfo::exists(datesFilePath(folder.path())));
+    EXPECT_FALSE(QFileInfo::exists(settingsFilePath(folder.path())));
 }
 
 // ---- the table ---------------------------------------------------------------

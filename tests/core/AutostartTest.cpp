@@ -30,13 +30,13 @@ private:
 
 TEST_F(AutostartTest, WritePresentDeleteCycle)
 {
-    EXPECT_FALSE(RunValuePresent(kRunValueName));
-    EXPECT_TRUE(WriteRunValue(kRunValueName, QStringLiteral("/opt/velmora/velmora"), prompter));
-    EXPECT_TRUE(RunValuePresent(kRunValueName));
+    EXPECT_FALSE(runValuePresent(kRunValueName));
+    EXPECT_TRUE(writeRunValue(kRunValueName, QStringLiteral("/opt/velmora/velmora"), prompter));
+    EXPECT_TRUE(runValuePresent(kRunValueName));
     EXPECT_TRUE(entry().contains("Exec=\"/opt/velmora/velmora\"\n"));
-    EXPECT_TRUE(DeleteRunValue(kRunValueName, prompter));
-    EXPECT_FALSE(RunValuePresent(kRunValueName));
-    EXPECT_FALSE(DeleteRunValue(kRunValueName, prompter)); // missing: false, no message
+    EXPECT_TRUE(deleteRunValue(kRunValueName, prompter));
+    EXPECT_FALSE(runValuePresent(kRunValueName));
+    EXPECT_FALSE(deleteRunValue(kRunValueName, prompter)); // missing: false, no message
     EXPECT_TRUE(prompter.prompts.empty());
 }
 
@@ -50,7 +50,7 @@ TEST_F(AutostartTest, EmptyOrMissingExecCountsAsAbsent)
     };
     for (auto [text, present] : cases) {
         config.write(QStringLiteral("autostart/Quendal5.desktop"), text);
-        EXPECT_EQ(RunValuePresent(kRunValueName), present) << text;
+        EXPECT_EQ(runValuePresent(kRunValueName), present) << text;
     }
 }
 
@@ -63,7 +63,7 @@ TEST_F(AutostartTest, PathsWithBlanksQuotesAndPercentStartExactlyThatProgram)
         QStringLiteral("/tmp/Программы/velmora"),
     };
     for (const QString& path : paths) {
-        ASSERT_TRUE(WriteRunValue(kRunValueName, path, prompter));
+        ASSERT_TRUE(writeRunValue(kRunValueName, path, prompter));
         const QString text = QString::fromUtf8(entry());
         const int at = text.indexOf(QStringLiteral("Exec="));
         const QString exec = text.mid(at + 5, text.indexOf(QLatin1Char('\n'), at) - at - 5);
@@ -77,8 +77,8 @@ TEST_F(AutostartTest, PathsWithBlanksQuotesAndPercentStartExactlyThatProgram)
 TEST_F(AutostartTest, UnreachableFolderShowsTheMessage)
 {
     config.write(QStringLiteral("autostart"), "a file where the folder belongs");
-    EXPECT_FALSE(WriteRunValue(kRunValueName, QStringLiteral("/bin/velmora"), prompter));
-    EXPECT_FALSE(DeleteRunValue(kRunValueName, prompter));
+    EXPECT_FALSE(writeRunValue(kRunValueName, QStringLiteral("/bin/velmora"), prompter));
+    EXPECT_FALSE(deleteRunValue(kRunValueName, prompter));
     ASSERT_EQ(prompter.prompts.size(), 2u);
     for (const auto& p : prompter.prompts) {
         EXPECT_EQ(p.kind, PromptKind::Plain);

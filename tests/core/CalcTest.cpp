@@ -23,11 +23,11 @@ class RhythmLevelsTest : public ::testing::TestWithParam<LevelCase> {};
 TEST_P(RhythmLevelsTest, LevelsAndTrendsMatchTheWorkedExamples)
 {
     const LevelCase c = GetParam();
-    const RhythmLevels levels = RhythmValues(c.day, c.algorithm);
+    const RhythmLevels levels = rhythmValues(c.day, c.algorithm);
     EXPECT_DOUBLE_EQ(round2(levels.physical), c.physical);
     EXPECT_DOUBLE_EQ(round2(levels.emotional), c.emotional);
     EXPECT_DOUBLE_EQ(round2(levels.intellectual), c.intellectual);
-    const TrendFlags trends = RhythmTrends(c.day, c.algorithm);
+    const TrendFlags trends = rhythmTrends(c.day, c.algorithm);
     EXPECT_EQ(trends.physical, c.risingP);
     EXPECT_EQ(trends.emotional, c.risingE);
     EXPECT_EQ(trends.intellectual, c.risingI);
@@ -42,26 +42,26 @@ INSTANTIATE_TEST_SUITE_P(
                       LevelCase{7, Algorithm::Ordinary, 97.11, 100, 98.59, false, false, true},
                       LevelCase{-1, Algorithm::Ordinary, 36.51, 38.87, 40.54, true, true, true}));
 
-TEST(RhythmValues, ExactQuarterAndHalfCyclesUnderOrdinary)
+TEST(rhythmValues, ExactQuarterAndHalfCyclesUnderOrdinary)
 {
-    EXPECT_EQ(RhythmValues(0, Algorithm::Ordinary).physical, 50.0);
-    EXPECT_EQ(RhythmValues(7, Algorithm::Ordinary).emotional, 100.0);
-    EXPECT_EQ(RhythmValues(21, Algorithm::Ordinary).emotional, 0.0);
-    EXPECT_DOUBLE_EQ(RhythmValues(23, Algorithm::Ordinary).physical, 50.0);
-    EXPECT_TRUE(RhythmTrends(23, Algorithm::Ordinary).physical);
+    EXPECT_EQ(rhythmValues(0, Algorithm::Ordinary).physical, 50.0);
+    EXPECT_EQ(rhythmValues(7, Algorithm::Ordinary).emotional, 100.0);
+    EXPECT_EQ(rhythmValues(21, Algorithm::Ordinary).emotional, 0.0);
+    EXPECT_DOUBLE_EQ(rhythmValues(23, Algorithm::Ordinary).physical, 50.0);
+    EXPECT_TRUE(rhythmTrends(23, Algorithm::Ordinary).physical);
 }
 
-TEST(AngularStep, ConstantsAreTwoPiOverThePeriod)
+TEST(angularStep, ConstantsAreTwoPiOverThePeriod)
 {
     const long double twoPi = 6.283185307179586476925286766559L;
     for (Algorithm a : {Algorithm::Ordinary, Algorithm::Refined}) {
         for (Rhythm r : {Rhythm::Physical, Rhythm::Emotional, Rhythm::Intellectual}) {
-            const long double expected = twoPi / static_cast<long double>(RhythmPeriod(r, a));
-            EXPECT_NEAR(static_cast<double>(AngularStep(r, a)), static_cast<double>(expected), 1e-15);
+            const long double expected = twoPi / static_cast<long double>(rhythmPeriod(r, a));
+            EXPECT_NEAR(static_cast<double>(angularStep(r, a)), static_cast<double>(expected), 1e-15);
         }
     }
-    EXPECT_THROW(AngularStep(Rhythm::Creative, Algorithm::Refined), RangeError);
-    EXPECT_NEAR(static_cast<double>(AngularStep(Rhythm::Creative, Algorithm::Ordinary)),
+    EXPECT_THROW(angularStep(Rhythm::Creative, Algorithm::Refined), RangeError);
+    EXPECT_NEAR(static_cast<double>(angularStep(Rhythm::Creative, Algorithm::Ordinary)),
                 static_cast<double>(twoPi / 38), 1e-15);
 }
 
@@ -78,7 +78,7 @@ struct ExtremesCase {
     std::int32_t low, high;
 };
 
-TEST(FindSumExtremes, WorkedExamples)
+TEST(findSumExtremes, WorkedExamples)
 {
     const ExtremesCase cases[] = {
         {0, 7, Algorithm::Ordinary, 0, 7},
@@ -88,17 +88,17 @@ TEST(FindSumExtremes, WorkedExamples)
         {5, -3, Algorithm::Refined, 5, 5},
     };
     for (const auto& c : cases) {
-        const SumExtremes e = FindSumExtremes(c.start, c.count, c.algorithm);
+        const SumExtremes e = findSumExtremes(c.start, c.count, c.algorithm);
         EXPECT_EQ(e.lowDay, c.low) << c.start << "+" << c.count;
         EXPECT_EQ(e.highDay, c.high) << c.start << "+" << c.count;
     }
 }
 
-TEST(FindSumExtremes, TheAlgorithmOfEachCallCounts)
+TEST(findSumExtremes, TheAlgorithmOfEachCallCounts)
 {
-    EXPECT_EQ(FindSumExtremes(0, 30, Algorithm::Ordinary).lowDay, 20);
-    EXPECT_EQ(FindSumExtremes(0, 30, Algorithm::Refined).lowDay, 21);
-    EXPECT_EQ(FindSumExtremes(0, 30, Algorithm::Ordinary).lowDay, 20);
+    EXPECT_EQ(findSumExtremes(0, 30, Algorithm::Ordinary).lowDay, 20);
+    EXPECT_EQ(findSumExtremes(0, 30, Algorithm::Refined).lowDay, 21);
+    EXPECT_EQ(findSumExtremes(0, 30, Algorithm::Ordinary).lowDay, 20);
 }
 
 TEST(DaySines, SharedSinesGiveExactlyTheLevelsAndExtremesOfTheDirectCalls)
@@ -106,30 +106,30 @@ TEST(DaySines, SharedSinesGiveExactlyTheLevelsAndExtremesOfTheDirectCalls)
     for (Algorithm a : {Algorithm::Ordinary, Algorithm::Refined}) {
         std::vector<DaySines> sines;
         for (std::int32_t d = 9000; d <= 9250; ++d) {
-            sines.push_back(RhythmSines(d, a));
-            const RhythmLevels shared = LevelsFromSines(sines.back());
-            const RhythmLevels direct = RhythmValues(d, a);
+            sines.push_back(rhythmSines(d, a));
+            const RhythmLevels shared = levelsFromSines(sines.back());
+            const RhythmLevels direct = rhythmValues(d, a);
             ASSERT_EQ(shared.physical, direct.physical) << d;
             ASSERT_EQ(shared.emotional, direct.emotional) << d;
             ASSERT_EQ(shared.intellectual, direct.intellectual) << d;
         }
         for (std::int32_t count : {0, 1, 30, 250}) {
-            const SumExtremes shared = FindSumExtremes(9000, sines.data(), count);
-            const SumExtremes direct = FindSumExtremes(9000, count, a);
+            const SumExtremes shared = findSumExtremes(9000, sines.data(), count);
+            const SumExtremes direct = findSumExtremes(9000, count, a);
             EXPECT_EQ(shared.lowDay, direct.lowDay) << count;
             EXPECT_EQ(shared.highDay, direct.highDay) << count;
         }
     }
 }
 
-TEST(ComputeDayNumber, CountsWholeDaysAndRejectsBadTexts)
+TEST(computeDayNumber, CountsWholeDaysAndRejectsBadTexts)
 {
-    EXPECT_EQ(ComputeDayNumber(QStringLiteral("24.08.1995"), QDate(1995, 8, 24)), 0);
-    EXPECT_EQ(ComputeDayNumber(QStringLiteral("24.08.1995"), QDate(1995, 8, 31)), 7);
-    EXPECT_EQ(ComputeDayNumber(QStringLiteral("24.08.1995"), QDate(1995, 8, 23)), -1);
-    EXPECT_EQ(ComputeDayNumber(QStringLiteral("01.01.2000"), QDate(2001, 1, 1)), 366);
+    EXPECT_EQ(computeDayNumber(QStringLiteral("24.08.1995"), QDate(1995, 8, 24)), 0);
+    EXPECT_EQ(computeDayNumber(QStringLiteral("24.08.1995"), QDate(1995, 8, 31)), 7);
+    EXPECT_EQ(computeDayNumber(QStringLiteral("24.08.1995"), QDate(1995, 8, 23)), -1);
+    EXPECT_EQ(computeDayNumber(QStringLiteral("01.01.2000"), QDate(2001, 1, 1)), 366);
     for (const char* bad : {"", "24.8.1995", "31.02.2000", "aa.bb.cccc", "24/08/1995", "24.08.19955"})
-        EXPECT_THROW(ComputeDayNumber(QString::fromUtf8(bad), QDate(2000, 1, 1)), DateConversionError) << bad;
+        EXPECT_THROW(computeDayNumber(QString::fromUtf8(bad), QDate(2000, 1, 1)), DateConversionError) << bad;
 }
 
 TEST(Rounding, HalvesGoToTheEvenNeighbourTruncationTowardZero)
@@ -151,10 +151,10 @@ TEST(CheckedConversions, OverflowIsAnErrorNotAWrap)
     EXPECT_THROW(checkedUInt16(-1), RangeError);
 }
 
-TEST(IntText, PlainDecimal)
+TEST(intText, PlainDecimal)
 {
-    EXPECT_EQ(IntText(-1), QStringLiteral("-1"));
-    EXPECT_EQ(IntText(12345), QStringLiteral("12345"));
+    EXPECT_EQ(intText(-1), QStringLiteral("-1"));
+    EXPECT_EQ(intText(12345), QStringLiteral("12345"));
 }
 
 } // namespace

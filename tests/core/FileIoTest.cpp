@@ -46,9 +46,9 @@ TEST(RegularFilesOnly, PipesAndFoldersAreRefusedByEveryReader)
 {
     TempFolder f;
     const std::pair<const char*, std::function<void(const QString&)>> readers[] = {
-        {"data/dates.qdn", [](const QString& p) { LoadProfiles(p); }},
+        {"data/dates.qdn", [](const QString& p) { loadProfiles(p); }},
         {"logo/1.bmp", [](const QString& p) { loadBitmap(p); }},
-        {"data/table_beg.inc", [&f](const QString&) { ReadTemplate(f.path(), QStringLiteral("data/table_beg.inc")); }},
+        {"data/table_beg.inc", [&f](const QString&) { readTemplate(f.path(), QStringLiteral("data/table_beg.inc")); }},
     };
     for (const auto& [relative, read] : readers) {
         const QString path = f.file(QString::fromLatin1(relative));
@@ -79,7 +79,7 @@ TEST(RegularFilesOnly, LogoMessagesNameTheRealCause)
     ASSERT_TRUE(image.save(f.file(QStringLiteral("logo/6.bmp")), "BMP"));
 
     LogoList logos;
-    const QString message = errorOf([&] { LoadLogos(f.path(), logos); });
+    const QString message = errorOf([&] { loadLogos(f.path(), logos); });
     EXPECT_EQ(logos.count(), 3); // built-in, 1.bmp and 6.bmp
     const QStringList lines = message.split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 5) << message.toStdString();
@@ -98,12 +98,12 @@ TEST(Templates, LargerThanOneMebibyteIsRefused)
 {
     TempFolder f;
     f.write(QStringLiteral("data/table_head.inc"), QByteArray(1024 * 1024, 'a'));
-    EXPECT_EQ(ReadTemplate(f.path(), QStringLiteral("data/table_head.inc")).size(), 1024 * 1024);
+    EXPECT_EQ(readTemplate(f.path(), QStringLiteral("data/table_head.inc")).size(), 1024 * 1024);
     f.write(QStringLiteral("data/table_head.inc"), QByteArray(1024 * 1024 + 1, 'a'));
-    const QString message = errorOf([&] { ReadTemplate(f.path(), QStringLiteral("data/table_head.inc")); });
+    const QString message = errorOf([&] { readTemplate(f.path(), QStringLiteral("data/table_head.inc")); });
     EXPECT_TRUE(message.contains(QStringLiteral("table_head.inc")) && message.contains(QStringLiteral("1 МБ")))
         << message.toStdString();
-    EXPECT_TRUE(ReadTemplate(f.path(), QStringLiteral("data/table_min.inc")).isEmpty()); // missing: empty
+    EXPECT_TRUE(readTemplate(f.path(), QStringLiteral("data/table_min.inc")).isEmpty()); // missing: empty
 }
 
 pid_t endedProcess()
@@ -191,14 +191,14 @@ TEST(KillDuringSave, FileIsAlwaysTheOldOrTheNewVersion)
     for (const auto& p : large)
         largeBytes += p.toBytes();
     QDir().mkpath(data);
-    WriteProfiles(path, small);
+    writeProfiles(path, small);
 
     // Kills fall anywhere in two saves, timed here; each child says when its
     // saves start, so the time a fork takes does not count.
     QElapsedTimer clock;
     clock.start();
-    WriteProfiles(path, large);
-    WriteProfiles(path, small);
+    writeProfiles(path, large);
+    writeProfiles(path, small);
     const int span = static_cast<int>(std::max<qint64>(clock.nsecsElapsed() / 1000, 50));
     int ready[2];
     ASSERT_EQ(pipe(ready), 0);
@@ -212,12 +212,12 @@ TEST(KillDuringSave, FileIsAlwaysTheOldOrTheNewVersion)
         if (child == 0) {
             // A first save touches the pages the fork shares, which makes it
             // slower than the saves the kills are timed for.
-            WriteProfiles(path, small);
+            writeProfiles(path, small);
             const char go = 1;
             if (write(ready[1], &go, 1) != 1)
                 _exit(1);
             for (int n = 0;; ++n)
-                WriteProfiles(path, n % 2 == 0 ? large : small);
+                writeProfiles(path, n % 2 == 0 ? large : small);
         }
         char go = 0;
         ASSERT_EQ(read(ready[0], &go, 1), 1);
@@ -238,7 +238,7 @@ TEST(KillDuringSave, FileIsAlwaysTheOldOrTheNewVersion)
     ::close(ready[1]);
 
     // The temporary files of the killed saves go with the next save.
-    WriteProfiles(path, small);
+    writeProfiles(path, small);
     EXPECT_EQ(QDir(data).entryList(QDir::Files), QStringList{QStringLiteral("dates.qdn")});
 }
 

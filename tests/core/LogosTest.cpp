@@ -33,7 +33,7 @@ TEST(BuiltInLogo, IsAYellowFace24x24)
     EXPECT_LT(centreLeft.blue(), 80);
 }
 
-TEST(LoadLogos, WrongSizesAreSkippedAndTheNumberingGoesOn)
+TEST(loadLogos, WrongSizesAreSkippedAndTheNumberingGoesOn)
 {
     TempFolder f;
     f.write(logoPath(f, 1), bmp(24, Qt::red));
@@ -41,21 +41,21 @@ TEST(LoadLogos, WrongSizesAreSkippedAndTheNumberingGoesOn)
     f.write(logoPath(f, 3), bmp(24, Qt::blue));
     f.write(logoPath(f, 5), bmp(24, Qt::black)); // after the gap at 4: not loaded
     LogoList logos;
-    LoadLogos(f.path(), logos);
+    loadLogos(f.path(), logos);
     ASSERT_EQ(logos.count(), 3);
     EXPECT_EQ(logos.image(1).pixelColor(0, 0), QColor(Qt::red));
     EXPECT_EQ(logos.image(2).pixelColor(0, 0), QColor(Qt::blue));
 }
 
-TEST(LoadLogos, NoFolderLeavesTheBuiltInLogoOnly)
+TEST(loadLogos, NoFolderLeavesTheBuiltInLogoOnly)
 {
     TempFolder f;
     LogoList logos;
-    LoadLogos(f.path(), logos);
+    loadLogos(f.path(), logos);
     EXPECT_EQ(logos.count(), 1);
 }
 
-TEST(LoadLogos, AFileThatIsNotABitmapIsNamedAndTheOthersStillLoad)
+TEST(loadLogos, AFileThatIsNotABitmapIsNamedAndTheOthersStillLoad)
 {
     TempFolder f;
     f.write(logoPath(f, 1), bmp(24, Qt::red));
@@ -63,7 +63,7 @@ TEST(LoadLogos, AFileThatIsNotABitmapIsNamedAndTheOthersStillLoad)
     f.write(logoPath(f, 3), bmp(24, Qt::blue));
     LogoList logos;
     try {
-        LoadLogos(f.path(), logos);
+        loadLogos(f.path(), logos);
         FAIL() << "expected an error";
     } catch (const IoError& e) {
         EXPECT_TRUE(e.text().contains(QStringLiteral("2.bmp"))) << e.what();
@@ -88,30 +88,30 @@ TEST_F(ImportLogoTest, ImportSavesTheNextNumberAndAppends)
 {
     for (int n = 1; n <= 3; ++n)
         program.write(logoPath(program, n), bmp(24, Qt::gray));
-    LoadLogos(program.path(), logos);
+    loadLogos(program.path(), logos);
     source.write(QStringLiteral("new.bmp"), bmp(24, Qt::magenta));
-    const LogoImport result = ImportLogo(program.path(), logos, source.file(QStringLiteral("new.bmp")));
+    const LogoImport result = importLogo(program.path(), logos, source.file(QStringLiteral("new.bmp")));
     EXPECT_EQ(result.status, LogoImportStatus::Imported);
     EXPECT_EQ(result.imageIndex, 4);
     EXPECT_EQ(result.filePath, program.file(QStringLiteral("logo/4.bmp")));
     EXPECT_EQ(logos.count(), 5);
     LogoList reloaded;
-    LoadLogos(program.path(), reloaded);
+    loadLogos(program.path(), reloaded);
     EXPECT_EQ(reloaded.image(4).pixelColor(3, 3), QColor(Qt::magenta));
 }
 
 TEST_F(ImportLogoTest, NeverOverwritesAFileThatLoadLogosSkipped)
 {
     program.write(logoPath(program, 1), bmp(32, Qt::gray)); // skipped: image 1 is free, file 1 is not
-    LoadLogos(program.path(), logos);
+    loadLogos(program.path(), logos);
     const QByteArray skipped = program.read(logoPath(program, 1));
     source.write(QStringLiteral("new.bmp"), bmp(24, Qt::magenta));
-    const LogoImport result = ImportLogo(program.path(), logos, source.file(QStringLiteral("new.bmp")));
+    const LogoImport result = importLogo(program.path(), logos, source.file(QStringLiteral("new.bmp")));
     EXPECT_EQ(result.imageIndex, 1);
     EXPECT_EQ(result.filePath, program.file(QStringLiteral("logo/2.bmp")));
     EXPECT_EQ(program.read(logoPath(program, 1)), skipped);
     LogoList reloaded;
-    LoadLogos(program.path(), reloaded);
+    loadLogos(program.path(), reloaded);
     EXPECT_EQ(reloaded.count(), 2); // the import comes back at the same index
 }
 
@@ -119,21 +119,21 @@ TEST_F(ImportLogoTest, RefusalsWriteNothing)
 {
     source.write(QStringLiteral("big.bmp"), bmp(32, Qt::red));
     const QString big = source.file(QStringLiteral("big.bmp"));
-    LogoImport result = ImportLogo(program.path(), logos, big);
+    LogoImport result = importLogo(program.path(), logos, big);
     EXPECT_EQ(result.status, LogoImportStatus::WrongSize);
-    EXPECT_EQ(LogoImportMessage(result, big),
+    EXPECT_EQ(logoImportMessage(result, big),
               QStringLiteral("Файл логотипа (") + big + QStringLiteral(") должен быть размера 24х24."));
     EXPECT_FALSE(program.exists(QStringLiteral("logo")));
 
     source.write(QStringLiteral("ok.bmp"), bmp(24, Qt::red));
     program.write(QStringLiteral("logo"), "a file, not a folder");
-    result = ImportLogo(program.path(), logos, source.file(QStringLiteral("ok.bmp")));
+    result = importLogo(program.path(), logos, source.file(QStringLiteral("ok.bmp")));
     EXPECT_EQ(result.status, LogoImportStatus::FolderFailed);
-    EXPECT_EQ(LogoImportMessage(result, QString()), QStringLiteral("Не могу создать каталог для логотипов!"));
+    EXPECT_EQ(logoImportMessage(result, QString()), QStringLiteral("Не могу создать каталог для логотипов!"));
     EXPECT_EQ(logos.count(), 1);
 
     source.write(QStringLiteral("text.bmp"), "not a picture");
-    EXPECT_THROW(ImportLogo(program.path(), logos, source.file(QStringLiteral("text.bmp"))), IoError);
+    EXPECT_THROW(importLogo(program.path(), logos, source.file(QStringLiteral("text.bmp"))), IoError);
     EXPECT_EQ(logos.count(), 1);
 }
 
@@ -143,9 +143,9 @@ TEST_F(ImportLogoTest, The257thLogoIsRefused)
     while (logos.count() < LogoList::kMaxCount)
         logos.append(image);
     source.write(QStringLiteral("ok.bmp"), bmp(24, Qt::red));
-    const LogoImport result = ImportLogo(program.path(), logos, source.file(QStringLiteral("ok.bmp")));
+    const LogoImport result = importLogo(program.path(), logos, source.file(QStringLiteral("ok.bmp")));
     EXPECT_EQ(result.status, LogoImportStatus::TooMany);
-    EXPECT_FALSE(LogoImportMessage(result, QString()).isEmpty());
+    EXPECT_FALSE(logoImportMessage(result, QString()).isEmpty());
     EXPECT_FALSE(program.exists(QStringLiteral("logo")));
     EXPECT_THROW(logos.append(image), RangeError);
 }

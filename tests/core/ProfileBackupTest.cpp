@@ -50,7 +50,7 @@ QByteArray sealed(const QByteArray& body)
 QString refusalOf(const QByteArray& bytes)
 {
     try {
-        ParseProfileBackup(bytes);
+        parseProfileBackup(bytes);
     } catch (const ProfileBackupError& e) {
         return e.text();
     }
@@ -78,23 +78,23 @@ protected:
 
 TEST_F(BackupSource, RestoresTheSameProfileAndLogoFilesInAnEmptyFolder)
 {
-    const QByteArray file = ProfileBackupBytes(MakeProfileBackup(source.path(), profiles, 1));
-    const ProfileBackup backup = ParseProfileBackup(file);
+    const QByteArray file = profileBackupBytes(makeProfileBackup(source.path(), profiles, 1));
+    const ProfileBackup backup = parseProfileBackup(file);
 
     TempFolder target;
     LogoList logos;
-    const BackupMergePlan plan = PlanBackupMerge({}, logos, backup);
+    const BackupMergePlan plan = planBackupMerge({}, logos, backup);
     ASSERT_TRUE(plan.refusal.isEmpty());
-    const ProfileList restored = ApplyBackupMerge(target.path(), {}, -1, logos, backup, plan);
+    const ProfileList restored = applyBackupMerge(target.path(), {}, -1, logos, backup, plan);
     ASSERT_TRUE(QDir().mkpath(target.file("data")));
-    WriteProfiles(target.file("data/dates.qdn"), restored);
+    writeProfiles(target.file("data/dates.qdn"), restored);
 
     EXPECT_EQ(target.read("data/dates.qdn"), source.read("data/dates.qdn"));
     for (const char* logo : {"logo/1.bmp", "logo/2.bmp", "logo/3.bmp"})
         EXPECT_EQ(target.read(logo), source.read(logo)) << logo;
     EXPECT_EQ(logos.count(), 4);
     // Saving the restored folder again gives the very same file.
-    EXPECT_EQ(ProfileBackupBytes(MakeProfileBackup(target.path(), restored, 1)), file);
+    EXPECT_EQ(profileBackupBytes(makeProfileBackup(target.path(), restored, 1)), file);
 }
 
 TEST_F(BackupSource, KeepsTheStoredLogoBytesNotARecoding)
@@ -109,7 +109,7 @@ TEST_F(BackupSource, KeepsTheStoredLogoBytesNotARecoding)
     ASSERT_TRUE(indexed.save(&buffer, "BMP"));
     source.write("logo/1.bmp", bytes);
 
-    const ProfileBackup backup = ParseProfileBackup(ProfileBackupBytes(MakeProfileBackup(source.path(), profiles, 0)));
+    const ProfileBackup backup = parseProfileBackup(profileBackupBytes(makeProfileBackup(source.path(), profiles, 0)));
     EXPECT_EQ(backup.logos.at(1), bytes);
 }
 
@@ -117,7 +117,7 @@ TEST_F(BackupSource, MarksTheCurrentProfileAndNamesLogosByImageIndex)
 {
     // A 32x32 file is skipped by the logo list, so 3.bmp is image 2.
     source.write("logo/2.bmp", bmpBytes(Qt::green, 32));
-    const ProfileBackup backup = MakeProfileBackup(source.path(), profiles, 2);
+    const ProfileBackup backup = makeProfileBackup(source.path(), profiles, 2);
     ASSERT_EQ(backup.logos.size(), 2u);
     EXPECT_EQ(backup.logos.at(2), source.read("logo/3.bmp"));
     EXPECT_EQ(backup.profiles[0].logo, 2);
@@ -126,29 +126,29 @@ TEST_F(BackupSource, MarksTheCurrentProfileAndNamesLogosByImageIndex)
 
     // A logo index with no picture behind it becomes the built-in one.
     profiles[0].LogoIndex = 9;
-    EXPECT_EQ(MakeProfileBackup(source.path(), profiles, 0).profiles[0].logo, 0);
+    EXPECT_EQ(makeProfileBackup(source.path(), profiles, 0).profiles[0].logo, 0);
 }
 
 TEST_F(BackupSource, MergeSkipsKnownPeopleAndBringsOnlyTheLogosOfTheAdded)
 {
-    const ProfileBackup backup = ParseProfileBackup(ProfileBackupBytes(MakeProfileBackup(source.path(), profiles, 1)));
+    const ProfileBackup backup = parseProfileBackup(profileBackupBytes(makeProfileBackup(source.path(), profiles, 1)));
 
     TempFolder target;
     target.write("logo/1.bmp", bmpBytes(Qt::yellow));
     target.write("logo/3.bmp", bmpBytes(Qt::cyan)); // not loaded: 2.bmp is missing
     LogoList logos;
-    LoadLogos(target.path(), logos);
+    loadLogos(target.path(), logos);
     // Same name, other date: a different person. Same name and date: skipped.
     const ProfileList existing = {record(QStringLiteral("Анна"), QStringLiteral("02.02.1992"), 1),
                                   record(QStringLiteral("Вера"), QStringLiteral("03.03.2003"), 0, 1)};
 
-    const BackupMergePlan plan = PlanBackupMerge(existing, logos, backup);
+    const BackupMergePlan plan = planBackupMerge(existing, logos, backup);
     EXPECT_EQ(plan.added, std::vector<int>({0, 1}));
     EXPECT_EQ(plan.skipped, std::vector<int>({2}));
     EXPECT_EQ(plan.logos, std::vector<int>({2}));
     EXPECT_FALSE(plan.restore);
 
-    const ProfileList merged = ApplyBackupMerge(target.path(), existing, 0, logos, backup, plan);
+    const ProfileList merged = applyBackupMerge(target.path(), existing, 0, logos, backup, plan);
     ASSERT_EQ(merged.size(), 4u);
     EXPECT_EQ(merged[2].Name, QStringLiteral("Анна"));
     EXPECT_EQ(merged[2].BirthDate, QStringLiteral("01.01.1990"));
@@ -156,7 +156,7 @@ TEST_F(BackupSource, MergeSkipsKnownPeopleAndBringsOnlyTheLogosOfTheAdded)
     EXPECT_EQ(merged[3].Name, QStringLiteral("Борис 100%\tтаб"));
     EXPECT_EQ(merged[3].LogoIndex, 0);
     // The current profile stays the current one.
-    EXPECT_EQ(SelectedProfileIndex(merged), 0);
+    EXPECT_EQ(selectedProfileIndex(merged), 0);
     EXPECT_EQ(merged[1].Selected, 0);
     // Imported as a logo import is: the first free number at or above the index.
     EXPECT_EQ(target.read("logo/2.bmp"), source.read("logo/2.bmp"));
@@ -166,24 +166,24 @@ TEST_F(BackupSource, MergeSkipsKnownPeopleAndBringsOnlyTheLogosOfTheAdded)
 
 TEST_F(BackupSource, ThePeopleOfOneBackupAreAddedOnce)
 {
-    ProfileBackup backup = MakeProfileBackup(source.path(), profiles, 0);
+    ProfileBackup backup = makeProfileBackup(source.path(), profiles, 0);
     backup.profiles.push_back(backup.profiles[0]);
     LogoList logos;
-    const BackupMergePlan plan = PlanBackupMerge({record("X", "01.01.2000", 0, 1)}, logos, backup);
+    const BackupMergePlan plan = planBackupMerge({record("X", "01.01.2000", 0, 1)}, logos, backup);
     EXPECT_EQ(plan.added, std::vector<int>({0, 1, 2}));
     EXPECT_EQ(plan.skipped, std::vector<int>({3}));
 }
 
 TEST_F(BackupSource, RefusesAMergeThatWouldOverfillTheLogoList)
 {
-    const ProfileBackup backup = MakeProfileBackup(source.path(), profiles, 0);
+    const ProfileBackup backup = makeProfileBackup(source.path(), profiles, 0);
     LogoList logos;
     while (logos.count() < LogoList::kMaxCount)
         logos.append(QImage(24, 24, QImage::Format_RGB32));
-    const BackupMergePlan plan = PlanBackupMerge({record("X", "01.01.2000", 0, 1)}, logos, backup);
+    const BackupMergePlan plan = planBackupMerge({record("X", "01.01.2000", 0, 1)}, logos, backup);
     EXPECT_TRUE(plan.refusal.contains(QStringLiteral("256"))) << plan.refusal.toStdString();
     TempFolder target;
-    EXPECT_THROW(ApplyBackupMerge(target.path(), {record("X", "01.01.2000", 0, 1)}, 0, logos, backup, plan),
+    EXPECT_THROW(applyBackupMerge(target.path(), {record("X", "01.01.2000", 0, 1)}, 0, logos, backup, plan),
                  RangeError);
     EXPECT_FALSE(target.exists("logo"));
 }
@@ -198,7 +198,7 @@ TEST(ProfileBackupFile, IsTheDocumentedText)
                             "profile\t1\t1\t01.01.1990\t\xD0\x90\xD0\xBD\xD0\xBD\xD0\xB0\n"
                             "profile\t0\t0\t02.02.2002\ta%25b%0Ac\n"
                             "logo\t1\tQk14\n";
-    EXPECT_EQ(ProfileBackupBytes(backup), sealed(body));
+    EXPECT_EQ(profileBackupBytes(backup), sealed(body));
 }
 
 TEST(ProfileBackupFile, RefusesForeignDamagedAndNewerFilesWithTheirReason)
@@ -206,7 +206,7 @@ TEST(ProfileBackupFile, RefusesForeignDamagedAndNewerFilesWithTheirReason)
     TempFolder folder;
     folder.write("logo/1.bmp", bmpBytes(Qt::red));
     const ProfileList profiles = {record(QStringLiteral("Анна"), QStringLiteral("01.01.1990"), 1, 1)};
-    const QByteArray good = ProfileBackupBytes(MakeProfileBackup(folder.path(), profiles, 0));
+    const QByteArray good = profileBackupBytes(makeProfileBackup(folder.path(), profiles, 0));
     ASSERT_EQ(refusalOf(good), QStringLiteral("(accepted)"));
 
     QByteArray flipped = good;
@@ -250,7 +250,7 @@ TEST(ProfileBackupFile, ReadingRefusesABigFileBeforeReadingIt)
 {
     TempFolder folder;
     folder.write("big", QByteArray(17 * 1024 * 1024, 'x'));
-    EXPECT_THROW(ReadProfileBackup(folder.file("big")), IoError);
+    EXPECT_THROW(readProfileBackup(folder.file("big")), IoError);
 }
 
 } // namespace

@@ -63,9 +63,9 @@ TEST(ProfileRecord, UnencodableNameIsRefused)
     EXPECT_THROW(profile(QStringLiteral("Łukasz"), QStringLiteral("01.01.2000"), 0).toBytes(), EncodingError);
 }
 
-TEST(ProfileCaption, NameTwoBlanksHyphenTwoBlanksDate)
+TEST(profileCaption, NameTwoBlanksHyphenTwoBlanksDate)
 {
-    EXPECT_EQ(ProfileCaption(profile(QStringLiteral("Иван"), QStringLiteral("24.08.1995"), 0)),
+    EXPECT_EQ(profileCaption(profile(QStringLiteral("Иван"), QStringLiteral("24.08.1995"), 0)),
               QStringLiteral("Иван  -  24.08.1995"));
 }
 
@@ -87,7 +87,7 @@ protected:
 TEST_F(DatesFileTest, TrailingPartialRecordIsIgnored)
 {
     writeRecords({profile("A", "01.01.2000", 0), profile("B", "02.02.2000", 1)}, 57); // 285 bytes
-    const ProfileList loaded = LoadProfiles(path());
+    const ProfileList loaded = loadProfiles(path());
     ASSERT_EQ(loaded.size(), 2u);
     EXPECT_EQ(loaded[1].Name, QStringLiteral("B"));
 }
@@ -95,12 +95,12 @@ TEST_F(DatesFileTest, TrailingPartialRecordIsIgnored)
 TEST_F(DatesFileTest, PartialRecordKeepsACopyOfTheOriginalBesideIt)
 {
     writeRecords({profile("A", "01.01.2000", 0, 1)});
-    EXPECT_TRUE(KeepDamagedDatesFile(path()).isEmpty()); // whole records: nothing to tell, nothing copied
+    EXPECT_TRUE(keepDamagedDatesFile(path()).isEmpty()); // whole records: nothing to tell, nothing copied
     EXPECT_FALSE(folder.exists(QStringLiteral("data/dates.qdn.damaged")));
 
     writeRecords({profile("A", "01.01.2000", 0, 1)}, 113);
     const QByteArray damaged = folder.read(QStringLiteral("data/dates.qdn"));
-    const QString message = KeepDamagedDatesFile(path());
+    const QString message = keepDamagedDatesFile(path());
     EXPECT_TRUE(message.contains(QStringLiteral("повреждён"))) << message.toStdString();
     EXPECT_TRUE(message.contains(path())) << message.toStdString();
     EXPECT_TRUE(message.contains(path() + QStringLiteral(".damaged"))) << message.toStdString();
@@ -108,7 +108,7 @@ TEST_F(DatesFileTest, PartialRecordKeepsACopyOfTheOriginalBesideIt)
 
     // A later damage never overwrites the first copy.
     writeRecords({}, 113);
-    EXPECT_TRUE(KeepDamagedDatesFile(path()).contains(QStringLiteral(".damaged-2")));
+    EXPECT_TRUE(keepDamagedDatesFile(path()).contains(QStringLiteral(".damaged-2")));
     EXPECT_EQ(folder.read(QStringLiteral("data/dates.qdn.damaged")), damaged);
     EXPECT_EQ(folder.read(QStringLiteral("data/dates.qdn.damaged-2")), QByteArray(113, 'x'));
 }
@@ -124,16 +124,16 @@ TEST_F(DatesFileTest, SelectionRules)
         ProfileList list;
         for (int m : c.marks)
             list.push_back(profile("P", "01.01.2000", 0, m));
-        EXPECT_EQ(SelectedProfileIndex(list), c.expected);
+        EXPECT_EQ(selectedProfileIndex(list), c.expected);
     }
-    EXPECT_EQ(SelectedProfileIndex({}), -1);
+    EXPECT_EQ(selectedProfileIndex({}), -1);
 }
 
 TEST_F(DatesFileTest, SaveMarksOnlyTheCurrentProfile)
 {
     ProfileList list = {profile("A", "01.01.2000", 0), profile("B", "02.02.2000", 0, 1),
                         profile("C", "03.03.2000", 0, 1)};
-    SaveProfiles(path(), list, 0);
+    saveProfiles(path(), list, 0);
     const QByteArray bytes = folder.read(QStringLiteral("data/dates.qdn"));
     ASSERT_EQ(bytes.size(), 3 * 114);
     EXPECT_EQ(bytes[113], 1);
@@ -144,13 +144,13 @@ TEST_F(DatesFileTest, SaveMarksOnlyTheCurrentProfile)
 TEST_F(DatesFileTest, MarkingOutsideTheListMarksTheFirst)
 {
     ProfileList list = {profile("A", "01.01.2000", 0), profile("B", "02.02.2000", 0, 1)};
-    MarkSelectedProfile(list, 7);
+    markSelectedProfile(list, 7);
     EXPECT_EQ(list[0].Selected, 1);
     EXPECT_EQ(list[1].Selected, 0);
-    MarkSelectedProfile(list, -1);
+    markSelectedProfile(list, -1);
     EXPECT_EQ(list[0].Selected, 1);
     ProfileList empty;
-    MarkSelectedProfile(empty, 0); // nothing to mark, nothing touched
+    markSelectedProfile(empty, 0); // nothing to mark, nothing touched
     EXPECT_TRUE(empty.empty());
 }
 
@@ -158,19 +158,19 @@ TEST_F(DatesFileTest, MarkingOutsideTheListMarksTheFirst)
 TEST_F(DatesFileTest, NameThatCannotBeEncodedLeavesTheOldFileWhole)
 {
     ProfileList old = {profile("A", "01.01.2000", 0, 1)};
-    WriteProfiles(path(), old);
+    writeProfiles(path(), old);
     const QByteArray before = folder.read(QStringLiteral("data/dates.qdn"));
 
     ProfileList bigger = {profile("A", "01.01.2000", 0), profile("B", "02.02.2000", 0)};
     bigger.push_back(profile(QStringLiteral("Łukasz"), "03.03.2000", 0));
-    EXPECT_THROW(SaveProfiles(path(), bigger, 0), EncodingError);
+    EXPECT_THROW(saveProfiles(path(), bigger, 0), EncodingError);
     EXPECT_EQ(folder.read(QStringLiteral("data/dates.qdn")), before);
 }
 
 TEST_F(DatesFileTest, UnreadableFileIsAnIoError)
 {
     folder.write(QStringLiteral("data/dates.qdn/inner"), "x"); // a folder where the file should be
-    EXPECT_THROW(LoadProfiles(path()), IoError);
+    EXPECT_THROW(loadProfiles(path()), IoError);
 }
 
 } // namespace

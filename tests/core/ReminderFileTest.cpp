@@ -11,7 +11,7 @@ namespace {
 TEST(ReminderFile, MissingFileGivesTheDefaults)
 {
     TempFolder folder;
-    const ReminderFile file = LoadReminderFile(folder.path());
+    const ReminderFile file = loadReminderFile(folder.path());
     EXPECT_TRUE(file.settings.enabled);
     EXPECT_EQ(file.settings.daysAhead, 1);
     EXPECT_FALSE(file.settings.allProfiles);
@@ -27,11 +27,11 @@ TEST(ReminderFile, SavedChoicesAndComingDaysReadBackAndPastDaysAreDropped)
     file.shown = {shownReminderFor(today.addDays(-1), "01.01.1990", "Анна"),
                   shownReminderFor(today, "01.01.1990", "Анна"),
                   shownReminderFor(today.addDays(2), "12.12.1985", "Бо\tрис")};
-    SaveReminderFile(folder.path(), file, today);
+    saveReminderFile(folder.path(), file, today);
 
     const QByteArray bytes = folder.read("data/reminders.txt");
     EXPECT_TRUE(bytes.startsWith("VELMORA-REMINDERS\t1\nenabled\t0\ndays\t5\nprofiles\tall\n"));
-    const ReminderFile loaded = LoadReminderFile(folder.path());
+    const ReminderFile loaded = loadReminderFile(folder.path());
     EXPECT_EQ(loaded.settings, file.settings);
     EXPECT_EQ(loaded.shown, std::set<ShownReminder>({shownReminderFor(today, "01.01.1990", "Анна"),
                                                      shownReminderFor(today.addDays(2), "12.12.1985", "Бо\tрис")}));
@@ -39,7 +39,7 @@ TEST(ReminderFile, SavedChoicesAndComingDaysReadBackAndPastDaysAreDropped)
 
 TEST(ReminderFile, UnknownAndBadLinesAreSkippedAndDaysAreKeptInRange)
 {
-    const ReminderFile file = ReminderFileFromBytes("VELMORA-REMINDERS\t2\nsound\ton\ndays\t40\n"
+    const ReminderFile file = reminderFileFromBytes("VELMORA-REMINDERS\t2\nsound\ton\ndays\t40\n"
                                                     "shown\tyesterday\tx\ty\nshown\t2024-03-16\t01.01.1990\tA\n");
     EXPECT_EQ(file.settings.daysAhead, ReminderSettings::kMaxDaysAhead);
     EXPECT_TRUE(file.settings.enabled);

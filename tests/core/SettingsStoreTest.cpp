@@ -25,7 +25,7 @@ TEST(SettingsRecord, NewFileHoldsTheDefaultsAtTheirOffsets)
     TempFolder folder;
     SettingsRecord settings;
     settings.TableDays = 0;
-    LoadSettings(folder.path(), settings);
+    loadSettings(folder.path(), settings);
     const QByteArray b = folder.read(QStringLiteral("data/settings.qdn"));
     ASSERT_EQ(b.size(), 56);
     const std::pair<int, std::uint32_t> words[] = {{0, 0x00998877}, {4, 0x00FFFFFF}, {8, 0x0000CC33},
@@ -64,7 +64,7 @@ TEST(SettingsStore, ExistingFileIsReadNotRewrittenAndLongerFilesCountTheirFirst5
     custom.ShortView = 1;
     folder.write(QStringLiteral("data/settings.qdn"), custom.toBytes() + QByteArray("trailing"));
     SettingsRecord loaded;
-    LoadSettings(folder.path(), loaded);
+    loadSettings(folder.path(), loaded);
     EXPECT_EQ(loaded.ExitDelay, 15);
     EXPECT_EQ(loaded.ShortView, 1);
     EXPECT_EQ(folder.read(QStringLiteral("data/settings.qdn")).size(), 64);
@@ -76,7 +76,7 @@ TEST(SettingsStore, ShortFileIsReportedAndDefaultsStayInMemory)
     folder.write(QStringLiteral("data/settings.qdn"), QByteArray(20, '\x01'));
     SettingsRecord loaded;
     loaded.TableDays = 99;
-    EXPECT_THROW(LoadSettings(folder.path(), loaded), IoError);
+    EXPECT_THROW(loadSettings(folder.path(), loaded), IoError);
     EXPECT_EQ(loaded, SettingsRecord{});
     EXPECT_EQ(folder.read(QStringLiteral("data/settings.qdn")).size(), 20); // nothing overwritten
 }
@@ -87,7 +87,7 @@ TEST(SettingsStore, DataFolderThatCannotBeCreatedNamesItself)
     folder.write(QStringLiteral("data"), "a file where the folder belongs");
     SettingsRecord loaded;
     try {
-        LoadSettings(folder.path(), loaded);
+        loadSettings(folder.path(), loaded);
         FAIL() << "expected an error";
     } catch (const IoError& e) {
         EXPECT_EQ(e.text(), QStringLiteral("Cannot create ") + folder.path() + QStringLiteral("/data/"));
@@ -105,7 +105,7 @@ TEST(SettingsStore, EmptyFileIsToldApartFromADamagedOne)
         folder.write(QStringLiteral("data/settings.qdn"), bytes);
         SettingsRecord loaded;
         try {
-            LoadSettings(folder.path(), loaded);
+            loadSettings(folder.path(), loaded);
             ADD_FAILURE() << "expected an error";
         } catch (const IoError& e) {
             EXPECT_TRUE(e.text().contains(cause)) << e.text().toStdString();
@@ -151,7 +151,7 @@ TEST(SettingsStore, OutOfRangeValuesFallBackToTheirDefaultsAlone)
         TempFolder folder;
         folder.write(QStringLiteral("data/settings.qdn"), spoiled.toBytes());
         SettingsRecord loaded;
-        LoadSettings(folder.path(), loaded); // no error: nothing to report
+        loadSettings(folder.path(), loaded); // no error: nothing to report
         EXPECT_TRUE(c.repaired(loaded)) << c.what;
         SettingsRecord expected = loaded;
         c.spoil(expected);
@@ -162,7 +162,7 @@ TEST(SettingsStore, OutOfRangeValuesFallBackToTheirDefaultsAlone)
     SettingsRecord edges = custom;
     edges.ExitDelay = 1;
     edges.TableDays = 999;
-    EXPECT_FALSE(SanitizeSettings(edges));
+    EXPECT_FALSE(sanitizeSettings(edges));
     EXPECT_EQ(edges.ExitDelay, 1);
     EXPECT_EQ(edges.TableDays, 999);
 }

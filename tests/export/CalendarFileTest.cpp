@@ -20,7 +20,7 @@ TEST(CalendarFile, LinesAreFoldedAt75OctetsWithoutSplittingACharacter)
         {QString(73, 'a') + QStringLiteral("ж"), QByteArray(73, 'a') + "\xD0\xB6\r\n"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(FoldCalendarLine(c.line), c.folded) << c.line.size();
+        EXPECT_EQ(foldCalendarLine(c.line), c.folded) << c.line.size();
 
     // Letters of two, three and four octets at every place around the fold:
     // every physical line is whole UTF-8 of at most 75 octets, and unfolding
@@ -28,7 +28,7 @@ TEST(CalendarFile, LinesAreFoldedAt75OctetsWithoutSplittingACharacter)
     for (const QString& letter : {QStringLiteral("ж"), QStringLiteral("€"), QStringLiteral("😀")}) {
         for (int lead = 68; lead <= 76; ++lead) {
             const QString line = QString(lead, 'a') + letter + letter + QString(80, 'b');
-            const QByteArray folded = FoldCalendarLine(line);
+            const QByteArray folded = foldCalendarLine(line);
             for (const QByteArray& physical : folded.split('\n')) {
                 if (physical.isEmpty())
                     continue;
@@ -44,32 +44,32 @@ TEST(CalendarFile, LinesAreFoldedAt75OctetsWithoutSplittingACharacter)
 
 TEST(CalendarFile, TextValuesAreEscaped)
 {
-    EXPECT_EQ(EscapeCalendarText(QStringLiteral("a,b;c\\d\ne\r")), QStringLiteral("a\\,b\\;c\\\\d\\ne"));
+    EXPECT_EQ(escapeCalendarText(QStringLiteral("a,b;c\\d\ne\r")), QStringLiteral("a\\,b\\;c\\\\d\\ne"));
 }
 
 TEST(CalendarFile, UidsStayForTheSameProfileDayAndKindOnly)
 {
     const QDate day(2024, 3, 15);
-    const QString uid = CalendarEventUid("Анна", "01.01.1990", day, "critical");
-    EXPECT_EQ(uid, CalendarEventUid("Анна", "01.01.1990", day, "critical"));
+    const QString uid = calendarEventUid("Анна", "01.01.1990", day, "critical");
+    EXPECT_EQ(uid, calendarEventUid("Анна", "01.01.1990", day, "critical"));
     EXPECT_TRUE(uid.startsWith("20240315-critical-"));
     EXPECT_TRUE(uid.endsWith("@velmora"));
-    for (const QString& other : {CalendarEventUid("Анна", "01.01.1990", day.addDays(1), "critical"),
-                                 CalendarEventUid("Анна", "01.01.1990", day, "minimum"),
-                                 CalendarEventUid("Анна", "02.01.1990", day, "critical"),
-                                 CalendarEventUid("Анне", "01.01.1990", day, "critical")})
+    for (const QString& other : {calendarEventUid("Анна", "01.01.1990", day.addDays(1), "critical"),
+                                 calendarEventUid("Анна", "01.01.1990", day, "minimum"),
+                                 calendarEventUid("Анна", "02.01.1990", day, "critical"),
+                                 calendarEventUid("Анне", "01.01.1990", day, "critical")})
         EXPECT_NE(uid, other);
 }
 
 TEST(CalendarFile, HoldsOneAllDayEventPerEntryWithCrlfLines)
 {
     const QDateTime stamp(QDate(2024, 3, 15), QTime(8, 30, 5), Qt::UTC);
-    const QByteArray file = CalendarFileBytes(
+    const QByteArray file = calendarFileBytes(
         "Анна", "01.01.1990",
         {{QDate(2024, 3, 16), "critical", "Критический день: физ+эмо (Анна)"},
          {QDate(2024, 12, 31), "maximum", "Максимум активности: инт (Анна)"}},
         stamp);
-    const QString uid = CalendarEventUid("Анна", "01.01.1990", QDate(2024, 12, 31), "maximum");
+    const QString uid = calendarEventUid("Анна", "01.01.1990", QDate(2024, 12, 31), "maximum");
     const QByteArray expectedEnd = "BEGIN:VEVENT\r\n"
                                    "UID:" + uid.toUtf8() + "\r\n"
                                    "DTSTAMP:20240315T083005Z\r\n"

@@ -50,7 +50,7 @@ TEST(HtmlTable, WholeDocument)
     // Three days from day 5: the summed rhythms are lowest on the first day
     // and highest on the last, while each column marks its own extremes.
     const TableDocument doc =
-        BuildTable(kTitle, 3, sampleTemplates(), QDate(1980, 2, 6), kBirth, Algorithm::Ordinary);
+        buildTable(kTitle, 3, sampleTemplates(), QDate(1980, 2, 6), kBirth, Algorithm::Ordinary);
     const QByteArray expected = expectedFile(QStringLiteral("table_3_days.html"));
     ASSERT_FALSE(expected.isEmpty());
     EXPECT_EQ(doc.bytes, expected) << doc.bytes.toStdString();
@@ -60,14 +60,14 @@ TEST(HtmlTable, WholeDocument)
 TEST(HtmlTable, FileName)
 {
     const TableDocument doc =
-        BuildTable(kTitle, 7, sampleTemplates(), QDate(2024, 12, 5), kBirth, Algorithm::Refined);
+        buildTable(kTitle, 7, sampleTemplates(), QDate(2024, 12, 5), kBirth, Algorithm::Refined);
     EXPECT_EQ(doc.fileName, QStringLiteral("Биоритмы (05_12 на 7 дней) Иван  -  01.02.1980.html"));
 }
 
 TEST(HtmlTable, NoDays)
 {
     const TableTemplates t = sampleTemplates();
-    const TableDocument doc = BuildTable(kTitle, 0, t, QDate(1980, 2, 6), kBirth, Algorithm::Ordinary);
+    const TableDocument doc = buildTable(kTitle, 0, t, QDate(1980, 2, 6), kBirth, Algorithm::Ordinary);
     const QString expected = t.begin + QStringLiteral("\r\n<h2>Иван  -  01.02.1980</h2>\r\n")
         + QStringLiteral("<p>Ближайший минимум биоритмов - <font color=\"#000033\">06 фев 1980</font><br>\r\n"
                          "Ближайший максимум биоритмов - <font color=\"#FF0033\">06 фев 1980</font><br></p>")
@@ -80,7 +80,7 @@ TEST(HtmlTable, OneDayIsBothExtremes)
 {
     // The single value of each column is its minimum and its maximum; the
     // maximum form wins. Day 7 under Ordinary: emotional exactly 100.
-    const TableDocument doc = BuildTable(kTitle, 1, sampleTemplates(), QDate(1980, 2, 8), kBirth, Algorithm::Ordinary);
+    const TableDocument doc = buildTable(kTitle, 1, sampleTemplates(), QDate(1980, 2, 8), kBirth, Algorithm::Ordinary);
     const QString text = documentText(doc);
     EXPECT_TRUE(text.contains(QStringLiteral("<td>&nbsp;08.02.80</td>"
                                              "\r\n<td align=center><font color=\"#FF0033\">97,11%  [+] </font></td>"
@@ -95,7 +95,7 @@ TEST(HtmlTable, EveryDayReachingAnExtremeIsMarked)
 {
     // Days 7 to 35 under Ordinary: the emotional rhythm is exactly 100 on
     // days 7 and 35 and exactly 0 on day 21.
-    const TableDocument doc = BuildTable(kTitle, 29, sampleTemplates(), QDate(1980, 2, 8), kBirth, Algorithm::Ordinary);
+    const TableDocument doc = buildTable(kTitle, 29, sampleTemplates(), QDate(1980, 2, 8), kBirth, Algorithm::Ordinary);
     const QString text = documentText(doc);
     EXPECT_EQ(text.count(QStringLiteral("100,00%  [+] </font>")), 2);
     EXPECT_EQ(text.count(QStringLiteral("0,00%  [-] </font>")), 1);
@@ -110,7 +110,7 @@ TEST(HtmlTable, TitleIsEscapedInTheHeadingAndSafeInTheFileName)
     TableTemplates t = sampleTemplates();
     t.begin = QStringLiteral("<b>raw & kept</b>\r\n");
     const QString title = QStringLiteral("A&B <i>\"x\"</i> 1/2") + QChar(u'\0') + QStringLiteral("z");
-    const TableDocument doc = BuildTable(title, 0, t, QDate(1980, 2, 6), kBirth, Algorithm::Ordinary);
+    const TableDocument doc = buildTable(title, 0, t, QDate(1980, 2, 6), kBirth, Algorithm::Ordinary);
     const QString text = documentText(doc);
     EXPECT_TRUE(text.startsWith(QStringLiteral("<b>raw & kept</b>\r\n")));
     EXPECT_TRUE(text.contains(QStringLiteral("<h2>A&amp;B &lt;i&gt;&quot;x&quot;&lt;/i&gt; 1/2")));
@@ -119,7 +119,7 @@ TEST(HtmlTable, TitleIsEscapedInTheHeadingAndSafeInTheFileName)
 
 TEST(HtmlTable, EmptyTitleIsUnknown)
 {
-    const TableDocument doc = BuildTable(QString(), 2, sampleTemplates(), QDate(1980, 2, 6), kBirth, Algorithm::Refined);
+    const TableDocument doc = buildTable(QString(), 2, sampleTemplates(), QDate(1980, 2, 6), kBirth, Algorithm::Refined);
     EXPECT_TRUE(documentText(doc).contains(QStringLiteral("<h2>Неизвестный</h2>")));
     EXPECT_EQ(doc.fileName, QStringLiteral("Биоритмы (06_02 на 2 дней) Неизвестный.html"));
 }
@@ -128,14 +128,14 @@ TEST(HtmlTable, RefusedInputs)
 {
     const TableTemplates t = sampleTemplates();
     // The day before the birth, and more than 65535 days after it.
-    EXPECT_THROW(BuildTable(kTitle, 7, t, QDate(1980, 1, 31), kBirth, Algorithm::Ordinary), RangeError);
-    EXPECT_THROW(BuildTable(kTitle, 7, t, QDate(2160, 1, 1), kBirth, Algorithm::Ordinary), RangeError);
-    EXPECT_NO_THROW(BuildTable(kTitle, 7, t, QDate(1980, 2, 1).addDays(65535), kBirth, Algorithm::Ordinary));
-    EXPECT_THROW(BuildTable(kTitle, -1, t, QDate(1980, 2, 6), kBirth, Algorithm::Ordinary), RangeError);
-    EXPECT_THROW(BuildTable(kTitle, 251, t, QDate(1980, 2, 6), kBirth, Algorithm::Ordinary), RangeError);
-    EXPECT_THROW(BuildTable(kTitle, 7, t, QDate(1980, 2, 6), QStringLiteral("1.2.1980"), Algorithm::Ordinary),
+    EXPECT_THROW(buildTable(kTitle, 7, t, QDate(1980, 1, 31), kBirth, Algorithm::Ordinary), RangeError);
+    EXPECT_THROW(buildTable(kTitle, 7, t, QDate(2160, 1, 1), kBirth, Algorithm::Ordinary), RangeError);
+    EXPECT_NO_THROW(buildTable(kTitle, 7, t, QDate(1980, 2, 1).addDays(65535), kBirth, Algorithm::Ordinary));
+    EXPECT_THROW(buildTable(kTitle, -1, t, QDate(1980, 2, 6), kBirth, Algorithm::Ordinary), RangeError);
+    EXPECT_THROW(buildTable(kTitle, 251, t, QDate(1980, 2, 6), kBirth, Algorithm::Ordinary), RangeError);
+    EXPECT_THROW(buildTable(kTitle, 7, t, QDate(1980, 2, 6), QStringLiteral("1.2.1980"), Algorithm::Ordinary),
                  DateConversionError);
-    EXPECT_THROW(BuildTable(QStringLiteral("Ван 王"), 7, t, QDate(1980, 2, 6), kBirth, Algorithm::Ordinary),
+    EXPECT_THROW(buildTable(QStringLiteral("Ван 王"), 7, t, QDate(1980, 2, 6), kBirth, Algorithm::Ordinary),
                  EncodingError);
 }
 
@@ -143,10 +143,10 @@ TEST(HtmlTable, RefusalsAreRussian)
 {
     const TableTemplates t = sampleTemplates();
     const std::function<void()> refused[] = {
-        [&] { BuildTable(kTitle, 7, t, QDate(1977, 1, 31), kBirth, Algorithm::Ordinary); },
-        [&] { BuildTable(kTitle, 7, t, QDate(2160, 1, 1), kBirth, Algorithm::Ordinary); },
-        [&] { BuildTable(kTitle, 251, t, QDate(1980, 2, 6), kBirth, Algorithm::Ordinary); },
-        [&] { BuildTable(kTitle, 7, t, QDate(1980, 2, 6), QStringLiteral("1.2.1980"), Algorithm::Ordinary); },
+        [&] { buildTable(kTitle, 7, t, QDate(1977, 1, 31), kBirth, Algorithm::Ordinary); },
+        [&] { buildTable(kTitle, 7, t, QDate(2160, 1, 1), kBirth, Algorithm::Ordinary); },
+        [&] { buildTable(kTitle, 251, t, QDate(1980, 2, 6), kBirth, Algorithm::Ordinary); },
+        [&] { buildTable(kTitle, 7, t, QDate(1980, 2, 6), QStringLiteral("1.2.1980"), Algorithm::Ordinary); },
     };
     static const QRegularExpression latinWord(QStringLiteral("[A-Za-z]{2,}"));
     for (const auto& build : refused) {
@@ -159,14 +159,14 @@ TEST(HtmlTable, RefusalsAreRussian)
     }
 }
 
-TEST(MakeTable, WritesIntoTheTablesFolderAndOpensIt)
+TEST(makeHtmlTable, WritesIntoTheTablesFolderAndOpensIt)
 {
     TempFolder program;
     RecordingOpener opener;
     const QString cwd = QDir::currentPath();
     const TableTemplates t = sampleTemplates();
     const QString path =
-        MakeTable(program.path(), kTitle, 3, t, QDate(1980, 2, 6), kBirth, Algorithm::Ordinary, opener);
+        makeHtmlTable(program.path(), kTitle, 3, t, QDate(1980, 2, 6), kBirth, Algorithm::Ordinary, opener);
 
     const QString name = QStringLiteral("Биоритмы (06_02 на 3 дней) Иван  -  01.02.1980.html");
     EXPECT_EQ(path, program.file(QStringLiteral("Таблицы/") + name));
@@ -178,32 +178,32 @@ TEST(MakeTable, WritesIntoTheTablesFolderAndOpensIt)
     // The same day, count and profile again: the file is replaced.
     TableTemplates changed = t;
     changed.end = QStringLiteral("</table>\r\n");
-    MakeTable(program.path(), kTitle, 3, changed, QDate(1980, 2, 6), kBirth, Algorithm::Ordinary, opener);
+    makeHtmlTable(program.path(), kTitle, 3, changed, QDate(1980, 2, 6), kBirth, Algorithm::Ordinary, opener);
     EXPECT_TRUE(program.read(QStringLiteral("Таблицы/") + name).endsWith("</table>\r\n"));
-    EXPECT_EQ(QDir(TablesFolder(program.path())).entryList(QDir::Files).size(), 1);
+    EXPECT_EQ(QDir(tablesFolderPath(program.path())).entryList(QDir::Files).size(), 1);
 }
 
-TEST(MakeTable, NothingHappensOnARefusedRun)
+TEST(makeHtmlTable, NothingHappensOnARefusedRun)
 {
     TempFolder program;
     RecordingOpener opener;
-    EXPECT_THROW(MakeTable(program.path(), kTitle, 7, sampleTemplates(), QDate(1980, 1, 31), kBirth,
+    EXPECT_THROW(makeHtmlTable(program.path(), kTitle, 7, sampleTemplates(), QDate(1980, 1, 31), kBirth,
                            Algorithm::Ordinary, opener),
                  RangeError);
-    EXPECT_THROW(MakeTable(program.path(), QStringLiteral("王"), 7, sampleTemplates(), QDate(1980, 2, 6), kBirth,
+    EXPECT_THROW(makeHtmlTable(program.path(), QStringLiteral("王"), 7, sampleTemplates(), QDate(1980, 2, 6), kBirth,
                            Algorithm::Ordinary, opener),
                  EncodingError);
     EXPECT_FALSE(program.exists(QStringLiteral("Таблицы")));
     EXPECT_TRUE(opener.opened.empty());
 }
 
-TEST(MakeTable, TablesFolderThatCannotBeCreated)
+TEST(makeHtmlTable, TablesFolderThatCannotBeCreated)
 {
     TempFolder program;
     program.write(QStringLiteral("Таблицы"), "a file where the folder should be");
     RecordingOpener opener;
     const QString cwd = QDir::currentPath();
-    EXPECT_THROW(MakeTable(program.path(), kTitle, 7, sampleTemplates(), QDate(1980, 2, 6), kBirth,
+    EXPECT_THROW(makeHtmlTable(program.path(), kTitle, 7, sampleTemplates(), QDate(1980, 2, 6), kBirth,
                            Algorithm::Ordinary, opener),
                  IoError);
     EXPECT_TRUE(opener.opened.empty());
@@ -218,23 +218,23 @@ const QString kConfirm = QStringLiteral("Удалить все созданые 
 const QString kDone = QStringLiteral("Удаление успешно выполнено!");
 const QString kCannotRemove = QStringLiteral("Немогу удалить каталог. (?)\rПопробуйте ещё раз после перезапуска программы.");
 
-TEST(DeleteTables, NoFolder)
+TEST(deleteTables, NoFolder)
 {
     TempFolder program;
     RecordingPrompter prompter;
-    DeleteTables(program.path(), prompter);
+    deleteTables(program.path(), prompter);
     ASSERT_EQ(prompter.prompts.size(), 1u);
     EXPECT_EQ(prompter.prompts[0].kind, PromptKind::Warning);
     EXPECT_EQ(prompter.prompts[0].text, kNothingToDelete);
 }
 
-TEST(DeleteTables, AnsweredNo)
+TEST(deleteTables, AnsweredNo)
 {
     TempFolder program;
     program.write(QStringLiteral("Таблицы/a.html"), "x");
     RecordingPrompter prompter;
     prompter.answerNo();
-    DeleteTables(program.path(), prompter);
+    deleteTables(program.path(), prompter);
     ASSERT_EQ(prompter.prompts.size(), 1u);
     EXPECT_TRUE(prompter.prompts[0].asked);
     EXPECT_EQ(prompter.prompts[0].kind, PromptKind::Confirmation);
@@ -242,32 +242,32 @@ TEST(DeleteTables, AnsweredNo)
     EXPECT_TRUE(program.exists(QStringLiteral("Таблицы/a.html")));
 }
 
-TEST(DeleteTables, EmptyFolderIsRemoved)
+TEST(deleteTables, EmptyFolderIsRemoved)
 {
     TempFolder program;
     QDir(program.path()).mkdir(QStringLiteral("Таблицы"));
     RecordingPrompter prompter;
     prompter.answerYes();
-    DeleteTables(program.path(), prompter);
+    deleteTables(program.path(), prompter);
     EXPECT_FALSE(program.exists(QStringLiteral("Таблицы")));
     ASSERT_EQ(prompter.prompts.size(), 2u);
     EXPECT_EQ(prompter.prompts[1].kind, PromptKind::Information);
     EXPECT_EQ(prompter.prompts[1].text, kDone);
 }
 
-TEST(DeleteTables, TablesAreDeletedOtherFilesStay)
+TEST(deleteTables, TablesAreDeletedOtherFilesStay)
 {
     TempFolder program;
     RecordingOpener opener;
-    MakeTable(program.path(), kTitle, 3, sampleTemplates(), QDate(1980, 2, 6), kBirth, Algorithm::Ordinary, opener);
+    makeHtmlTable(program.path(), kTitle, 3, sampleTemplates(), QDate(1980, 2, 6), kBirth, Algorithm::Ordinary, opener);
     program.write(QStringLiteral("Таблицы/.hidden.html"), "x");
     program.write(QStringLiteral("Таблицы/UPPER.HTML"), "x");
     program.write(QStringLiteral("Таблицы/notes.txt"), "keep me");
     RecordingPrompter prompter;
     prompter.answerYes();
-    DeleteTables(program.path(), prompter);
+    deleteTables(program.path(), prompter);
 
-    EXPECT_EQ(QDir(TablesFolder(program.path())).entryList(QDir::Files | QDir::Hidden),
+    EXPECT_EQ(QDir(tablesFolderPath(program.path())).entryList(QDir::Files | QDir::Hidden),
               QStringList{QStringLiteral("notes.txt")});
     ASSERT_EQ(prompter.prompts.size(), 2u);
     EXPECT_EQ(prompter.prompts[1].kind, PromptKind::Warning);
@@ -277,7 +277,7 @@ TEST(DeleteTables, TablesAreDeletedOtherFilesStay)
     QFile::remove(program.file(QStringLiteral("Таблицы/notes.txt")));
     prompter.clear();
     prompter.answerYes();
-    DeleteTables(program.path(), prompter);
+    deleteTables(program.path(), prompter);
     EXPECT_FALSE(program.exists(QStringLiteral("Таблицы")));
     EXPECT_EQ(prompter.texts(), (std::vector<QString>{kConfirm, kDone}));
 }

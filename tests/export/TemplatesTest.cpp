@@ -15,7 +15,7 @@ QByteArray cp(const char* utf8) { return encodeCp1251(QString::fromUtf8(utf8)); 
 TEST(Templates, FirstStartWritesTheFiveDefaultsByteForByte)
 {
     TempFolder f;
-    EnsureTemplateFiles(f.path());
+    ensureTemplateFiles(f.path());
     const QByteArray beg = cp("<html>\r\n <head>\r\n"
                               "\t\t<meta http-equiv=\"Content-Type\" content=\"text/html\" charset=\"windows-1251\">\r\n"
                               "\t\t<title>-Ваши биоритмы-</title>\r\n"
@@ -58,7 +58,7 @@ TEST(Templates, ExistingFilesAreNeverOverwritten)
     TempFolder f;
     f.write(QStringLiteral("data/table_head.inc"), "my own head");
     f.write(QStringLiteral("data/table_min.inc"), "");
-    EnsureTemplateFiles(f.path());
+    ensureTemplateFiles(f.path());
     EXPECT_EQ(f.read(QStringLiteral("data/table_head.inc")), QByteArray("my own head"));
     EXPECT_EQ(f.read(QStringLiteral("data/table_min.inc")), QByteArray());
     EXPECT_EQ(f.read(QStringLiteral("data/table_max.inc")), QByteArray("#FF0033"));
@@ -69,14 +69,14 @@ TEST(Templates, DataFolderThatCannotBeCreated)
     TempFolder f;
     f.write(QStringLiteral("data"), "file");
     try {
-        EnsureTemplateFiles(f.path());
+        ensureTemplateFiles(f.path());
         FAIL();
     } catch (const IoError& e) {
         EXPECT_EQ(e.text(), QStringLiteral("Cannot create ") + f.path() + QStringLiteral("/data/"));
     }
 }
 
-TEST(ReadTemplate, JoinsLinesDropsLeadingBlankLinesKeepsLaterOnes)
+TEST(readTemplate, JoinsLinesDropsLeadingBlankLinesKeepsLaterOnes)
 {
     TempFolder f;
     const std::pair<QByteArray, QString> cases[] = {
@@ -88,9 +88,9 @@ TEST(ReadTemplate, JoinsLinesDropsLeadingBlankLinesKeepsLaterOnes)
     };
     for (const auto& [bytes, text] : cases) {
         f.write(QStringLiteral("data/t.inc"), bytes);
-        EXPECT_EQ(ReadTemplate(f.path(), QStringLiteral("data/t.inc")), text) << bytes.toStdString();
+        EXPECT_EQ(readTemplate(f.path(), QStringLiteral("data/t.inc")), text) << bytes.toStdString();
     }
-    EXPECT_EQ(ReadTemplate(f.path(), QStringLiteral("data/missing.inc")), QString());
+    EXPECT_EQ(readTemplate(f.path(), QStringLiteral("data/missing.inc")), QString());
 }
 
 } // namespace

@@ -27,7 +27,7 @@ TEST_F(DamagedFilesAtStart, PartialRecordIsToldAndTheOriginalKeptBeforeTheSaveCu
     EXPECT_EQ(prompter.prompts[0].kind, PromptKind::Warning);
     EXPECT_TRUE(prompter.prompts[0].text.contains(folder.file(kDates))) << prompter.prompts[0].text.toStdString();
     EXPECT_TRUE(reportedErrors().empty());
-    EXPECT_EQ(form->cbName->count(), 1);
+    EXPECT_EQ(form->profileCombo->count(), 1);
     EXPECT_EQ(folder.read(QStringLiteral("data/dates.qdn.damaged")), damaged);
 
     form->close();
@@ -44,7 +44,7 @@ TEST_F(DamagedFilesAtStart, EmptiedSettingsFileSaysSoOnce)
     ASSERT_EQ(reportedErrors().size(), 1u);
     EXPECT_TRUE(reportedErrors()[0].contains(QStringLiteral("пуст (0 байт)"))) << reportedErrors()[0].toStdString();
     EXPECT_EQ(form->Settings, SettingsRecord{});
-    EXPECT_EQ(form->cbName->count(), 1);
+    EXPECT_EQ(form->profileCombo->count(), 1);
 }
 
 // A full disk under the autostart entry: the error report names the reason,
@@ -56,16 +56,16 @@ TEST_F(DamagedFilesAtStart, AutostartEntryThatCannotBeWrittenSaysWhy)
     writeProfiles({makeRecord(QStringLiteral("Анна"), QStringLiteral("01.01.1990"), 0, 1)});
     writeSettings(SettingsRecord{});
     start();
-    ASSERT_FALSE(form->NStartUp->isChecked());
+    ASSERT_FALSE(form->autostartAction->isChecked());
     {
         InjectedFault fullDisk("write", QStringLiteral("*/autostart/*"), ENOSPC, 10);
-        form->NStartUp->trigger();
+        form->autostartAction->trigger();
     }
     ASSERT_EQ(reportedErrors().size(), 1u);
     EXPECT_TRUE(reportedErrors()[0].contains(qt_error_string(ENOSPC))) << reportedErrors()[0].toStdString();
     EXPECT_TRUE(prompter.prompts.empty());
-    EXPECT_FALSE(form->NStartUp->isChecked());
-    EXPECT_FALSE(RunValuePresent(kRunValueName));
+    EXPECT_FALSE(form->autostartAction->isChecked());
+    EXPECT_FALSE(runValuePresent(kRunValueName));
 }
 
 // The resize that takes the frame off the stored size must not run the

@@ -72,7 +72,7 @@ TEST_F(WritePathFaults, EveryFailingStepKeepsTheOldFileAndSaysWhy)
     const int errors[] = {ENOSPC, EIO};
     const QString path = folder.file(QStringLiteral("data/dates.qdn"));
     QDir().mkpath(folder.file(QStringLiteral("data")));
-    WriteProfiles(path, someProfiles(1));
+    writeProfiles(path, someProfiles(1));
     const QByteArray before = folder.read(QStringLiteral("data/dates.qdn"));
 
     for (const Step& step : steps) {
@@ -81,7 +81,7 @@ TEST_F(WritePathFaults, EveryFailingStepKeepsTheOldFileAndSaysWhy)
             QString message;
             {
                 InjectedFault fault(step.op, QStringLiteral("*/data/dates.qdn*"), error, step.afterBytes);
-                message = errorOf([&] { WriteProfiles(path, someProfiles(3)); });
+                message = errorOf([&] { writeProfiles(path, someProfiles(3)); });
             }
             EXPECT_TRUE(message.contains(QDir::toNativeSeparators(path))) << what.toStdString() << ": " << message.toStdString();
             EXPECT_TRUE(message.contains(qt_error_string(error))) << what.toStdString() << ": " << message.toStdString();
@@ -90,8 +90,8 @@ TEST_F(WritePathFaults, EveryFailingStepKeepsTheOldFileAndSaysWhy)
         }
     }
     // And once the disk is well again, the save goes through.
-    WriteProfiles(path, someProfiles(3));
-    EXPECT_EQ(LoadProfiles(path).size(), 3u);
+    writeProfiles(path, someProfiles(3));
+    EXPECT_EQ(loadProfiles(path).size(), 3u);
 }
 
 TEST_F(WritePathFaults, FailedFirstWriteLeavesNoFileAtAll)
@@ -128,14 +128,14 @@ TEST_F(WritePathFaults, EveryUserFileSurvivesAFullDisk)
     folder.write(QStringLiteral("data/settings.qdn"), SettingsRecord{}.toBytes());
     {
         InjectedFault fault("write", QStringLiteral("*/settings.qdn*"), ENOSPC, 20);
-        EXPECT_FALSE(errorOf([&] { SaveSettings(program, settings); }).isEmpty());
+        EXPECT_FALSE(errorOf([&] { saveSettings(program, settings); }).isEmpty());
     }
     EXPECT_EQ(folder.read(QStringLiteral("data/settings.qdn")), SettingsRecord{}.toBytes());
 
     {
         InjectedFault fault("write", QStringLiteral("*/logo/*"), ENOSPC, 100);
         LogoList logos;
-        EXPECT_FALSE(errorOf([&] { ImportLogo(program, logos, folder.file(QStringLiteral("source.bmp"))); }).isEmpty());
+        EXPECT_FALSE(errorOf([&] { importLogo(program, logos, folder.file(QStringLiteral("source.bmp"))); }).isEmpty());
         EXPECT_EQ(logos.count(), 1); // nothing added
     }
     EXPECT_TRUE(filesIn(QStringLiteral("logo")).isEmpty());
@@ -146,7 +146,7 @@ TEST_F(WritePathFaults, EveryUserFileSurvivesAFullDisk)
         const TableTemplates templates{QStringLiteral("<html>"), QStringLiteral("<table>"), QStringLiteral("</html>"),
                                        QStringLiteral("#000033"), QStringLiteral("#FF0033")};
         EXPECT_FALSE(errorOf([&] {
-                         MakeTable(program, QStringLiteral("Анна"), 7, templates, QDate(2024, 3, 15),
+                         makeHtmlTable(program, QStringLiteral("Анна"), 7, templates, QDate(2024, 3, 15),
                                    QStringLiteral("01.01.1990"), Algorithm::Refined, opener);
                      }).isEmpty());
         EXPECT_TRUE(opener.opened.empty()); // no empty table opened in the browser
@@ -155,12 +155,12 @@ TEST_F(WritePathFaults, EveryUserFileSurvivesAFullDisk)
     {
         InjectedFault fault("write", QStringLiteral("*/autostart/*"), ENOSPC, 10);
         velmora::test::RecordingPrompter prompter;
-        const QString message = errorOf([&] { WriteRunValue(kRunValueName, QStringLiteral("/opt/velmora"), prompter); });
+        const QString message = errorOf([&] { writeRunValue(kRunValueName, QStringLiteral("/opt/velmora"), prompter); });
         EXPECT_TRUE(message.contains(QStringLiteral("автозагрузки")) && message.contains(qt_error_string(ENOSPC)))
             << message.toStdString();
         EXPECT_TRUE(prompter.prompts.empty()); // not the plain "cannot open" message
     }
-    EXPECT_FALSE(RunValuePresent(kRunValueName));
+    EXPECT_FALSE(runValuePresent(kRunValueName));
     EXPECT_TRUE(QDir(folder.file(QStringLiteral("config/autostart"))).entryList(QDir::Files).isEmpty());
     qputenv("XDG_CONFIG_HOME", configHome);
 }
@@ -171,12 +171,12 @@ TEST_F(WritePathFaults, TemplatesOfAFirstStartOnAFullDiskAreWrittenNextTime)
 {
     {
         InjectedFault fault("write", QStringLiteral("*.inc*"), ENOSPC, 0);
-        EXPECT_FALSE(errorOf([&] { EnsureTemplateFiles(folder.path()); }).isEmpty());
+        EXPECT_FALSE(errorOf([&] { ensureTemplateFiles(folder.path()); }).isEmpty());
     }
     EXPECT_TRUE(filesIn(QStringLiteral("data")).isEmpty());
-    EnsureTemplateFiles(folder.path());
+    ensureTemplateFiles(folder.path());
     for (const QString& name : kTemplateFiles)
-        EXPECT_EQ(folder.read(QStringLiteral("data/") + name), DefaultTemplateBytes(name)) << name.toStdString();
+        EXPECT_EQ(folder.read(QStringLiteral("data/") + name), defaultTemplateBytes(name)) << name.toStdString();
 }
 
 // A real small file system that fills up, where the machine lets the test mount one.
@@ -193,7 +193,7 @@ TEST(FullTmpfs, SaveOnAFullDiskKeepsTheOldFile)
 
     const QString path = folder.file(QStringLiteral("data/dates.qdn"));
     QDir().mkpath(folder.file(QStringLiteral("data")));
-    WriteProfiles(path, someProfiles(2));
+    writeProfiles(path, someProfiles(2));
     const QByteArray before = folder.read(QStringLiteral("data/dates.qdn"));
     // Fill what is left, then ask for more than the room a last page gives.
     QFile filler(folder.file(QStringLiteral("filler")));
@@ -205,7 +205,7 @@ TEST(FullTmpfs, SaveOnAFullDiskKeepsTheOldFile)
 
     QString message;
     try {
-        WriteProfiles(path, someProfiles(200));
+        writeProfiles(path, someProfiles(200));
     } catch (const IoError& e) {
         message = e.text();
     }

@@ -21,17 +21,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     (void)limited;
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const QString program = velmora::fuzz::scratchFolder();
-    QDir(LogoFolder(program)).removeRecursively();
-    QDir().mkpath(LogoFolder(program));
+    QDir(logoFolderPath(program)).removeRecursively();
+    QDir().mkpath(logoFolderPath(program));
     const QList<QByteArray> parts = bytes.split('\x1e');
     const int files = static_cast<int>(std::min<qsizetype>(parts.size(), 8));
     for (int n = 1; n <= files; ++n) {
-        QFile file(LogoFilePath(program, n));
+        QFile file(logoFilePath(program, n));
         require(file.open(QIODevice::WriteOnly) && file.write(parts[n - 1]) == parts[n - 1].size(), "a logo file is written");
     }
     LogoList logos;
     try {
-        LoadLogos(program, logos);
+        loadLogos(program, logos);
     } catch (const IoError& e) {
         require(e.text().contains(QStringLiteral(".bmp")), "the error names a logo file");
     }

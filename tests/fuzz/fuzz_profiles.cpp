@@ -35,16 +35,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         require(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size(),
                 "the input file is written");
     }
-    ProfileList loaded = LoadProfiles(path);
+    ProfileList loaded = loadProfiles(path);
     require(static_cast<qsizetype>(loaded.size()) == bytes.size() / ProfileRecord::kSize, "one profile per whole record");
-    require(sameList(loaded, ProfilesFromBytes(bytes)), "the file and the bytes load alike");
+    require(sameList(loaded, profilesFromBytes(bytes)), "the file and the bytes load alike");
 
-    WriteProfiles(path, loaded); // every decoded text encodes again
-    require(sameList(LoadProfiles(path), loaded), "saved and loaded again gives the same list");
+    writeProfiles(path, loaded); // every decoded text encodes again
+    require(sameList(loadProfiles(path), loaded), "saved and loaded again gives the same list");
 
-    const int selected = SelectedProfileIndex(loaded);
+    const int selected = selectedProfileIndex(loaded);
     require(selected >= -1 && selected < static_cast<int>(loaded.size()), "the selection lies in the list");
-    MarkSelectedProfile(loaded, selected);
+    markSelectedProfile(loaded, selected);
     int marks = 0;
     for (const ProfileRecord& p : loaded)
         marks += p.Selected != 0;

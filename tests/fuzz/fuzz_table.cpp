@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     TableDocument document;
     try {
-        document = BuildTable(title, dayCount, templates, viewed, birth, algorithm);
+        document = buildTable(title, dayCount, templates, viewed, birth, algorithm);
     } catch (const VelmoraError&) {
         return 0; // refused with a message
     }

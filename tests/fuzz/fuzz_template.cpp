@@ -15,7 +15,7 @@ using velmora::fuzz::require;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const QString text = TemplateText(bytes);
+    const QString text = templateTextFromBytes(bytes);
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text[i] == u'\r')
             require(i + 1 < text.size() && text[i + 1] == u'\n', "a CR is followed by an LF");
@@ -28,10 +28,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     require(withoutBreaks(text) == withoutBreaks(decodeCp1251(bytes)), "no text is lost or made up");
 
     const QString program = velmora::fuzz::scratchFolder();
-    QDir().mkpath(DataFolder(program));
-    QFile file(DataFolder(program) + QStringLiteral("table_beg.inc"));
+    QDir().mkpath(dataFolderPath(program));
+    QFile file(dataFolderPath(program) + QStringLiteral("table_beg.inc"));
     require(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size(), "the file is written");
     file.close();
-    require(ReadTemplate(program, QStringLiteral("data/table_beg.inc")) == text, "the file reads as its bytes do");
+    require(readTemplate(program, QStringLiteral("data/table_beg.inc")) == text, "the file reads as its bytes do");
     return 0;
 }

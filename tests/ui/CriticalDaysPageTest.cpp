@@ -4,7 +4,7 @@
 #include "analysis/CriticalDays.h"
 #include "core/DateText.h"
 #include "core/Errors.h"
-#include "ui/SpecDays.h"
+#include "ui/SpecialDaysWindow.h"
 
 #include <QLabel>
 #include <algorithm>
@@ -34,17 +34,17 @@ protected:
 
 TEST_F(CriticalDaysPageTest, FourthPageAfterTheOthersWhileTheTimeLineStillGreets)
 {
-    TfmSpecDays window(context);
-    ASSERT_EQ(window.PageControl1->count(), 4);
-    EXPECT_EQ(window.PageControl1->widget(2), window.TabSheet3);
-    EXPECT_EQ(window.PageControl1->widget(3), window.TabSheet4);
-    EXPECT_EQ(window.PageControl1->tabText(3), QStringLiteral("Критические дни"));
-    EXPECT_EQ(window.PageControl1->currentWidget(), window.TabSheet3);
+    SpecialDaysWindow window(context);
+    ASSERT_EQ(window.pages->count(), 4);
+    EXPECT_EQ(window.pages->widget(2), window.timeLinePage);
+    EXPECT_EQ(window.pages->widget(3), window.criticalPage);
+    EXPECT_EQ(window.pages->tabText(3), QStringLiteral("Критические дни"));
+    EXPECT_EQ(window.pages->currentWidget(), window.timeLinePage);
 }
 
 TEST_F(CriticalDaysPageTest, ListsTheNextThirtyCriticalDaysDownThreeColumnsWithSharedDaysInBold)
 {
-    TfmSpecDays window(context);
+    SpecialDaysWindow window(context);
     window.refresh();
 
     // The birth day: all three levels are exactly 50 %. The physical level
@@ -54,9 +54,9 @@ TEST_F(CriticalDaysPageTest, ListsTheNextThirtyCriticalDaysDownThreeColumnsWithS
     EXPECT_EQ(window.criticalDays[1]->text(), line(11, "физ"));
     EXPECT_FALSE(window.criticalDays[1]->font().bold());
 
-    const std::vector<CriticalDay> days = NextCriticalDays(0, 30, Algorithm::Ordinary);
+    const std::vector<CriticalDay> days = nextCriticalDays(0, 30, Algorithm::Ordinary);
     for (int n = 0; n < 30; ++n) {
-        EXPECT_EQ(window.criticalDays[n]->text(), CriticalDayText(kBirth, days[n])) << n;
+        EXPECT_EQ(window.criticalDays[n]->text(), criticalDayText(kBirth, days[n])) << n;
         EXPECT_EQ(window.criticalDays[n]->font().bold(), days[n].rhythmCount() > 1) << n;
     }
     EXPECT_TRUE(std::any_of(days.begin() + 1, days.end(), [](const CriticalDay& d) { return d.rhythmCount() > 1; }))
@@ -69,17 +69,17 @@ TEST_F(CriticalDaysPageTest, ListsTheNextThirtyCriticalDaysDownThreeColumnsWithS
 
 TEST_F(CriticalDaysPageTest, FollowsTheViewedDayAndAlgorithmAndKeepsItsListsOnABadBirthDate)
 {
-    TfmSpecDays window(context);
+    SpecialDaysWindow window(context);
     window.refresh();
     context.viewed = kBirth.addDays(12);
     window.refresh();
-    const std::vector<CriticalDay> ordinary = NextCriticalDays(12, 30, Algorithm::Ordinary);
-    EXPECT_EQ(window.criticalDays[0]->text(), CriticalDayText(kBirth, ordinary[0]));
+    const std::vector<CriticalDay> ordinary = nextCriticalDays(12, 30, Algorithm::Ordinary);
+    EXPECT_EQ(window.criticalDays[0]->text(), criticalDayText(kBirth, ordinary[0]));
 
     context.setAlgorithm(Algorithm::Refined);
     window.refresh();
-    const std::vector<CriticalDay> refined = NextCriticalDays(12, 30, Algorithm::Refined);
-    EXPECT_EQ(window.criticalDays[29]->text(), CriticalDayText(kBirth, refined[29]));
+    const std::vector<CriticalDay> refined = nextCriticalDays(12, 30, Algorithm::Refined);
+    EXPECT_EQ(window.criticalDays[29]->text(), criticalDayText(kBirth, refined[29]));
     EXPECT_NE(refined, ordinary);
 
     const QString before = window.criticalDays[5]->text();
@@ -97,7 +97,7 @@ TEST_F(CriticalDaysPageTest, AnOrdinaryDayAtExactly50PercentIsListedItself)
     const QDate birth(1980, 2, 1);
     context.viewDay(birth, 0, Algorithm::Ordinary);
     context.viewed = QDate(2026, 12, 17);
-    TfmSpecDays window(context);
+    SpecialDaysWindow window(context);
     window.refresh();
     const char* expected[] = {"18.12.2026 -  эмо", "19.12.2026 -  физ", "23.12.2026 -  инт",
                               "31.12.2026 -  физ", "01.01.2027 -  эмо", "08.01.2027 -  инт"};

@@ -6,7 +6,7 @@
 #include "support/Input.h"
 #include "support/RecordingNotifier.h"
 #include "ui/DailyCompanion.h"
-#include "ui/SpecDays.h"
+#include "ui/SpecialDaysWindow.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -52,7 +52,7 @@ protected:
         writeSettings(settings);
         writeProfiles(profiles);
         start();
-        companion = new DailyCompanion(*form, windows->fmSpecDays, notifier, clock);
+        companion = new DailyCompanion(*form, windows->specialDaysWindow, notifier, clock);
     }
     void startWithTwo()
     {
@@ -74,14 +74,14 @@ protected:
 TEST_F(DailyCompanionTest, NewItemsEndTheirMenusAfterASeparator)
 {
     startWithTwo();
-    EXPECT_EQ(captions(form->N29), QStringList({"Новый профиль", "Редактор профиля", "Удалить профиль", "-",
+    EXPECT_EQ(captions(form->profilesMenu), QStringList({"Новый профиль", "Редактор профиля", "Удалить профиль", "-",
                                                  "Сохранить копию профилей…", "Загрузить из копии…"}));
-    const QStringList settings = captions(form->N2);
+    const QStringList settings = captions(form->settingsMenu);
     EXPECT_EQ(settings.mid(settings.size() - 4),
               QStringList({"-", "Сбросить все", "-", "Напоминания…"}));
-    EXPECT_EQ(windows->fmSpecDays->contextMenuPolicy(), Qt::ActionsContextMenu);
-    ASSERT_EQ(windows->fmSpecDays->actions().size(), 1);
-    EXPECT_EQ(windows->fmSpecDays->actions()[0]->text(), QStringLiteral("Экспорт в календарь (.ics)…"));
+    EXPECT_EQ(windows->specialDaysWindow->contextMenuPolicy(), Qt::ActionsContextMenu);
+    ASSERT_EQ(windows->specialDaysWindow->actions().size(), 1);
+    EXPECT_EQ(windows->specialDaysWindow->actions()[0]->text(), QStringLiteral("Экспорт в календарь (.ics)…"));
 }
 
 TEST_F(DailyCompanionTest, RemindsOncePerProfileAndDayAcrossStarts)
@@ -99,16 +99,16 @@ TEST_F(DailyCompanionTest, RemindsOncePerProfileAndDayAcrossStarts)
     delete companion;
     windows.reset();
     start();
-    companion = new DailyCompanion(*form, windows->fmSpecDays, notifier, clock);
+    companion = new DailyCompanion(*form, windows->specialDaysWindow, notifier, clock);
     companion->showDueReminders();
     EXPECT_EQ(notifier.sent.size(), 1u);
     EXPECT_TRUE(prompter.prompts.empty());
 
     // Choosing all profiles brings Борис's day in, and only his.
-    ReminderFile file = LoadReminderFile(folder.path());
+    ReminderFile file = loadReminderFile(folder.path());
     file.settings.allProfiles = true;
     file.settings.daysAhead = 7;
-    SaveReminderFile(folder.path(), file, clock.today());
+    saveReminderFile(folder.path(), file, clock.today());
     companion->showDueReminders();
     EXPECT_EQ(sentSummaries().mid(1), QStringList({"Послезавтра критический день: инт (Анна)",
                                                    "Завтра критический день: физ (Борис)"}))
@@ -134,22 +134,22 @@ TEST_F(DailyCompanionTest, TodayMovesPastMidnightAndTheViewedDayFollowsUnlessPic
 {
     startWithTwo();
     const QDate first = clock.today();
-    const auto bold = [&](QDate day) { return form->Date2->dateTextFormat(day).fontWeight() == QFont::Bold; };
+    const auto bold = [&](QDate day) { return form->calendar->dateTextFormat(day).fontWeight() == QFont::Bold; };
     EXPECT_TRUE(bold(first));
-    const QString levelsBefore = form->Panel1->lbFiz->text();
+    const QString levelsBefore = form->dayPanel->physicalLabel->text();
 
     clock.setToday(first.addDays(1));
     companion->checkDate();
-    EXPECT_EQ(form->Date2->selectedDate(), first.addDays(1));
-    EXPECT_NE(form->Panel1->lbFiz->text(), levelsBefore); // the panel shows the new day
+    EXPECT_EQ(form->calendar->selectedDate(), first.addDays(1));
+    EXPECT_NE(form->dayPanel->physicalLabel->text(), levelsBefore); // the panel shows the new day
     EXPECT_TRUE(bold(first.addDays(1)));
     EXPECT_FALSE(bold(first));
 
     // A day the user picked stays picked.
-    form->Date2->setSelectedDate(QDate(2024, 3, 1));
+    form->calendar->setSelectedDate(QDate(2024, 3, 1));
     clock.setToday(first.addDays(2));
     companion->checkDate();
-    EXPECT_EQ(form->Date2->selectedDate(), QDate(2024, 3, 1));
+    EXPECT_EQ(form->calendar->selectedDate(), QDate(2024, 3, 1));
     EXPECT_TRUE(bold(first.addDays(2)));
     EXPECT_FALSE(bold(first.addDays(1)));
     // The new day's reminders came with it (Анна: physical on 17.03 after 16.03's none).
@@ -176,7 +176,7 @@ TEST_F(DailyCompanionTest, RemindersDialogTakesTypedDaysAndIsSavedAtOnce)
         dialog->accept();
     });
     companion->onReminders();
-    const ReminderFile file = LoadReminderFile(folder.path());
+    const ReminderFile file = loadReminderFile(folder.path());
     EXPECT_EQ(file.settings, (ReminderSettings{true, 3, true}));
     // What the new choice brings in is shown at once.
     EXPECT_EQ(notifier.sent.size(), 2u);
@@ -188,7 +188,7 @@ TEST_F(DailyCompanionTest, RemindersDialogTakesTypedDaysAndIsSavedAtOnce)
         dialog->reject();
     });
     companion->onReminders();
-    EXPECT_EQ(LoadReminderFile(folder.path()).settings, (ReminderSettings{true, 3, true}));
+    EXPECT_EQ(loadReminderFile(folder.path()).settings, (ReminderSettings{true, 3, true}));
 }
 
 TEST_F(DailyCompanionTest, SavedBackupHoldsEveryProfileAndTheCurrentMark)
@@ -196,14 +196,14 @@ TEST_F(DailyCompanionTest, SavedBackupHoldsEveryProfileAndTheCurrentMark)
     folder.write("logo/1.bmp", bmp(Qt::red));
     startWith({makeRecord(QStringLiteral("Анна"), QStringLiteral("01.03.2024"), 1, 1),
                makeRecord(QStringLiteral("Борис"), QStringLiteral("05.03.2024"))});
-    form->cbName->setCurrentIndex(1);
+    form->profileCombo->setCurrentIndex(1);
     const QString path = folder.file("copy.velmora-profiles");
     companion->setSaveBackupChooser([&](QWidget*, const QString& suggested) {
         EXPECT_TRUE(suggested.endsWith(QStringLiteral("velmora-профили-2024-03-15.velmora-profiles")));
         return path;
     });
     companion->onSaveBackup();
-    const ProfileBackup backup = ReadProfileBackup(path);
+    const ProfileBackup backup = readProfileBackup(path);
     ASSERT_EQ(backup.profiles.size(), 2u);
     EXPECT_EQ(backup.profiles[0].logo, 1);
     EXPECT_FALSE(backup.profiles[0].selected);
@@ -219,7 +219,7 @@ TEST_F(DailyCompanionTest, LoadingShowsWhatItAddsAndMergesAtOnce)
     TempFolder other;
     other.write("logo/1.bmp", bmp(Qt::blue));
     const QString path = other.file("copy");
-    WriteProfileBackup(path, MakeProfileBackup(other.path(),
+    writeProfileBackup(path, makeProfileBackup(other.path(),
                                                {makeRecord(QStringLiteral("Анна"), QStringLiteral("01.03.2024")),
                                                 makeRecord(QStringLiteral("Вера"), QStringLiteral("03.03.2003"), 1)},
                                                0));
@@ -244,8 +244,8 @@ TEST_F(DailyCompanionTest, LoadingShowsWhatItAddsAndMergesAtOnce)
     });
     companion->onLoadBackup();
     ASSERT_EQ(form->Profiles.size(), 3u);
-    EXPECT_EQ(form->cbName->count(), 3);
-    EXPECT_EQ(form->cbName->currentIndex(), 0); // Анна stays current
+    EXPECT_EQ(form->profileCombo->count(), 3);
+    EXPECT_EQ(form->profileCombo->currentIndex(), 0); // Анна stays current
     EXPECT_EQ(form->Profiles[2].LogoIndex, 1);
     EXPECT_EQ(folder.read("logo/1.bmp"), bmp(Qt::blue));
     ASSERT_EQ(savedProfiles().size(), 3u); // on disk at once
@@ -258,8 +258,8 @@ TEST_F(DailyCompanionTest, ADamagedOrForeignFileIsRefusedWithItsReasonAndChanges
     startWithTwo();
     const QByteArray datesBefore = folder.read(kDates);
     TempFolder other;
-    QByteArray good = ProfileBackupBytes(
-        MakeProfileBackup(other.path(), {makeRecord(QStringLiteral("Вера"), QStringLiteral("03.03.2003"))}, 0));
+    QByteArray good = profileBackupBytes(
+        makeProfileBackup(other.path(), {makeRecord(QStringLiteral("Вера"), QStringLiteral("03.03.2003"))}, 0));
     QByteArray damaged = good;
     damaged[damaged.indexOf("03.03.2003")] = '1';
     const struct {
@@ -283,14 +283,14 @@ TEST_F(DailyCompanionTest, ADamagedOrForeignFileIsRefusedWithItsReasonAndChanges
 TEST_F(DailyCompanionTest, CalendarExportWritesTheViewedProfilesDays)
 {
     startWithTwo();
-    form->Date2->setSelectedDate(QDate(2024, 4, 1));
+    form->calendar->setSelectedDate(QDate(2024, 4, 1));
     const QString path = folder.file("days.ics");
     companion->setCalendarChooser([&](QWidget* parent, const QString&) {
-        EXPECT_EQ(parent, windows->fmSpecDays.get());
+        EXPECT_EQ(parent, windows->specialDaysWindow.get());
         return path;
     });
-    windows->fmSpecDays->actions()[0]->trigger();
-    const QByteArray expected = ProfileCalendarBytes(QStringLiteral("Анна"), QStringLiteral("01.03.2024"),
+    windows->specialDaysWindow->actions()[0]->trigger();
+    const QByteArray expected = profileCalendarBytes(QStringLiteral("Анна"), QStringLiteral("01.03.2024"),
                                                      QDate(2024, 4, 1), DailyCompanion::kCalendarDays,
                                                      Algorithm::Ordinary, QDateTime(QDate(2000, 1, 1), QTime(), Qt::UTC));
     const auto withoutStamps = [](QByteArray bytes) {
@@ -308,7 +308,7 @@ TEST_F(DailyCompanionTest, CalendarExportWritesTheViewedProfilesDays)
     // Cancelled: nothing written.
     QFile::remove(path);
     companion->setCalendarChooser([](QWidget*, const QString&) { return QString(); });
-    windows->fmSpecDays->actions()[0]->trigger();
+    windows->specialDaysWindow->actions()[0]->trigger();
     EXPECT_FALSE(folder.exists("days.ics"));
 }
 

@@ -26,7 +26,7 @@ public:
     int currentProfileIndex() const override { return current; }
     QString currentCaption() const override
     {
-        return valid() ? ProfileCaption(profileList[static_cast<std::size_t>(current)]) : QString();
+        return valid() ? profileCaption(profileList[static_cast<std::size_t>(current)]) : QString();
     }
     QString currentBirthDate() const override
     {

@@ -3,7 +3,7 @@
 
 #include "core/Errors.h"
 #include "support/TempFolder.h"
-#include "ui/GraphForm.h"
+#include "ui/GraphWindow.h"
 #include "ui/Painters.h"
 
 #include <QAction>
@@ -22,9 +22,9 @@ namespace velmora::test {
 namespace {
 
 const QDate kBirth(2000, 1, 1);
-constexpr int kHeading = TGraphForm::kHeadingHeight;
-constexpr int kDocumentHeight = TGraphForm::kHeadingHeight + 300 + TGraphForm::kLegendHeight;
-using Medium = TGraphForm::Medium;
+constexpr int kHeading = GraphWindow::kHeadingHeight;
+constexpr int kDocumentHeight = GraphWindow::kHeadingHeight + 300 + GraphWindow::kLegendHeight;
+using Medium = GraphWindow::Medium;
 
 bool havePoppler()
 {
@@ -128,7 +128,7 @@ TEST_F(GraphDocumentTest, HeadingNamesTheCaptionAndTheDaysTheDrawingShows)
 {
     context.viewDay(QDate(1980, 2, 1), 0, Algorithm::Ordinary);
     context.viewed = QDate(2026, 12, 17);
-    TGraphForm form(context);
+    GraphWindow form(context);
     EXPECT_EQ(form.documentCaption(), QStringLiteral("Иван  -  01.02.1980"));
     EXPECT_EQ(form.documentPeriod(), QStringLiteral("07.12.2026 – 04.02.2027"));
     // The same days as the readout at the drawing's first and last column.
@@ -142,15 +142,15 @@ TEST_F(GraphDocumentTest, CurvesFollowTheExactLevelAtTheTargetsResolution)
     // a pixel of 150.5 - 149 * sin(phase) at that column, not on the
     // window's whole-pixel steps scaled up.
     constexpr int kScale = 4;
-    TGraphForm form(context);
-    form.cl2->setChecked(false);
-    form.cl3->setChecked(false);
+    GraphWindow form(context);
+    form.emotionalCheck->setChecked(false);
+    form.intellectualCheck->setChecked(false);
     const QColor curve = toQColor(context.settingsRecord.PhysicalColor);
     for (Algorithm algorithm : {Algorithm::Ordinary, Algorithm::Refined}) {
         context.setAlgorithm(algorithm);
         const QImage document = form.renderDocument(kScale);
         ASSERT_EQ(document.size(), QSize(600 * kScale, kDocumentHeight * kScale));
-        const long double step = AngularStep(Rhythm::Physical, algorithm);
+        const long double step = angularStep(Rhythm::Physical, algorithm);
         int columns = 0;
         double worst = 0;
         for (int column = 110 * kScale; column < 590 * kScale; ++column) {
@@ -179,8 +179,8 @@ TEST_F(GraphDocumentTest, CurvesFollowTheExactLevelAtTheTargetsResolution)
 TEST_F(GraphDocumentTest, The50PercentDashesAreAsLongAsInTheWindow)
 {
     // Counted right of the viewed day's axis, away from the "50%" text.
-    TGraphForm form(context);
-    for (QCheckBox* box : {form.cl1, form.cl2, form.cl3})
+    GraphWindow form(context);
+    for (QCheckBox* box : {form.physicalCheck, form.emotionalCheck, form.intellectualCheck})
         box->setChecked(false);
     const QImage window = form.renderDrawing();
     const int windowDashes = dashesAlongRow(window, 150, 110, 597, 10, text(), background());
@@ -194,10 +194,10 @@ TEST_F(GraphDocumentTest, The50PercentDashesAreAsLongAsInTheWindow)
 
 TEST_F(GraphDocumentTest, LegendNamesTheShownCurvesInTheirColours)
 {
-    TGraphForm form(context);
+    GraphWindow form(context);
     const SettingsRecord& s = context.settingsRecord;
     const QColor creative = toQColor(s.CreativeColor);
-    const QRect strip(0, (kHeading + 300) * 2, 1200, TGraphForm::kLegendHeight * 2);
+    const QRect strip(0, (kHeading + 300) * 2, 1200, GraphWindow::kLegendHeight * 2);
     const auto names = [&]() {
         QStringList list;
         for (const GraphLegendEntry& entry : form.documentLegend())
@@ -206,7 +206,7 @@ TEST_F(GraphDocumentTest, LegendNamesTheShownCurvesInTheirColours)
     };
 
     // Creative shown under Ordinary when checked, never under Refined.
-    form.cb4->setChecked(true);
+    form.creativeCheck->setChecked(true);
     EXPECT_EQ(names(), (QStringList{QStringLiteral("Физическая активность"), QStringLiteral("Эмоциональная активность"),
                                     QStringLiteral("Интелектуальная активность"),
                                     QStringLiteral("Творческая активность (интуиция)")}));
@@ -216,7 +216,7 @@ TEST_F(GraphDocumentTest, LegendNamesTheShownCurvesInTheirColours)
     EXPECT_EQ(form.documentLegend()[3].color, creative);
 
     context.setAlgorithm(Algorithm::Refined);
-    form.cl2->setChecked(false);
+    form.emotionalCheck->setChecked(false);
     EXPECT_EQ(names(), (QStringList{QStringLiteral("Физическая активность"),
                                     QStringLiteral("Интелектуальная активность")}));
     picture = form.renderDocument(2);
@@ -227,7 +227,7 @@ TEST_F(GraphDocumentTest, LegendNamesTheShownCurvesInTheirColours)
 
 TEST_F(GraphDocumentTest, SavedPictureKeepsTheWindowsLookAtTwiceItsSize)
 {
-    TGraphForm form(context);
+    GraphWindow form(context);
     const QString path = folder.file(QStringLiteral("график.png"));
     form.saveDrawing(path);
     QImage picture;
@@ -241,8 +241,8 @@ TEST_F(GraphDocumentTest, SavedPictureKeepsTheWindowsLookAtTwiceItsSize)
 
 TEST_F(GraphDocumentTest, PaperIsWhiteWithDarkLinesAndTheCurvesInTheirColours)
 {
-    TGraphForm form(context);
-    form.cb4->setChecked(true);
+    GraphWindow form(context);
+    form.creativeCheck->setChecked(true);
     const QImage paper = form.renderDocument(3, Medium::Paper);
     for (const QPoint& at : {QPoint(1799, 1), QPoint(1500, (kHeading + 40) * 3), QPoint(1799, paper.height() - 1)})
         EXPECT_EQ(paper.pixelColor(at), QColor(Qt::white)) << at.x() << "," << at.y();
@@ -265,7 +265,7 @@ TEST_F(GraphDocumentTest, PdfAndPrintoutAreOneWhitePageWithTheHeadingAndTheLegen
 {
     if (!havePoppler())
         GTEST_SKIP() << "pdfinfo, pdftoppm and pdftotext (poppler-utils) are not installed";
-    TGraphForm form(context);
+    GraphWindow form(context);
     const QString saved = folder.file(QStringLiteral("график.PDF"));
     form.saveDrawing(saved);
     const QString printed = folder.file(QStringLiteral("printed.pdf"));
@@ -297,7 +297,7 @@ TEST_F(GraphDocumentTest, PdfAndPrintoutAreOneWhitePageWithTheHeadingAndTheLegen
 
 TEST_F(GraphDocumentTest, FailuresWriteNothing)
 {
-    TGraphForm form(context);
+    GraphWindow form(context);
     EXPECT_THROW(form.saveDrawing(folder.file(QStringLiteral("nowhere/g.png"))), IoError);
     context.profileList[0].BirthDate = QStringLiteral("99.99.9999");
     EXPECT_THROW(form.saveDrawing(folder.file(QStringLiteral("g.png"))), DateConversionError);
@@ -306,7 +306,7 @@ TEST_F(GraphDocumentTest, FailuresWriteNothing)
 
 TEST_F(GraphDocumentTest, DrawingAreaMenuAndKeysSaveAndPrint)
 {
-    TGraphForm form(context);
+    GraphWindow form(context);
     const QList<QAction*> actions = form.paintMenu->actions();
     ASSERT_EQ(actions.size(), 2);
     EXPECT_EQ(actions[0]->text(), QStringLiteral("Сохранить как картинку…"));

@@ -4,11 +4,11 @@
 #include "core/Autostart.h"
 #include "core/Calc.h"
 #include "resources/Links.h"
-#include "ui/AboutBox.h"
-#include "ui/CompareDlg.h"
-#include "ui/GraphForm.h"
-#include "ui/SpecDays.h"
-#include "ui/TableDlg.h"
+#include "ui/AboutDialog.h"
+#include "ui/CompareDialog.h"
+#include "ui/GraphWindow.h"
+#include "ui/SpecialDaysWindow.h"
+#include "ui/TableDialog.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -50,30 +50,30 @@ TEST_F(MainWindowCommandsTest, MenusHoldEveryItemWithItsCaption)
         titles << action->text();
     EXPECT_EQ(titles, QStringList({"&Действие", "&Вид", "&Пользователи", "&Настройка", "&Справка"}));
 
-    EXPECT_EQ(captions(form->N1), QStringList({"Сравнение", "-", "Особые дни", "График", "-", "HTML - Таблица",
+    EXPECT_EQ(captions(form->actionMenu), QStringList({"Сравнение", "-", "Особые дни", "График", "-", "HTML - Таблица",
                                                 "Удалить таблицы", "-", "&Выход"}));
-    EXPECT_EQ(captions(form->N20), QStringList({"Полный", "Сокращёный"}));
-    EXPECT_EQ(captions(form->N29), QStringList({"Новый профиль", "Редактор профиля", "Удалить профиль"}));
-    EXPECT_EQ(captions(form->N2), QStringList({"Автозагрузка", "Выход через", "-", "Алгоритм", "Цветовая гама",
+    EXPECT_EQ(captions(form->viewMenu), QStringList({"Полный", "Сокращёный"}));
+    EXPECT_EQ(captions(form->profilesMenu), QStringList({"Новый профиль", "Редактор профиля", "Удалить профиль"}));
+    EXPECT_EQ(captions(form->settingsMenu), QStringList({"Автозагрузка", "Выход через", "-", "Алгоритм", "Цветовая гама",
                                                 "Таблица на...", "-", "Сбросить все"}));
-    EXPECT_EQ(captions(form->NavtoExit), QStringList({"3 сек", "4 сек", "5 сек", "6 сек", "-", "8 сек", "10 сек",
+    EXPECT_EQ(captions(form->exitDelayMenu), QStringList({"3 сек", "4 сек", "5 сек", "6 сек", "-", "8 сек", "10 сек",
                                                        "12 сек", "-", "15 сек", "20 сек", "30 сек"}));
-    EXPECT_EQ(captions(form->N34), QStringList({"Обычный", "Уточнённый"}));
-    EXPECT_EQ(captions(form->N17), QStringList({"Неделю", "Две недели", "30 дней", "90 дней", "180 дней", "240 дней"}));
-    EXPECT_EQ(captions(form->N3), QStringList({"Содержание", "-", "Сайт программы", "Написать автору", "-",
+    EXPECT_EQ(captions(form->algorithmMenu), QStringList({"Обычный", "Уточнённый"}));
+    EXPECT_EQ(captions(form->tableLengthMenu), QStringList({"Неделю", "Две недели", "30 дней", "90 дней", "180 дней", "240 дней"}));
+    EXPECT_EQ(captions(form->helpMenu), QStringList({"Содержание", "-", "Сайт программы", "Написать автору", "-",
                                                 "О программе..."}));
-    EXPECT_EQ(captions(form->PopupMenu1), QStringList({"Создать", "Редактировать", "Удалить"}));
+    EXPECT_EQ(captions(form->profileMenu), QStringList({"Создать", "Редактировать", "Удалить"}));
 
     // Radio groups, and the last exit delay with a plain check mark.
-    EXPECT_NE(form->N21->actionGroup(), nullptr);
-    EXPECT_EQ(form->N21->actionGroup(), form->N22->actionGroup());
-    EXPECT_EQ(form->NAlgOrd->actionGroup(), form->NAlgNew->actionGroup());
-    EXPECT_EQ(form->N18->actionGroup(), form->N2401->actionGroup());
-    EXPECT_EQ(form->N30exit->actionGroup(), form->N200exit->actionGroup());
-    EXPECT_EQ(form->N300exit->actionGroup(), nullptr);
+    EXPECT_NE(form->fullViewAction->actionGroup(), nullptr);
+    EXPECT_EQ(form->fullViewAction->actionGroup(), form->shortViewAction->actionGroup());
+    EXPECT_EQ(form->ordinaryAlgorithmAction->actionGroup(), form->refinedAlgorithmAction->actionGroup());
+    EXPECT_EQ(form->tableWeekAction->actionGroup(), form->table240DaysAction->actionGroup());
+    EXPECT_EQ(form->exitAfter3sAction->actionGroup(), form->exitAfter20sAction->actionGroup());
+    EXPECT_EQ(form->exitAfter30sAction->actionGroup(), nullptr);
 
     QStringList buttons;
-    for (QPushButton* button : {form->sbDays, form->sbGraph, form->sbCompare, form->sbTabl, form->sbExit}) {
+    for (QPushButton* button : {form->specialDaysButton, form->graphButton, form->compareButton, form->tableButton, form->exitButton}) {
         buttons << button->text();
         EXPECT_EQ(button->size(), QSize(150, 30));
     }
@@ -83,7 +83,7 @@ TEST_F(MainWindowCommandsTest, MenusHoldEveryItemWithItsCaption)
 TEST_F(MainWindowCommandsTest, TableLengthAndExitDelayItemsStoreTheirValueAndCheckOnlyThemselves)
 {
     startWithProfiles(1);
-    const std::vector<QAction*> tableItems = {form->N18, form->N19, form->N301, form->N901, form->N1801, form->N2401};
+    const std::vector<QAction*> tableItems = {form->tableWeekAction, form->tableTwoWeeksAction, form->table30DaysAction, form->table90DaysAction, form->table180DaysAction, form->table240DaysAction};
     const int days[] = {7, 14, 30, 90, 180, 240};
     for (std::size_t i = 0; i < tableItems.size(); ++i) {
         tableItems[i]->trigger();
@@ -91,14 +91,14 @@ TEST_F(MainWindowCommandsTest, TableLengthAndExitDelayItemsStoreTheirValueAndChe
         for (std::size_t j = 0; j < tableItems.size(); ++j)
             EXPECT_EQ(tableItems[j]->isChecked(), i == j) << days[i] << " / item " << j;
     }
-    form->SetTableDays(45);
+    form->setTableDays(45);
     EXPECT_EQ(form->Settings.TableDays, 45);
     for (QAction* item : tableItems)
         EXPECT_FALSE(item->isChecked());
 
-    const std::vector<QAction*> exitItems = {form->N30exit, form->N40exit,  form->N50exit,  form->N60exit,
-                                             form->N80exit, form->N100exit, form->N120exit, form->N150exit,
-                                             form->N200exit, form->N300exit};
+    const std::vector<QAction*> exitItems = {form->exitAfter3sAction, form->exitAfter4sAction,  form->exitAfter5sAction,  form->exitAfter6sAction,
+                                             form->exitAfter8sAction, form->exitAfter10sAction, form->exitAfter12sAction, form->exitAfter15sAction,
+                                             form->exitAfter20sAction, form->exitAfter30sAction};
     const int seconds[] = {3, 4, 5, 6, 8, 10, 12, 15, 20, 30};
     // From the last back to the first, so the plain "30 сек" item is left
     // behind by a radio item too.
@@ -108,10 +108,10 @@ TEST_F(MainWindowCommandsTest, TableLengthAndExitDelayItemsStoreTheirValueAndChe
         for (std::size_t j = 0; j < exitItems.size(); ++j)
             EXPECT_EQ(exitItems[j]->isChecked(), k == j) << seconds[k] << " / item " << j;
     }
-    form->N300exit->trigger();
-    form->N300exit->trigger(); // a second click keeps it checked
-    EXPECT_TRUE(form->N300exit->isChecked());
-    form->SetExitDelay(7);
+    form->exitAfter30sAction->trigger();
+    form->exitAfter30sAction->trigger(); // a second click keeps it checked
+    EXPECT_TRUE(form->exitAfter30sAction->isChecked());
+    form->setExitDelay(7);
     EXPECT_EQ(form->Settings.ExitDelay, 7);
     for (QAction* item : exitItems)
         EXPECT_FALSE(item->isChecked());
@@ -125,58 +125,58 @@ TEST_F(MainWindowCommandsTest, StoredTableLengthAndDelayAreMarkedAtStart)
     settings.Algorithm = 0;
     writeSettings(settings);
     startWithProfiles(1);
-    EXPECT_TRUE(form->N901->isChecked());
-    EXPECT_FALSE(form->N18->isChecked());
-    EXPECT_TRUE(form->N120exit->isChecked());
-    EXPECT_FALSE(form->N40exit->isChecked());
-    EXPECT_TRUE(form->NAlgOrd->isChecked());
-    EXPECT_FALSE(form->NAlgNew->isChecked());
+    EXPECT_TRUE(form->table90DaysAction->isChecked());
+    EXPECT_FALSE(form->tableWeekAction->isChecked());
+    EXPECT_TRUE(form->exitAfter12sAction->isChecked());
+    EXPECT_FALSE(form->exitAfter4sAction->isChecked());
+    EXPECT_TRUE(form->ordinaryAlgorithmAction->isChecked());
+    EXPECT_FALSE(form->refinedAlgorithmAction->isChecked());
 }
 
 TEST_F(MainWindowCommandsTest, AlgorithmItemsSwitchTheStoredAlgorithmAndThePanelAtOnce)
 {
     startWithProfiles(1);
-    const std::int32_t day = ComputeDayNumber("01.01.1990", clock.today());
-    form->NAlgOrd->trigger();
+    const std::int32_t day = computeDayNumber("01.01.1990", clock.today());
+    form->ordinaryAlgorithmAction->trigger();
     EXPECT_EQ(form->Settings.Algorithm, 0);
-    EXPECT_TRUE(form->NAlgOrd->isChecked());
-    EXPECT_FALSE(form->NAlgNew->isChecked());
-    EXPECT_EQ(form->Panel1->lbFiz->text(), FormatLevelText(RhythmValues(day, Algorithm::Ordinary).physical));
+    EXPECT_TRUE(form->ordinaryAlgorithmAction->isChecked());
+    EXPECT_FALSE(form->refinedAlgorithmAction->isChecked());
+    EXPECT_EQ(form->dayPanel->physicalLabel->text(), formatLevelText(rhythmValues(day, Algorithm::Ordinary).physical));
 
-    form->NAlgNew->trigger();
-    form->NAlgNew->trigger(); // also when already checked
+    form->refinedAlgorithmAction->trigger();
+    form->refinedAlgorithmAction->trigger(); // also when already checked
     EXPECT_EQ(form->Settings.Algorithm, 1);
-    EXPECT_TRUE(form->NAlgNew->isChecked());
-    EXPECT_FALSE(form->NAlgOrd->isChecked());
-    EXPECT_EQ(form->Panel1->lbFiz->text(), FormatLevelText(RhythmValues(day, Algorithm::Refined).physical));
+    EXPECT_TRUE(form->refinedAlgorithmAction->isChecked());
+    EXPECT_FALSE(form->ordinaryAlgorithmAction->isChecked());
+    EXPECT_EQ(form->dayPanel->physicalLabel->text(), formatLevelText(rhythmValues(day, Algorithm::Refined).physical));
 }
 
 TEST_F(MainWindowCommandsTest, AutostartItemShowsWhatTheEntryHolds)
 {
-    const QString entry = AutostartEntryPath(kRunValueName);
+    const QString entry = autostartEntryPath(kRunValueName);
     QFile::remove(entry);
     startWithProfiles(1);
-    EXPECT_FALSE(form->NStartUp->isChecked());
+    EXPECT_FALSE(form->autostartAction->isChecked());
 
-    form->NStartUp->trigger();
-    EXPECT_TRUE(form->NStartUp->isChecked());
+    form->autostartAction->trigger();
+    EXPECT_TRUE(form->autostartAction->isChecked());
     ASSERT_TRUE(QFile::exists(entry));
     QFile file(entry);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(file.readAll()).contains(QCoreApplication::applicationFilePath()));
     file.close();
 
-    form->NStartUp->trigger();
-    EXPECT_FALSE(form->NStartUp->isChecked());
+    form->autostartAction->trigger();
+    EXPECT_FALSE(form->autostartAction->isChecked());
     EXPECT_FALSE(QFile::exists(entry));
 
     // Removed behind the program's back: the next click deletes nothing and
     // the item shows the truth.
-    form->NStartUp->trigger();
-    ASSERT_TRUE(form->NStartUp->isChecked());
+    form->autostartAction->trigger();
+    ASSERT_TRUE(form->autostartAction->isChecked());
     QFile::remove(entry);
-    form->NStartUp->trigger();
-    EXPECT_FALSE(form->NStartUp->isChecked());
+    form->autostartAction->trigger();
+    EXPECT_FALSE(form->autostartAction->isChecked());
     EXPECT_TRUE(prompter.prompts.empty());
 }
 
@@ -185,8 +185,8 @@ TEST_F(MainWindowCommandsTest, CompatibilityNeedsTwoProfiles)
     startWithProfiles(1);
     {
         const auto guard = guardAgainstModals();
-        form->N35->trigger();
-        form->sbCompare->click();
+        form->compareAction->trigger();
+        form->compareButton->click();
     }
     ASSERT_EQ(prompter.prompts.size(), 2u);
     for (const RecordedPrompt& prompt : prompter.prompts) {
@@ -204,17 +204,17 @@ TEST_F(MainWindowCommandsTest, WindowCommandsOpenTheirWindows)
             qobject_cast<QDialog*>(modal)->reject();
         });
     };
-    expectModal(windows->fmCompare.get());
-    form->N35->trigger();
-    expectModal(windows->fmTable.get());
-    form->HTML1->trigger();
-    expectModal(windows->AboutBox.get());
-    form->N4->trigger();
+    expectModal(windows->compareDialog.get());
+    form->compareAction->trigger();
+    expectModal(windows->tableDialog.get());
+    form->tableAction->trigger();
+    expectModal(windows->aboutDialog.get());
+    form->aboutAction->trigger();
 
-    form->N8->trigger();
-    EXPECT_TRUE(windows->GraphForm->isVisible());
-    form->sbDays->click();
-    EXPECT_TRUE(windows->fmSpecDays->isVisible());
+    form->graphAction->trigger();
+    EXPECT_TRUE(windows->graphWindow->isVisible());
+    form->specialDaysButton->click();
+    EXPECT_TRUE(windows->specialDaysWindow->isVisible());
     EXPECT_TRUE(prompter.prompts.empty());
 }
 
@@ -222,14 +222,14 @@ TEST_F(MainWindowCommandsTest, HelpOpensTheInstalledPageOrSaysItIsMissing)
 {
     startWithProfiles(1);
     const QString path = folder.file("data/help.html");
-    form->N12->trigger();
+    form->helpContentsAction->trigger();
     ASSERT_EQ(prompter.prompts.size(), 1u);
     EXPECT_EQ(prompter.prompts[0].kind, PromptKind::Error);
     EXPECT_EQ(prompter.prompts[0].text, QStringLiteral("Файл помощи (") + path + QStringLiteral(") не найден!"));
     EXPECT_TRUE(opener.opened.empty());
 
     folder.write("data/help.html", "<html></html>");
-    form->N12->trigger();
+    form->helpContentsAction->trigger();
     ASSERT_EQ(opener.opened.size(), 1u);
     EXPECT_EQ(opener.opened[0], QUrl::fromLocalFile(path));
 }
@@ -237,8 +237,8 @@ TEST_F(MainWindowCommandsTest, HelpOpensTheInstalledPageOrSaysItIsMissing)
 TEST_F(MainWindowCommandsTest, WebSiteAndMailOpenTheirAddresses)
 {
     startWithProfiles(1);
-    form->N13->trigger();
-    form->N15->trigger();
+    form->webSiteAction->trigger();
+    form->writeAuthorAction->trigger();
     ASSERT_EQ(opener.opened.size(), 2u);
     EXPECT_EQ(opener.opened[0], QUrl(QString::fromUtf8(links::kWebSite)));
     EXPECT_EQ(opener.opened[1], QUrl(QStringLiteral("mailto:") + QString::fromUtf8(links::kAuthorMail)));
@@ -250,7 +250,7 @@ TEST_F(MainWindowCommandsTest, DeleteTablesRemovesTheGeneratedTables)
     startWithProfiles(1);
     folder.write(QStringLiteral("Таблицы/Биоритмы.html"), "<html></html>");
     prompter.answerYes();
-    form->N25->trigger();
+    form->deleteTablesAction->trigger();
     EXPECT_FALSE(folder.exists(QStringLiteral("Таблицы/Биоритмы.html")));
 }
 
@@ -261,7 +261,7 @@ TEST_F(MainWindowCommandsTest, ResetAnsweredNoChangesNothing)
 {
     startWithProfiles(1);
     const QByteArray dates = folder.read(kDates);
-    form->N24->trigger();
+    form->resetAllAction->trigger();
     ASSERT_EQ(prompter.prompts.size(), 1u);
     EXPECT_TRUE(prompter.prompts[0].asked);
     EXPECT_EQ(prompter.prompts[0].kind, PromptKind::Warning);
@@ -276,7 +276,7 @@ TEST_F(MainWindowCommandsTest, ResetAnsweredYesDeletesBothFilesAndClosesWithoutS
 {
     startWithProfiles(1);
     prompter.answerYes();
-    form->N24->trigger();
+    form->resetAllAction->trigger();
     EXPECT_EQ(prompter.texts(), std::vector<QString>({kResetQuestion, "Файлы конфигурации удалены!\rПерезапустите программу"}));
     EXPECT_EQ(prompter.prompts[1].kind, PromptKind::Plain);
     EXPECT_TRUE(form->SkipSaveOnClose);
@@ -291,14 +291,14 @@ TEST_F(MainWindowCommandsTest, ResetThatCannotDeleteTheSettingsSaysSoAndTheNorma
     startWithProfiles(1);
     QFile::remove(folder.file(kSettings));
     prompter.answerYes();
-    form->N24->trigger();
+    form->resetAllAction->trigger();
     ASSERT_EQ(prompter.prompts.size(), 2u);
     EXPECT_EQ(prompter.prompts[1].text, QStringLiteral("Возникла ошибка при удалении файлов конфигурации!"));
     EXPECT_EQ(prompter.prompts[1].kind, PromptKind::Plain);
     EXPECT_FALSE(folder.exists(kDates));
     EXPECT_TRUE(form->isVisible());
 
-    form->N5->trigger();
+    form->exitAction->trigger();
     EXPECT_FALSE(form->isVisible());
     ASSERT_EQ(savedProfiles().size(), 1u);
     EXPECT_EQ(savedProfiles()[0].Name, QStringLiteral("Анна"));

@@ -9,7 +9,7 @@
 #include "support/Modal.h"
 #include "support/Recorders.h"
 #include "support/TempFolder.h"
-#include "ui/MainUnit.h"
+#include "ui/MainWindow.h"
 #include "ui/ProgramWindows.h"
 
 #include <QApplication>
@@ -55,14 +55,14 @@ protected:
     void TearDown() override
     {
         closeStrayModals();
-        if (windows && windows->Form1)
-            windows->Form1->Timer1->stop();
+        if (windows && windows->mainWindow)
+            windows->mainWindow->exitTimer->stop();
         windows.reset();
     }
 
     void writeProfiles(const ProfileList& profiles) { folder.write(kDates, recordBytes(profiles)); }
     void writeSettings(const SettingsRecord& settings) { folder.write(kSettings, settings.toBytes()); }
-    ProfileList savedProfiles() const { return LoadProfiles(folder.file(kDates)); }
+    ProfileList savedProfiles() const { return loadProfiles(folder.file(kDates)); }
     SettingsRecord savedSettings() const { return SettingsRecord::fromBytes(folder.read(kSettings)); }
     void writeBitmap(const QString& relative, const QImage& image)
     {
@@ -73,16 +73,16 @@ protected:
     // The create handler only (the windows exist, nothing is shown).
     void create()
     {
-        windows = CreateProgramWindows(folder.path(), prompter, opener, clock);
-        form = windows->Form1.get();
-        QObject::connect(form, &TForm1::programEnds, [this] { ++programEnds; });
+        windows = createProgramWindows(folder.path(), prompter, opener, clock);
+        form = windows->mainWindow.get();
+        QObject::connect(form, &MainWindow::programEnds, [this] { ++programEnds; });
     }
 
     // Create, show handler and show, as the program starts.
     void start()
     {
         create();
-        ShowMainWindow(*windows);
+        showMainWindow(*windows);
         QApplication::processEvents();
     }
 
@@ -102,7 +102,7 @@ protected:
     RecordingOpener opener;
     FixedClock clock{QDate(2024, 3, 15)};
     std::unique_ptr<ProgramWindows> windows;
-    TForm1* form = nullptr;
+    MainWindow* form = nullptr;
     int programEnds = 0;
 };
 

@@ -2,7 +2,7 @@
 #include "MainWindowFixture.h"
 
 #include "core/Calc.h"
-#include "ui/ColorDlg.h"
+#include "ui/ColorSchemeDialog.h"
 
 #include <QCalendarWidget>
 #include <QLabel>
@@ -18,7 +18,7 @@ QImage arrowImage(bool rising)
 {
     QImage image(16, 16, QImage::Format_RGB32);
     QPainter painter(&image);
-    PaintTrendArrow(painter, image.rect(), rising, Qt::white, Qt::black);
+    paintTrendArrow(painter, image.rect(), rising, Qt::white, Qt::black);
     painter.end();
     return image;
 }
@@ -58,7 +58,7 @@ TEST(TrendArrow, FillsOnlyTheClipRectangle)
     QImage image(16, 16, QImage::Format_RGB32);
     image.fill(Qt::green);
     QPainter painter(&image);
-    PaintTrendArrow(painter, QRect(0, 0, 16, 8), true, Qt::white, Qt::black);
+    paintTrendArrow(painter, QRect(0, 0, 16, 8), true, Qt::white, Qt::black);
     painter.end();
     EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::white));
     EXPECT_EQ(image.pixelColor(0, 12), QColor(Qt::green));
@@ -71,14 +71,14 @@ TEST(DayPanelTexts, LevelsReadWithTwoDecimalsAndAFullLevelWithABlank)
         {50.0, "50,00%"},    {99.996, "100 %"}, {100.0, "100 %"},  {0.0, "0,00%"},
     };
     for (const auto& [level, text] : cases)
-        EXPECT_EQ(FormatLevelText(level), QString::fromUtf8(text)) << level;
+        EXPECT_EQ(formatLevelText(level), QString::fromUtf8(text)) << level;
 }
 
 TEST(DayPanelBars, InnerWidthRoundsHalvesToEven)
 {
     const std::pair<int, int> cases[] = {{0, 1}, {50, 155}, {63, 194}, {100, 308}};
     for (const auto& [percent, width] : cases)
-        EXPECT_EQ(InnerBarWidth(309, percent), width) << percent;
+        EXPECT_EQ(innerBarWidth(309, percent), width) << percent;
 }
 
 class MainWindowPanelTest : public MainWindowFixture {
@@ -93,19 +93,19 @@ protected:
         writeSettings(settings);
         writeProfiles({makeRecord(QStringLiteral("Анна"), birthDate, 0, 1)});
         start();
-        ASSERT_EQ(form->Panel1->width(), DayPanel::kDesignWidth);
-        ASSERT_EQ(form->Panel1->spOut1->width(), 309);
+        ASSERT_EQ(form->dayPanel->width(), DayPanel::kDesignWidth);
+        ASSERT_EQ(form->dayPanel->physicalTrack->width(), 309);
     }
 };
 
 TEST_F(MainWindowPanelTest, BirthDayShowsHalfLevelsRisingWithHalfBars)
 {
     startWith(formatDateText(clock.today()), 1);
-    for (QLabel* text : {form->Panel1->lbFiz, form->Panel1->lbEm, form->Panel1->lbInt})
+    for (QLabel* text : {form->dayPanel->physicalLabel, form->dayPanel->emotionalLabel, form->dayPanel->intellectualLabel})
         EXPECT_EQ(text->text(), QStringLiteral("50,00%"));
     EXPECT_TRUE(form->PhysicalRising && form->EmotionalRising && form->IntellectualRising);
-    EXPECT_TRUE(form->Panel1->PaintBox1->rising());
-    for (PanelShape* bar : {form->Panel1->spIn1, form->Panel1->spIn2, form->Panel1->spIn3}) {
+    EXPECT_TRUE(form->dayPanel->physicalArrow->rising());
+    for (PanelShape* bar : {form->dayPanel->physicalBar, form->dayPanel->emotionalBar, form->dayPanel->intellectualBar}) {
         EXPECT_EQ(bar->width(), 155);
         EXPECT_EQ(bar->x(), 22);
     }
@@ -114,23 +114,23 @@ TEST_F(MainWindowPanelTest, BirthDayShowsHalfLevelsRisingWithHalfBars)
 TEST_F(MainWindowPanelTest, FullEmotionalLevelOnDaySevenOfTheOrdinaryAlgorithm)
 {
     startWith(formatDateText(clock.today().addDays(-7)), 0);
-    EXPECT_EQ(form->Panel1->lbEm->text(), QStringLiteral("100 %"));
-    EXPECT_EQ(form->Panel1->spIn2->width(), 308);
+    EXPECT_EQ(form->dayPanel->emotionalLabel->text(), QStringLiteral("100 %"));
+    EXPECT_EQ(form->dayPanel->emotionalBar->width(), 308);
     EXPECT_FALSE(form->EmotionalRising);
-    EXPECT_FALSE(form->Panel1->PaintBox2->rising());
+    EXPECT_FALSE(form->dayPanel->emotionalArrow->rising());
 }
 
 TEST_F(MainWindowPanelTest, WideningTheWindowStretchesTheBarsAndRecomputesThem)
 {
     startWith(formatDateText(clock.today()), 1);
-    const int textX = form->Panel1->lbFiz->x();
+    const int textX = form->dayPanel->physicalLabel->x();
     form->resize(form->width() + 100, form->height());
     QApplication::processEvents();
-    EXPECT_EQ(form->Panel1->spOut1->width(), 409);
-    EXPECT_EQ(form->Panel1->spIn1->width(), InnerBarWidth(409, 50));
-    EXPECT_EQ(form->Panel1->lbFiz->x(), textX + 100);
-    EXPECT_EQ(form->Panel1->Label7->x() + form->Panel1->Label7->width(),
-              form->Panel1->width() - (DayPanel::kDesignWidth - 442 - 137));
+    EXPECT_EQ(form->dayPanel->physicalTrack->width(), 409);
+    EXPECT_EQ(form->dayPanel->physicalBar->width(), innerBarWidth(409, 50));
+    EXPECT_EQ(form->dayPanel->physicalLabel->x(), textX + 100);
+    EXPECT_EQ(form->dayPanel->intellectualNameLabel->x() + form->dayPanel->intellectualNameLabel->width(),
+              form->dayPanel->width() - (DayPanel::kDesignWidth - 442 - 137));
 }
 
 TEST_F(MainWindowPanelTest, ColouredLookAndBackToMonochromeThroughTheColourCommand)
@@ -140,40 +140,40 @@ TEST_F(MainWindowPanelTest, ColouredLookAndBackToMonochromeThroughTheColourComma
     const auto qcolor = [](Color c) { return QColor(colorRed(c), colorGreen(c), colorBlue(c)); };
     const auto textColor = [](QLabel* label) { return label->palette().color(QPalette::WindowText); };
 
-    EXPECT_EQ(textColor(form->Panel1->lbFiz), qcolor(defaults.PhysicalColor));
-    EXPECT_EQ(textColor(form->Panel1->Label6), qcolor(defaults.EmotionalColor));
-    EXPECT_EQ(form->Panel1->spIn3->brushColor(), qcolor(defaults.IntellectualColor));
-    EXPECT_FALSE(form->Panel1->spBevel->brushClear());
-    EXPECT_EQ(form->Panel1->spBevel->brushColor(), qcolor(defaults.BackgroundColor));
-    const QImage arrow = form->Panel1->PaintBox1->grab().toImage();
+    EXPECT_EQ(textColor(form->dayPanel->physicalLabel), qcolor(defaults.PhysicalColor));
+    EXPECT_EQ(textColor(form->dayPanel->emotionalNameLabel), qcolor(defaults.EmotionalColor));
+    EXPECT_EQ(form->dayPanel->intellectualBar->brushColor(), qcolor(defaults.IntellectualColor));
+    EXPECT_FALSE(form->dayPanel->background->brushClear());
+    EXPECT_EQ(form->dayPanel->background->brushColor(), qcolor(defaults.BackgroundColor));
+    const QImage arrow = form->dayPanel->physicalArrow->grab().toImage();
     EXPECT_EQ(arrow.pixelColor(0, 0), qcolor(defaults.BackgroundColor));
     EXPECT_EQ(arrow.pixelColor(2, 15), qcolor(defaults.TextColor)); // start of the rising shaft
 
     // Cancel re-applies the unchanged look.
     onNextModal([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
-    form->N16Click();
+    form->onColorScheme();
     EXPECT_EQ(form->Settings.ColoredLabels, 1);
-    EXPECT_EQ(textColor(form->Panel1->lbFiz), qcolor(defaults.PhysicalColor));
+    EXPECT_EQ(textColor(form->dayPanel->physicalLabel), qcolor(defaults.PhysicalColor));
 
     onNextModal([&](QWidget* modal) {
-        auto* dialog = qobject_cast<TColorSelecDlg*>(modal);
+        auto* dialog = qobject_cast<ColorSchemeDialog*>(modal);
         ASSERT_NE(dialog, nullptr);
         SettingsRecord chosen = form->Settings;
         chosen.ColoredLabels = 0;
         chosen.PhysicalColor = makeColor(1, 2, 3);
-        dialog->SettingsToColorDialog(chosen);
+        dialog->settingsToColorDialog(chosen);
         dialog->accept();
     });
-    form->N16Click();
+    form->onColorScheme();
     EXPECT_EQ(form->Settings.ColoredLabels, 0);
     EXPECT_EQ(form->Settings.PhysicalColor, makeColor(1, 2, 3));
     const QColor systemText = form->palette().color(QPalette::WindowText);
-    for (QLabel* label : {form->Panel1->lbFiz, form->Panel1->Label5, form->Panel1->lbInt, form->Panel1->Label7})
+    for (QLabel* label : {form->dayPanel->physicalLabel, form->dayPanel->physicalNameLabel, form->dayPanel->intellectualLabel, form->dayPanel->intellectualNameLabel})
         EXPECT_EQ(textColor(label), systemText);
-    EXPECT_EQ(form->Panel1->spIn1->brushColor(), systemText);
-    EXPECT_TRUE(form->Panel1->spBevel->brushClear());
+    EXPECT_EQ(form->dayPanel->physicalBar->brushColor(), systemText);
+    EXPECT_TRUE(form->dayPanel->background->brushClear());
     // The arrows take the monochrome look at their next paint.
-    const QImage plain = form->Panel1->PaintBox1->grab().toImage();
+    const QImage plain = form->dayPanel->physicalArrow->grab().toImage();
     EXPECT_EQ(plain.pixelColor(0, 0), form->palette().color(QPalette::Button));
     EXPECT_EQ(plain.pixelColor(2, 15), systemText);
 }
@@ -196,15 +196,15 @@ TEST_F(MainWindowPanelTest, MonochromeBarsStandOutOnTheirTracksUnderLightAndDark
         SCOPED_TRACE(c.theme);
         QApplication::setPalette(c.palette);
         startWith(formatDateText(clock.today()), 1); // half bars
-        const QImage panel = form->Panel1->grab().toImage();
-        const QPoint bar(form->Panel1->spIn1->x() + 50, form->Panel1->spIn1->y() + 7);
-        const QPoint track(form->Panel1->spIn1->geometry().right() + 60, bar.y());
+        const QImage panel = form->dayPanel->grab().toImage();
+        const QPoint bar(form->dayPanel->physicalBar->x() + 50, form->dayPanel->physicalBar->y() + 7);
+        const QPoint track(form->dayPanel->physicalBar->geometry().right() + 60, bar.y());
         EXPECT_EQ(panel.pixelColor(bar), c.palette.color(QPalette::WindowText));
         if (c.palette.color(QPalette::WindowText) == light.color(QPalette::WindowText)) {
             EXPECT_EQ(panel.pixelColor(track), QColor(Qt::white)); // a light theme keeps white tracks
         }
-        EXPECT_GE(ContrastRatio(panel.pixelColor(bar), panel.pixelColor(track)), 3.0);
-        form->Timer1->stop();
+        EXPECT_GE(contrastRatio(panel.pixelColor(bar), panel.pixelColor(track)), 3.0);
+        form->exitTimer->stop();
         windows.reset();
     }
     QApplication::setPalette(light);
@@ -224,9 +224,9 @@ TEST_F(MainWindowPanelTest, EachRowShowsItsOwnRhythmOnEveryDay)
         double RhythmLevels::*level;
     };
     const Row rows[] = {
-        {"physical", form->Panel1->lbFiz, form->Panel1->spIn1, form->Panel1->PaintBox1, &RhythmLevels::physical},
-        {"emotional", form->Panel1->lbEm, form->Panel1->spIn2, form->Panel1->PaintBox2, &RhythmLevels::emotional},
-        {"intellectual", form->Panel1->lbInt, form->Panel1->spIn3, form->Panel1->PaintBox3,
+        {"physical", form->dayPanel->physicalLabel, form->dayPanel->physicalBar, form->dayPanel->physicalArrow, &RhythmLevels::physical},
+        {"emotional", form->dayPanel->emotionalLabel, form->dayPanel->emotionalBar, form->dayPanel->emotionalArrow, &RhythmLevels::emotional},
+        {"intellectual", form->dayPanel->intellectualLabel, form->dayPanel->intellectualBar, form->dayPanel->intellectualArrow,
          &RhythmLevels::intellectual},
     };
     // Whether two rows ever differ in text, in bar width and in trend: a row
@@ -237,20 +237,20 @@ TEST_F(MainWindowPanelTest, EachRowShowsItsOwnRhythmOnEveryDay)
     for (const int offset : {0, 3, 7, 11, 16, 20, 25}) {
         const QDate viewed = clock.today().addDays(offset);
         SCOPED_TRACE(viewed.toString(Qt::ISODate).toStdString());
-        form->Date2->setSelectedDate(viewed);
-        const std::int32_t day = ComputeDayNumber(birthDate, viewed);
-        const RhythmLevels today = RhythmValues(day, Algorithm::Refined);
-        const RhythmLevels next = RhythmValues(day + 1, Algorithm::Refined);
+        form->calendar->setSelectedDate(viewed);
+        const std::int32_t day = computeDayNumber(birthDate, viewed);
+        const RhythmLevels today = rhythmValues(day, Algorithm::Refined);
+        const RhythmLevels next = rhythmValues(day + 1, Algorithm::Refined);
         for (int r = 0; r < 3; ++r) {
             const Row& row = rows[r];
             SCOPED_TRACE(row.name);
             const double level = today.*row.level;
-            EXPECT_EQ(row.text->text(), FormatLevelText(level));
-            EXPECT_EQ(row.bar->width(), InnerBarWidth(309, std::llround(level)));
+            EXPECT_EQ(row.text->text(), formatLevelText(level));
+            EXPECT_EQ(row.bar->width(), innerBarWidth(309, std::llround(level)));
             EXPECT_EQ(row.arrow->rising(), next.*row.level > level);
             for (int other = 0; other < 3; ++other) {
                 const double otherLevel = today.*rows[other].level;
-                textsDiffer[r][other] |= FormatLevelText(level) != FormatLevelText(otherLevel);
+                textsDiffer[r][other] |= formatLevelText(level) != formatLevelText(otherLevel);
                 barsDiffer[r][other] |= std::llround(level) != std::llround(otherLevel);
                 trendsDiffer[r][other] |= (next.*row.level > level) != (next.*rows[other].level > otherLevel);
             }

@@ -7,8 +7,8 @@
 #include "core/FileIo.h"
 #include "support/FaultInjection.h"
 #include "export/Templates.h"
-#include "ui/AboutBox.h"
-#include "ui/EditDlg.h"
+#include "ui/AboutDialog.h"
+#include "ui/ProfileEditor.h"
 #include "ui/ViewWidgets.h"
 
 #include <QAction>
@@ -35,14 +35,14 @@ TEST_F(MainWindowStartTest, FirstStartAsksForAProfileUntilOneIsConfirmedThenOpen
 {
     int shown = 0;
     auto confirm = [&](QWidget* modal) {
-        auto* editor = qobject_cast<TfmDateEdit*>(modal);
+        auto* editor = qobject_cast<ProfileEditor*>(modal);
         ASSERT_NE(editor, nullptr);
         ++shown;
-        EXPECT_TRUE(editor->Edit1->text().isEmpty());
-        EXPECT_EQ(editor->dtPik->date(), QDate(1995, 8, 24));
-        editor->Edit1->setText(QStringLiteral("Иван"));
-        editor->dtPik->setDate(QDate(1990, 5, 17));
-        editor->BitBtn1->click();
+        EXPECT_TRUE(editor->nameEdit->text().isEmpty());
+        EXPECT_EQ(editor->birthDateField->date(), QDate(1995, 8, 24));
+        editor->nameEdit->setText(QStringLiteral("Иван"));
+        editor->birthDateField->setDate(QDate(1990, 5, 17));
+        editor->okButton->click();
     };
     onNextModal([&](QWidget* modal) {
         ++shown;
@@ -87,18 +87,18 @@ TEST_F(MainWindowStartTest, FirstStartAsksForAProfileUntilOneIsConfirmedThenOpen
     // client area below the menu bar.
     EXPECT_LE(form->minimumSizeHint().height(), form->menuBar()->sizeHint().height() + 304);
     EXPECT_LE(form->minimumSizeHint().width(), 597);
-    EXPECT_TRUE(form->NAlgNew->isChecked());
-    EXPECT_FALSE(form->NAlgOrd->isChecked());
-    EXPECT_TRUE(form->N21->isChecked());
-    EXPECT_FALSE(form->N22->isChecked());
-    EXPECT_FALSE(form->Timer1->isActive());
-    EXPECT_FALSE(form->Timer2->isActive());
+    EXPECT_TRUE(form->refinedAlgorithmAction->isChecked());
+    EXPECT_FALSE(form->ordinaryAlgorithmAction->isChecked());
+    EXPECT_TRUE(form->fullViewAction->isChecked());
+    EXPECT_FALSE(form->shortViewAction->isChecked());
+    EXPECT_FALSE(form->exitTimer->isActive());
+    EXPECT_FALSE(form->captionTimer->isActive());
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Velmora!"));
-    EXPECT_EQ(form->cbName->currentText(), QStringLiteral("Иван  -  17.05.1990"));
-    EXPECT_EQ(form->lbDate->text(), QStringLiteral("17.05.1990"));
-    EXPECT_EQ(form->Date2->selectedDate(), clock.today());
-    const RhythmLevels levels = RhythmValues(ComputeDayNumber("17.05.1990", clock.today()), Algorithm::Refined);
-    EXPECT_EQ(form->Panel1->lbFiz->text(), FormatLevelText(levels.physical));
+    EXPECT_EQ(form->profileCombo->currentText(), QStringLiteral("Иван  -  17.05.1990"));
+    EXPECT_EQ(form->birthDateLabel->text(), QStringLiteral("17.05.1990"));
+    EXPECT_EQ(form->calendar->selectedDate(), clock.today());
+    const RhythmLevels levels = rhythmValues(computeDayNumber("17.05.1990", clock.today()), Algorithm::Refined);
+    EXPECT_EQ(form->dayPanel->physicalLabel->text(), formatLevelText(levels.physical));
 }
 
 TEST_F(MainWindowStartTest, StartInTheShortViewCountsDownInTheCaptionAndClosesSavingTheShortView)
@@ -110,23 +110,23 @@ TEST_F(MainWindowStartTest, StartInTheShortViewCountsDownInTheCaptionAndClosesSa
     writeProfiles({makeRecord(QStringLiteral("Анна"), QStringLiteral("01.01.1990"), 0, 1)});
     start();
 
-    EXPECT_TRUE(form->Panel2->isHidden());
-    EXPECT_TRUE(form->Date2->isHidden());
-    EXPECT_TRUE(form->Panel3->isHidden());
-    EXPECT_TRUE(form->N22->isChecked());
-    EXPECT_FALSE(form->N21->isChecked());
+    EXPECT_TRUE(form->profileBar->isHidden());
+    EXPECT_TRUE(form->calendar->isHidden());
+    EXPECT_TRUE(form->buttonColumn->isHidden());
+    EXPECT_TRUE(form->shortViewAction->isChecked());
+    EXPECT_FALSE(form->fullViewAction->isChecked());
     EXPECT_EQ(form->height(), form->menuBar()->height() + DayPanel::kHeight);
-    EXPECT_TRUE(form->Timer1->isActive());
-    EXPECT_TRUE(form->Timer2->isActive());
-    EXPECT_EQ(form->Timer1->interval(), 4000);
-    form->Timer1->stop(); // the test drives the ticks itself
-    form->Timer2->stop();
+    EXPECT_TRUE(form->exitTimer->isActive());
+    EXPECT_TRUE(form->captionTimer->isActive());
+    EXPECT_EQ(form->exitTimer->interval(), 4000);
+    form->exitTimer->stop(); // the test drives the ticks itself
+    form->captionTimer->stop();
 
     const QString prefix = QStringLiteral("Velmora! | Анна  -  01.01.1990 | Закрытие через ");
     const std::pair<int, int> expected[] = {{1, 3}, {10, 3}, {11, 2}, {20, 2}, {21, 1}, {30, 1}, {31, 0}, {40, 0}};
     std::size_t next = 0;
     for (int tick = 1; tick <= 40; ++tick) {
-        form->Timer2Timer();
+        form->onCaptionTimer();
         if (next < std::size(expected) && expected[next].first == tick) {
             EXPECT_EQ(form->windowTitle(), prefix + QString::number(expected[next].second)) << "tick " << tick;
             ++next;
@@ -134,7 +134,7 @@ TEST_F(MainWindowStartTest, StartInTheShortViewCountsDownInTheCaptionAndClosesSa
     }
 
     const QRect shrunk = form->frameGeometry();
-    form->Timer1Timer();
+    form->onExitTimer();
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(programEnds, 1);
     const SettingsRecord saved = savedSettings();
@@ -154,12 +154,12 @@ TEST_F(MainWindowStartTest, TheCountdownStopsAtZeroWhileTheCloseWaits)
     writeSettings(settings);
     writeProfiles({makeRecord(QStringLiteral("Анна"), QStringLiteral("01.01.1990"), 0, 1)});
     start();
-    form->Timer1->stop();
-    form->Timer2->stop();
+    form->exitTimer->stop();
+    form->captionTimer->stop();
     // Ticks go on past the delay when the close waits (a failed save keeps
     // the window open).
     for (int tick = 1; tick <= 80; ++tick) {
-        form->Timer2Timer();
+        form->onCaptionTimer();
         EXPECT_FALSE(form->windowTitle().contains(QStringLiteral("через -"))) << "tick " << tick;
     }
     EXPECT_TRUE(form->windowTitle().endsWith(QStringLiteral("Закрытие через 0")));
@@ -172,47 +172,47 @@ TEST_F(MainWindowStartTest, ViewSwitchGoesBackAndForthAndRearmsTheCountdown)
     const int fullHeight = form->height();
 
     // A double click on a rhythm word switches the view.
-    mouseDoubleClick(form->Panel1->Label5, QPoint(5, 5));
-    EXPECT_TRUE(form->N22->isChecked());
-    EXPECT_FALSE(form->N21->isChecked());
-    EXPECT_TRUE(form->Panel2->isHidden() && form->Date2->isHidden() && form->Panel3->isHidden());
+    mouseDoubleClick(form->dayPanel->physicalNameLabel, QPoint(5, 5));
+    EXPECT_TRUE(form->shortViewAction->isChecked());
+    EXPECT_FALSE(form->fullViewAction->isChecked());
+    EXPECT_TRUE(form->profileBar->isHidden() && form->calendar->isHidden() && form->buttonColumn->isHidden());
     EXPECT_EQ(form->Settings.ShortView, 1);
-    EXPECT_TRUE(form->Timer1->isActive());
-    EXPECT_TRUE(form->Timer2->isActive());
+    EXPECT_TRUE(form->exitTimer->isActive());
+    EXPECT_TRUE(form->captionTimer->isActive());
     EXPECT_EQ(form->countdownTick(), 1);
     EXPECT_LT(form->height(), fullHeight);
-    form->Timer2Timer();
-    form->Timer2Timer();
+    form->onCaptionTimer();
+    form->onCaptionTimer();
 
     // A new delay chosen during the countdown waits for the next one.
-    form->N80exit->trigger();
-    EXPECT_EQ(form->Timer1->interval(), 4000);
+    form->exitAfter8sAction->trigger();
+    EXPECT_EQ(form->exitTimer->interval(), 4000);
 
-    form->N21->trigger();
-    EXPECT_TRUE(form->N21->isChecked());
-    EXPECT_FALSE(form->N22->isChecked());
-    EXPECT_FALSE(form->Panel2->isHidden() || form->Date2->isHidden() || form->Panel3->isHidden());
+    form->fullViewAction->trigger();
+    EXPECT_TRUE(form->fullViewAction->isChecked());
+    EXPECT_FALSE(form->shortViewAction->isChecked());
+    EXPECT_FALSE(form->profileBar->isHidden() || form->calendar->isHidden() || form->buttonColumn->isHidden());
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Velmora!"));
-    EXPECT_FALSE(form->Timer1->isActive());
-    EXPECT_FALSE(form->Timer2->isActive());
+    EXPECT_FALSE(form->exitTimer->isActive());
+    EXPECT_FALSE(form->captionTimer->isActive());
     EXPECT_EQ(form->Settings.ShortView, 0);
     EXPECT_GE(form->height(), form->minimumSizeHint().height());
 
     // Choosing the view already shown changes nothing.
-    form->N21->trigger();
-    EXPECT_TRUE(form->N21->isChecked());
-    EXPECT_FALSE(form->Timer1->isActive());
+    form->fullViewAction->trigger();
+    EXPECT_TRUE(form->fullViewAction->isChecked());
+    EXPECT_FALSE(form->exitTimer->isActive());
     EXPECT_EQ(form->Settings.ShortView, 0);
 
-    form->N22->trigger();
-    EXPECT_TRUE(form->N22->isChecked());
-    EXPECT_EQ(form->Timer1->interval(), 8000);
+    form->shortViewAction->trigger();
+    EXPECT_TRUE(form->shortViewAction->isChecked());
+    EXPECT_EQ(form->exitTimer->interval(), 8000);
     EXPECT_EQ(form->countdownTick(), 1);
-    EXPECT_TRUE(form->Timer1->isActive());
+    EXPECT_TRUE(form->exitTimer->isActive());
 
     // A plain press switches nothing.
-    mouseClick(form->Panel1->spOut2, QPoint(5, 5));
-    EXPECT_TRUE(form->N22->isChecked());
+    mouseClick(form->dayPanel->emotionalTrack, QPoint(5, 5));
+    EXPECT_TRUE(form->shortViewAction->isChecked());
 }
 
 TEST_F(MainWindowStartTest, OnlyAMouseMovedWithTheButtonDownMovesTheWindowSoEveryDoubleClickSwitches)
@@ -220,8 +220,8 @@ TEST_F(MainWindowStartTest, OnlyAMouseMovedWithTheButtonDownMovesTheWindowSoEver
     writeProfiles({makeRecord(QStringLiteral("Анна"), QStringLiteral("01.01.1990"), 0, 1)});
     start();
     for (int i = 1; i <= 16; ++i) {
-        mouseDoubleClick(i % 2 ? static_cast<QWidget*>(form->Panel1) : form->Panel1->lbEm, QPoint(5, 5));
-        EXPECT_EQ(form->N22->isChecked(), i % 2 == 1) << "double click " << i;
+        mouseDoubleClick(i % 2 ? static_cast<QWidget*>(form->dayPanel) : form->dayPanel->emotionalLabel, QPoint(5, 5));
+        EXPECT_EQ(form->shortViewAction->isChecked(), i % 2 == 1) << "double click " << i;
     }
     EXPECT_EQ(form->windowDragRequests(), 0);
 
@@ -231,16 +231,16 @@ TEST_F(MainWindowStartTest, OnlyAMouseMovedWithTheButtonDownMovesTheWindowSoEver
         QPoint to;
         int drags;
     } const cases[] = {
-        {form->Panel1->Label6, QPoint(5 + distance - 1, 5), 0},
-        {form->Panel1->Label6, QPoint(5 + distance, 5), 1},
-        {form->Panel1->spIn1, QPoint(5, 5 + distance + 3), 2},
-        {form->Panel1, QPoint(5 + distance, 5 + distance), 3},
+        {form->dayPanel->emotionalNameLabel, QPoint(5 + distance - 1, 5), 0},
+        {form->dayPanel->emotionalNameLabel, QPoint(5 + distance, 5), 1},
+        {form->dayPanel->physicalBar, QPoint(5, 5 + distance + 3), 2},
+        {form->dayPanel, QPoint(5 + distance, 5 + distance), 3},
     };
     for (const Case& c : cases) {
         mouseDrag(c.on, QPoint(5, 5), c.to);
         EXPECT_EQ(form->windowDragRequests(), c.drags) << c.on->metaObject()->className();
     }
-    EXPECT_FALSE(form->N22->isChecked());
+    EXPECT_FALSE(form->shortViewAction->isChecked());
 }
 
 TEST_F(MainWindowStartTest, TheCountdownEndsAnOpenDialogAndClosesTheProgram)
@@ -250,16 +250,16 @@ TEST_F(MainWindowStartTest, TheCountdownEndsAnOpenDialogAndClosesTheProgram)
     writeSettings(settings);
     writeProfiles({makeRecord(QStringLiteral("Анна"), QStringLiteral("01.01.1990"), 0, 1)});
     start();
-    form->Timer1->stop();
+    form->exitTimer->stop();
 
     onNextModal([&](QWidget* modal) {
-        EXPECT_NE(qobject_cast<TAboutBox*>(modal), nullptr);
-        form->Timer1Timer();
+        EXPECT_NE(qobject_cast<AboutDialog*>(modal), nullptr);
+        form->onExitTimer();
     });
-    form->N4Click();
+    form->onAbout();
 
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    EXPECT_FALSE(windows->AboutBox->isVisible());
+    EXPECT_FALSE(windows->aboutDialog->isVisible());
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(programEnds, 1);
     EXPECT_EQ(savedSettings().ShortView, 1);
@@ -275,9 +275,9 @@ TEST_F(MainWindowStartTest, TheShortestDelayStillShowsTheDayBeforeTheProgramClos
     int panelPaints = 0;
     int paintsWhenClosed = -1;
     create();
-    onEvent(form->Panel1, QEvent::Paint, [&] { ++panelPaints; });
-    QObject::connect(form, &TForm1::programEnds, [&] { paintsWhenClosed = panelPaints; });
-    ShowMainWindow(*windows);
+    onEvent(form->dayPanel, QEvent::Paint, [&] { ++panelPaints; });
+    QObject::connect(form, &MainWindow::programEnds, [&] { paintsWhenClosed = panelPaints; });
+    showMainWindow(*windows);
 
     QElapsedTimer waited;
     waited.start();
@@ -335,19 +335,19 @@ TEST_F(MainWindowStartTest, PickingAnotherProfileOrDayRecomputesAndTheChoiceIsSa
     writeProfiles({makeRecord(QStringLiteral("Анна"), QStringLiteral("01.01.1990"), 0, 1),
                    makeRecord(QStringLiteral("Борис"), QStringLiteral("12.12.1985"))});
     start();
-    EXPECT_EQ(form->cbName->currentIndex(), 0);
+    EXPECT_EQ(form->profileCombo->currentIndex(), 0);
 
-    form->cbName->setCurrentIndex(1);
-    emit form->cbName->activated(1);
-    EXPECT_EQ(form->lbDate->text(), QStringLiteral("12.12.1985"));
-    const RhythmLevels levels = RhythmValues(ComputeDayNumber("12.12.1985", clock.today()), Algorithm::Refined);
-    EXPECT_EQ(form->Panel1->lbEm->text(), FormatLevelText(levels.emotional));
+    form->profileCombo->setCurrentIndex(1);
+    emit form->profileCombo->activated(1);
+    EXPECT_EQ(form->birthDateLabel->text(), QStringLiteral("12.12.1985"));
+    const RhythmLevels levels = rhythmValues(computeDayNumber("12.12.1985", clock.today()), Algorithm::Refined);
+    EXPECT_EQ(form->dayPanel->emotionalLabel->text(), formatLevelText(levels.emotional));
 
     // The calendar's selection, by mouse or keyboard, is the viewed day.
-    form->Date2->setSelectedDate(QDate(1985, 12, 12));
-    EXPECT_EQ(form->Panel1->lbInt->text(), QStringLiteral("50,00%"));
+    form->calendar->setSelectedDate(QDate(1985, 12, 12));
+    EXPECT_EQ(form->dayPanel->intellectualLabel->text(), QStringLiteral("50,00%"));
 
-    form->sbExit->click();
+    form->exitButton->click();
     EXPECT_FALSE(form->isVisible());
     const ProfileList saved = savedProfiles();
     ASSERT_EQ(saved.size(), 2u);
@@ -367,8 +367,8 @@ TEST_F(MainWindowStartTest, ShortSettingsFileIsReportedAndTheStartGoesOnWithDefa
 
     ASSERT_EQ(reportedErrors().size(), 1u);
     EXPECT_EQ(form->Settings, SettingsRecord{});
-    EXPECT_EQ(form->cbName->count(), 2);
-    EXPECT_TRUE(form->NAlgNew->isChecked());
+    EXPECT_EQ(form->profileCombo->count(), 2);
+    EXPECT_TRUE(form->refinedAlgorithmAction->isChecked());
     EXPECT_TRUE(form->isVisible());
 }
 
@@ -380,8 +380,8 @@ TEST_F(MainWindowStartTest, UnreadableLogoIsReportedAndTheProfilesStillLoad)
 
     ASSERT_EQ(reportedErrors().size(), 1u);
     EXPECT_TRUE(reportedErrors().front().contains(QStringLiteral("1.bmp")));
-    EXPECT_EQ(form->cbName->count(), 1);
-    EXPECT_TRUE(form->NAlgNew->isChecked());
+    EXPECT_EQ(form->profileCombo->count(), 1);
+    EXPECT_TRUE(form->refinedAlgorithmAction->isChecked());
 }
 
 TEST_F(MainWindowStartTest, CreateStepErrorKeepsTheUnreadDatesFile)
@@ -397,8 +397,8 @@ TEST_F(MainWindowStartTest, CreateStepErrorKeepsTheUnreadDatesFile)
     }
 
     ASSERT_EQ(reportedErrors().size(), 1u);
-    EXPECT_EQ(form->cbName->count(), 0);
-    EXPECT_FALSE(form->NAlgNew->isChecked() || form->NAlgOrd->isChecked());
+    EXPECT_EQ(form->profileCombo->count(), 0);
+    EXPECT_FALSE(form->refinedAlgorithmAction->isChecked() || form->ordinaryAlgorithmAction->isChecked());
     EXPECT_TRUE(form->isVisible());
 
     form->close();
@@ -411,9 +411,9 @@ TEST_F(MainWindowStartTest, DataFolderThatCannotBeCreatedIsReportedAndTheWindowS
 {
     folder.write("data", "a file where the folder belongs");
     onNextModal([](QWidget* modal) {
-        auto* editor = qobject_cast<TfmDateEdit*>(modal);
+        auto* editor = qobject_cast<ProfileEditor*>(modal);
         ASSERT_NE(editor, nullptr);
-        editor->Edit1->setText(QStringLiteral("Иван"));
+        editor->nameEdit->setText(QStringLiteral("Иван"));
         editor->accept();
     });
     start();
@@ -450,7 +450,7 @@ TEST_F(MainWindowStartTest, AProgramThatCannotSaveAsksToCloseWithoutSavingAndThe
         QDir(folder.file(kDates)).removeRecursively();
         writeProfiles({makeRecord(QStringLiteral("Анна"), QStringLiteral("01.01.1990"), 0, 1)});
         start();
-        form->Timer1->stop();
+        form->exitTimer->stop();
         const QByteArray settingsBefore = folder.read(kSettings);
 
         // A folder where the dates file belongs cannot be replaced by a file.
@@ -463,7 +463,7 @@ TEST_F(MainWindowStartTest, AProgramThatCannotSaveAsksToCloseWithoutSavingAndThe
         if (c.by == By::Person)
             form->close();
         else
-            form->Timer1Timer();
+            form->onExitTimer();
 
         EXPECT_EQ(reportedErrors().size(), 1u);
         if (c.answer < 0) {
@@ -491,17 +491,17 @@ TEST_F(MainWindowStartTest, LevelsThatWereNeverComputedAreNotShown)
     writeProfiles({makeRecord(QStringLiteral("Анна"), QStringLiteral("31.02.1990"), 0, 1)});
     start();
     EXPECT_FALSE(reportedErrors().empty());
-    for (QLabel* text : {form->Panel1->lbFiz, form->Panel1->lbEm, form->Panel1->lbInt})
+    for (QLabel* text : {form->dayPanel->physicalLabel, form->dayPanel->emotionalLabel, form->dayPanel->intellectualLabel})
         EXPECT_TRUE(text->text().isEmpty()) << text->text().toStdString();
-    for (QWidget* shown : {static_cast<QWidget*>(form->Panel1->spIn1), static_cast<QWidget*>(form->Panel1->spIn2),
-                           static_cast<QWidget*>(form->Panel1->spIn3), static_cast<QWidget*>(form->Panel1->PaintBox1)})
+    for (QWidget* shown : {static_cast<QWidget*>(form->dayPanel->physicalBar), static_cast<QWidget*>(form->dayPanel->emotionalBar),
+                           static_cast<QWidget*>(form->dayPanel->intellectualBar), static_cast<QWidget*>(form->dayPanel->physicalArrow)})
         EXPECT_FALSE(shown->isVisible());
 
     // Another day of the same profile still cannot be computed.
     reportedErrors().clear();
-    form->Date2->setSelectedDate(clock.today().addDays(1));
+    form->calendar->setSelectedDate(clock.today().addDays(1));
     EXPECT_EQ(reportedErrors().size(), 1u);
-    EXPECT_TRUE(form->Panel1->lbFiz->text().isEmpty());
+    EXPECT_TRUE(form->dayPanel->physicalLabel->text().isEmpty());
     form->SkipSaveOnClose = true;
 }
 
@@ -509,16 +509,16 @@ TEST_F(MainWindowStartTest, AFirstProfileThatCouldNotBeWrittenIsStillComputed)
 {
     folder.write("data", "a file where the folder belongs");
     onNextModal([](QWidget* modal) {
-        auto* editor = qobject_cast<TfmDateEdit*>(modal);
+        auto* editor = qobject_cast<ProfileEditor*>(modal);
         ASSERT_NE(editor, nullptr);
-        editor->Edit1->setText(QStringLiteral("Иван"));
-        editor->dtPik->setDate(QDate(1990, 5, 17));
+        editor->nameEdit->setText(QStringLiteral("Иван"));
+        editor->birthDateField->setDate(QDate(1990, 5, 17));
         editor->accept();
     });
     start();
-    const RhythmLevels levels = RhythmValues(ComputeDayNumber("17.05.1990", clock.today()), Algorithm::Refined);
-    EXPECT_EQ(form->Panel1->lbFiz->text(), FormatLevelText(levels.physical));
-    EXPECT_TRUE(form->Panel1->spIn1->isVisible());
+    const RhythmLevels levels = rhythmValues(computeDayNumber("17.05.1990", clock.today()), Algorithm::Refined);
+    EXPECT_EQ(form->dayPanel->physicalLabel->text(), formatLevelText(levels.physical));
+    EXPECT_TRUE(form->dayPanel->physicalBar->isVisible());
     form->SkipSaveOnClose = true;
 }
 

@@ -3,7 +3,7 @@
 
 #include "core/Calc.h"
 #include "support/Input.h"
-#include "ui/EditDlg.h"
+#include "ui/ProfileEditor.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -49,12 +49,12 @@ protected:
 
     QString panelPhysicalFor(const QString& birthDate) const
     {
-        return FormatLevelText(RhythmValues(ComputeDayNumber(birthDate, clock.today()), Algorithm::Refined).physical);
+        return formatLevelText(rhythmValues(computeDayNumber(birthDate, clock.today()), Algorithm::Refined).physical);
     }
 
-    static TfmDateEdit* editorOf(QWidget* modal)
+    static ProfileEditor* editorOf(QWidget* modal)
     {
-        auto* editor = qobject_cast<TfmDateEdit*>(modal);
+        auto* editor = qobject_cast<ProfileEditor*>(modal);
         EXPECT_NE(editor, nullptr);
         return editor;
     }
@@ -64,32 +64,32 @@ protected:
 TEST_F(ProfileCommandsTest, CancelledNewProfileAddsNothing)
 {
     startWithThree(0);
-    onNextModal([](QWidget* modal) { editorOf(modal)->BitBtn2->click(); });
-    form->N28->trigger();
+    onNextModal([](QWidget* modal) { editorOf(modal)->cancelButton->click(); });
+    form->newProfileAction->trigger();
     EXPECT_EQ(names(), QStringList({"Анна", "Борис", "Вера"}));
-    EXPECT_EQ(form->cbName->count(), 3);
-    EXPECT_EQ(form->cbName->currentIndex(), 0);
+    EXPECT_EQ(form->profileCombo->count(), 3);
+    EXPECT_EQ(form->profileCombo->currentIndex(), 0);
 }
 
 TEST_F(ProfileCommandsTest, NewProfileIsAppendedSelectedShownAndWrittenAtOnce)
 {
     startWithThree(1);
     onNextModal([](QWidget* modal) {
-        TfmDateEdit* editor = editorOf(modal);
+        ProfileEditor* editor = editorOf(modal);
         EXPECT_TRUE(editor->NewProfile);
-        EXPECT_TRUE(editor->Edit1->text().isEmpty());
-        editor->Edit1->setText(QStringLiteral("Пётр"));
-        editor->dtPik->setDate(QDate(2000, 2, 2));
-        editor->BitBtn1->click();
+        EXPECT_TRUE(editor->nameEdit->text().isEmpty());
+        editor->nameEdit->setText(QStringLiteral("Пётр"));
+        editor->birthDateField->setDate(QDate(2000, 2, 2));
+        editor->okButton->click();
     });
-    form->N30->trigger(); // the context menu's "Создать"
+    form->contextNewProfileAction->trigger(); // the context menu's "Создать"
 
     EXPECT_EQ(names(), QStringList({"Анна", "Борис", "Вера", "Пётр"}));
     EXPECT_EQ(marks(), std::vector<int>({0, 0, 0, 1}));
-    EXPECT_EQ(form->cbName->currentIndex(), 3);
-    EXPECT_EQ(form->cbName->currentText(), QStringLiteral("Пётр  -  02.02.2000"));
-    EXPECT_EQ(form->lbDate->text(), QStringLiteral("02.02.2000"));
-    EXPECT_EQ(form->Panel1->lbFiz->text(), panelPhysicalFor("02.02.2000"));
+    EXPECT_EQ(form->profileCombo->currentIndex(), 3);
+    EXPECT_EQ(form->profileCombo->currentText(), QStringLiteral("Пётр  -  02.02.2000"));
+    EXPECT_EQ(form->birthDateLabel->text(), QStringLiteral("02.02.2000"));
+    EXPECT_EQ(form->dayPanel->physicalLabel->text(), panelPhysicalFor("02.02.2000"));
     EXPECT_EQ(folder.read(kDates), recordBytes(form->Profiles));
 }
 
@@ -97,32 +97,32 @@ TEST_F(ProfileCommandsTest, EditingKeepsThePlaceMarksOnlyThatProfileAndIsWritten
 {
     startWithThree(1);
     onNextModal([](QWidget* modal) {
-        TfmDateEdit* editor = editorOf(modal);
+        ProfileEditor* editor = editorOf(modal);
         EXPECT_FALSE(editor->NewProfile);
         EXPECT_EQ(editor->ProfileIndex, 1);
-        EXPECT_EQ(editor->Edit1->text(), QStringLiteral("Борис"));
-        EXPECT_EQ(editor->dtPik->date(), QDate(1985, 12, 12));
-        EXPECT_EQ(editor->cbPic->currentIndex(), 0);
-        editor->Edit1->setText(QStringLiteral("Богдан"));
-        editor->dtPik->setDate(QDate(1986, 1, 2));
-        editor->BitBtn1->click();
+        EXPECT_EQ(editor->nameEdit->text(), QStringLiteral("Борис"));
+        EXPECT_EQ(editor->birthDateField->date(), QDate(1985, 12, 12));
+        EXPECT_EQ(editor->logoCombo->currentIndex(), 0);
+        editor->nameEdit->setText(QStringLiteral("Богдан"));
+        editor->birthDateField->setDate(QDate(1986, 1, 2));
+        editor->okButton->click();
     });
-    form->N6->trigger();
+    form->editProfileAction->trigger();
 
     EXPECT_EQ(names(), QStringList({"Анна", "Богдан", "Вера"}));
     EXPECT_EQ(form->Profiles[1].BirthDate, QStringLiteral("02.01.1986"));
     EXPECT_EQ(marks(), std::vector<int>({0, 1, 0}));
-    EXPECT_EQ(form->cbName->currentIndex(), 1);
-    EXPECT_EQ(form->Panel1->lbFiz->text(), panelPhysicalFor("02.01.1986"));
+    EXPECT_EQ(form->profileCombo->currentIndex(), 1);
+    EXPECT_EQ(form->dayPanel->physicalLabel->text(), panelPhysicalFor("02.01.1986"));
     EXPECT_EQ(folder.read(kDates), recordBytes(form->Profiles));
 
     // Cancelled edits change nothing.
     onNextModal([](QWidget* modal) {
-        TfmDateEdit* editor = editorOf(modal);
-        editor->Edit1->setText(QStringLiteral("Другое"));
+        ProfileEditor* editor = editorOf(modal);
+        editor->nameEdit->setText(QStringLiteral("Другое"));
         editor->reject();
     });
-    form->N31->trigger();
+    form->contextEditProfileAction->trigger();
     EXPECT_EQ(names(), QStringList({"Анна", "Богдан", "Вера"}));
 }
 
@@ -145,16 +145,16 @@ TEST_F(ProfileCommandsTest, DeletingSelectsTheProfileBeforeOrTheNewFirstAndIsWri
         prompter.clear();
         startWithThree(c.current);
         prompter.answerYes();
-        form->N27->trigger();
+        form->deleteProfileAction->trigger();
 
         ASSERT_EQ(prompter.prompts.size(), 1u);
         EXPECT_TRUE(prompter.prompts[0].asked);
         EXPECT_EQ(prompter.prompts[0].kind, PromptKind::Warning);
         EXPECT_EQ(prompter.prompts[0].text, QStringLiteral("Хотите удалить выбраную запись?"));
         EXPECT_EQ(names(), c.left);
-        EXPECT_EQ(form->cbName->currentText(), c.nowCurrent + QStringLiteral("  -  ") + c.birthDate);
-        EXPECT_EQ(form->lbDate->text(), c.birthDate);
-        EXPECT_EQ(form->Panel1->lbFiz->text(), panelPhysicalFor(c.birthDate));
+        EXPECT_EQ(form->profileCombo->currentText(), c.nowCurrent + QStringLiteral("  -  ") + c.birthDate);
+        EXPECT_EQ(form->birthDateLabel->text(), c.birthDate);
+        EXPECT_EQ(form->dayPanel->physicalLabel->text(), panelPhysicalFor(c.birthDate));
         EXPECT_EQ(folder.read(kDates), recordBytes(form->Profiles));
     }
 }
@@ -163,16 +163,16 @@ TEST_F(ProfileCommandsTest, DeleteAnsweredNoOrOfTheLastProfileChangesNothing)
 {
     startWithThree(2);
     prompter.answerNo();
-    form->N32->trigger();
+    form->contextDeleteProfileAction->trigger();
     EXPECT_EQ(names(), QStringList({"Анна", "Борис", "Вера"}));
-    EXPECT_EQ(form->cbName->currentIndex(), 2);
+    EXPECT_EQ(form->profileCombo->currentIndex(), 2);
 
     windows.reset();
     prompter.clear();
     writeProfiles({makeRecord(QStringLiteral("Анна"), QStringLiteral("01.01.1990"), 0, 1)});
     start();
     prompter.answerYes();
-    form->N27->trigger();
+    form->deleteProfileAction->trigger();
     ASSERT_EQ(prompter.prompts.size(), 1u);
     EXPECT_FALSE(prompter.prompts[0].asked);
     EXPECT_EQ(prompter.prompts[0].kind, PromptKind::Error);
@@ -183,30 +183,30 @@ TEST_F(ProfileCommandsTest, DeleteAnsweredNoOrOfTheLastProfileChangesNothing)
 TEST_F(ProfileCommandsTest, WithoutASelectionTheCommandsActOnTheFirstProfile)
 {
     startWithThree(2);
-    form->cbName->setCurrentIndex(-1);
+    form->profileCombo->setCurrentIndex(-1);
     onNextModal([](QWidget* modal) {
-        TfmDateEdit* editor = editorOf(modal);
-        EXPECT_EQ(editor->Edit1->text(), QStringLiteral("Анна"));
-        editor->Edit1->setText(QStringLiteral("Алла"));
+        ProfileEditor* editor = editorOf(modal);
+        EXPECT_EQ(editor->nameEdit->text(), QStringLiteral("Анна"));
+        editor->nameEdit->setText(QStringLiteral("Алла"));
         editor->accept();
     });
-    form->N6->trigger();
+    form->editProfileAction->trigger();
     EXPECT_EQ(names(), QStringList({"Алла", "Борис", "Вера"}));
     EXPECT_EQ(marks(), std::vector<int>({1, 0, 0}));
 
-    form->cbName->setCurrentIndex(-1);
+    form->profileCombo->setCurrentIndex(-1);
     prompter.answerYes();
-    form->N27->trigger();
+    form->deleteProfileAction->trigger();
     EXPECT_EQ(names(), QStringList({"Борис", "Вера"}));
-    EXPECT_EQ(form->cbName->currentIndex(), 0);
+    EXPECT_EQ(form->profileCombo->currentIndex(), 0);
 }
 
 TEST_F(ProfileCommandsTest, PlusButtonOpensTheProfileMenu)
 {
     startWithThree(0);
-    form->SpeedButton1->click();
-    EXPECT_TRUE(form->PopupMenu1->isVisible());
-    form->PopupMenu1->close();
+    form->profileMenuButton->click();
+    EXPECT_TRUE(form->profileMenu->isVisible());
+    form->profileMenu->close();
 }
 
 TEST_F(ProfileCommandsTest, AProfileAddedAfterTheDatesFileWasNotReadIsOfferedToAnotherFileAtClose)
@@ -238,12 +238,12 @@ TEST_F(ProfileCommandsTest, AProfileAddedAfterTheDatesFileWasNotReadIsOfferedToA
         ASSERT_FALSE(reportedErrors().empty());
         ASSERT_TRUE(form->Profiles.empty());
         onNextModal([](QWidget* modal) {
-            TfmDateEdit* editor = editorOf(modal);
-            editor->Edit1->setText(QStringLiteral("Пётр"));
-            editor->dtPik->setDate(QDate(2000, 2, 2));
-            editor->BitBtn1->click();
+            ProfileEditor* editor = editorOf(modal);
+            editor->nameEdit->setText(QStringLiteral("Пётр"));
+            editor->birthDateField->setDate(QDate(2000, 2, 2));
+            editor->okButton->click();
         });
-        form->N28Click();
+        form->onNewProfile();
         ASSERT_EQ(form->Profiles.size(), 1u);
 
         prompter.clear();
@@ -256,7 +256,7 @@ TEST_F(ProfileCommandsTest, AProfileAddedAfterTheDatesFileWasNotReadIsOfferedToA
         if (c.by == Close::Person)
             form->close();
         else
-            form->Timer1Timer();
+            form->onExitTimer();
 
         EXPECT_EQ(form->isVisible(), !c.closes);
         EXPECT_EQ(programEnds, c.closes ? 1 : 0);
@@ -266,7 +266,7 @@ TEST_F(ProfileCommandsTest, AProfileAddedAfterTheDatesFileWasNotReadIsOfferedToA
         EXPECT_TRUE(prompter.prompts[0].text.contains(QStringLiteral("dates.qdn")));
         EXPECT_EQ(prompter.prompts[0].asked, c.by == Close::Person);
         if (c.savedToChosen) {
-            const ProfileList saved = LoadProfiles(chosen);
+            const ProfileList saved = loadProfiles(chosen);
             ASSERT_EQ(saved.size(), 1u);
             EXPECT_EQ(saved[0].Name, QStringLiteral("Пётр"));
             EXPECT_EQ(saved[0].BirthDate, QStringLiteral("02.02.2000"));
@@ -274,7 +274,7 @@ TEST_F(ProfileCommandsTest, AProfileAddedAfterTheDatesFileWasNotReadIsOfferedToA
         const QStringList beside = QDir(folder.file("data")).entryList({QStringLiteral("dates-*.qdn")});
         if (c.by == Close::Countdown) {
             ASSERT_EQ(beside.size(), 1);
-            EXPECT_EQ(LoadProfiles(folder.file(QStringLiteral("data/") + beside[0])).size(), 1u);
+            EXPECT_EQ(loadProfiles(folder.file(QStringLiteral("data/") + beside[0])).size(), 1u);
         } else {
             EXPECT_TRUE(beside.isEmpty());
         }
@@ -291,20 +291,20 @@ TEST_F(ProfileCommandsTest, EditingKeepsAChangedLogoOfAnExistingProfile)
     writeBitmap(QStringLiteral("logo/1.bmp"), solidImage(24, Qt::red));
     writeBitmap(QStringLiteral("logo/2.bmp"), solidImage(24, Qt::blue));
     startWithThree(1);
-    ASSERT_EQ(form->imgLst.count(), 3);
+    ASSERT_EQ(form->logoList.count(), 3);
     onNextModal([](QWidget* modal) {
-        TfmDateEdit* editor = editorOf(modal);
-        EXPECT_EQ(editor->cbPic->currentIndex(), 0);
-        editor->cbPic->setFocus();
-        keyClick(editor->cbPic, Qt::Key_Down);
-        keyClick(editor->cbPic, Qt::Key_Down);
-        EXPECT_EQ(editor->cbPic->currentIndex(), 2);
-        editor->BitBtn1->click();
+        ProfileEditor* editor = editorOf(modal);
+        EXPECT_EQ(editor->logoCombo->currentIndex(), 0);
+        editor->logoCombo->setFocus();
+        keyClick(editor->logoCombo, Qt::Key_Down);
+        keyClick(editor->logoCombo, Qt::Key_Down);
+        EXPECT_EQ(editor->logoCombo->currentIndex(), 2);
+        editor->okButton->click();
     });
-    form->N6->trigger();
+    form->editProfileAction->trigger();
 
     EXPECT_EQ(form->Profiles[1].LogoIndex, 2);
-    EXPECT_EQ(form->cbName->itemIcon(1).pixmap(24, 24).toImage().pixelColor(5, 5), QColor(Qt::blue));
+    EXPECT_EQ(form->profileCombo->itemIcon(1).pixmap(24, 24).toImage().pixelColor(5, 5), QColor(Qt::blue));
     form->close();
     ASSERT_EQ(programEnds, 1);
     const ProfileList saved = savedProfiles();

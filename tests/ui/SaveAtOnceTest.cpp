@@ -3,8 +3,8 @@
 #include "MainWindowFixture.h"
 
 #include "support/Input.h"
-#include "ui/ColorDlg.h"
-#include "ui/EditDlg.h"
+#include "ui/ColorSchemeDialog.h"
+#include "ui/ProfileEditor.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -36,13 +36,13 @@ protected:
     void addProfile(const QString& name = QStringLiteral("Пётр"))
     {
         onNextModal([name](QWidget* modal) {
-            auto* editor = qobject_cast<TfmDateEdit*>(modal);
+            auto* editor = qobject_cast<ProfileEditor*>(modal);
             ASSERT_NE(editor, nullptr);
-            mouseClick(editor->Edit1);
-            keyClicks(editor->Edit1, name);
-            editor->BitBtn1->click();
+            mouseClick(editor->nameEdit);
+            keyClicks(editor->nameEdit, name);
+            editor->okButton->click();
         });
-        form->N28->trigger();
+        form->newProfileAction->trigger();
     }
 
     QStringList savedNames() const
@@ -77,30 +77,30 @@ TEST_F(SaveAtOnceTest, EverySettingChangedThroughTheMenusIsWrittenAtOnce)
 {
     struct Case {
         const char* what;
-        std::function<void(TForm1*)> change;
+        std::function<void(MainWindow*)> change;
         std::function<bool(const SettingsRecord&)> written;
     };
     const Case cases[] = {
-        {"exit delay", [](TForm1* f) { f->N150exit->trigger(); }, [](const SettingsRecord& s) { return s.ExitDelay == 15; }},
-        {"table length", [](TForm1* f) { f->N901->trigger(); }, [](const SettingsRecord& s) { return s.TableDays == 90; }},
-        {"algorithm", [](TForm1* f) { f->NAlgOrd->trigger(); }, [](const SettingsRecord& s) { return s.Algorithm == 0; }},
-        {"short view", [](TForm1* f) { f->N22->trigger(); }, [](const SettingsRecord& s) { return s.ShortView == 1; }},
+        {"exit delay", [](MainWindow* f) { f->exitAfter15sAction->trigger(); }, [](const SettingsRecord& s) { return s.ExitDelay == 15; }},
+        {"table length", [](MainWindow* f) { f->table90DaysAction->trigger(); }, [](const SettingsRecord& s) { return s.TableDays == 90; }},
+        {"algorithm", [](MainWindow* f) { f->ordinaryAlgorithmAction->trigger(); }, [](const SettingsRecord& s) { return s.Algorithm == 0; }},
+        {"short view", [](MainWindow* f) { f->shortViewAction->trigger(); }, [](const SettingsRecord& s) { return s.ShortView == 1; }},
         {"colour scheme",
-         [](TForm1* f) {
+         [](MainWindow* f) {
              onNextModal([](QWidget* modal) {
-                 auto* dialog = qobject_cast<TColorSelecDlg*>(modal);
+                 auto* dialog = qobject_cast<ColorSchemeDialog*>(modal);
                  ASSERT_NE(dialog, nullptr);
-                 dialog->CheckBox1->setChecked(true);
+                 dialog->coloredLabelsCheck->setChecked(true);
                  dialog->accept();
              });
-             f->N16->trigger();
+             f->colorSchemeAction->trigger();
          },
          [](const SettingsRecord& s) { return s.ColoredLabels == 1; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         startWithTwo();
-        form->Timer1->stop();
+        form->exitTimer->stop();
         c.change(form);
         EXPECT_TRUE(c.written(savedSettings()));
         EXPECT_TRUE(prompter.prompts.empty());
@@ -112,8 +112,8 @@ TEST_F(SaveAtOnceTest, EverySettingChangedThroughTheMenusIsWrittenAtOnce)
 TEST_F(SaveAtOnceTest, PickingAProfileIsWrittenAtOnce)
 {
     startWithTwo();
-    form->cbName->setCurrentIndex(1);
-    emit form->cbName->activated(1);
+    form->profileCombo->setCurrentIndex(1);
+    emit form->profileCombo->activated(1);
     const ProfileList saved = savedProfiles();
     ASSERT_EQ(saved.size(), 2u);
     EXPECT_EQ(saved[0].Selected, 0);
@@ -149,7 +149,7 @@ TEST_F(SaveAtOnceTest, AProfilesFileReplacedByAnotherProgramIsNotOverwrittenWith
                   QStringList({"Оставить свои", "Взять с диска", "Отмена"}));
         EXPECT_EQ(names(), c.inMemory);
         EXPECT_EQ(savedNames(), c.onDisk);
-        EXPECT_EQ(form->cbName->count(), c.inMemory.size());
+        EXPECT_EQ(form->profileCombo->count(), c.inMemory.size());
         form->SkipSaveOnClose = true;
         windows.reset();
     }
@@ -162,7 +162,7 @@ TEST_F(SaveAtOnceTest, ACloseCancelledOverAChangedFileKeepsTheWindowOpen)
         recordBytes({makeRecord(QStringLiteral("Из копии"), QStringLiteral("03.03.1973"), 0, 1)});
     replaceOnDisk(kDates, restored);
     prompter.answerChoice(2);
-    form->sbExit->click();
+    form->exitButton->click();
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(programEnds, 0);
     EXPECT_EQ(folder.read(kDates), restored);
@@ -175,7 +175,7 @@ TEST_F(SaveAtOnceTest, ACloseCancelledOverAChangedFileKeepsTheWindowOpen)
     EXPECT_EQ(folder.read(kDates), restored);
     const QStringList beside = QDir(folder.file(QStringLiteral("data"))).entryList({QStringLiteral("dates-*.qdn")});
     ASSERT_EQ(beside.size(), 1);
-    const ProfileList kept = LoadProfiles(folder.file(QStringLiteral("data/") + beside[0]));
+    const ProfileList kept = loadProfiles(folder.file(QStringLiteral("data/") + beside[0]));
     ASSERT_EQ(kept.size(), 2u);
     EXPECT_EQ(kept[1].Name, QStringLiteral("Борис"));
 }
@@ -188,17 +188,17 @@ TEST_F(SaveAtOnceTest, ASettingsFileReplacedByAnotherProgramIsAskedAboutToo)
     replaceOnDisk(kSettings, other.toBytes());
 
     prompter.answerChoice(1); // take the one on disk
-    form->N150exit->trigger();
+    form->exitAfter15sAction->trigger();
     ASSERT_EQ(prompter.prompts.size(), 1u);
     EXPECT_TRUE(prompter.prompts[0].text.startsWith(kSettingsChanged));
     EXPECT_EQ(form->Settings.TableDays, 30);
-    EXPECT_TRUE(form->N301->isChecked());
+    EXPECT_TRUE(form->table30DaysAction->isChecked());
     EXPECT_EQ(form->Settings.ExitDelay, other.ExitDelay);
     EXPECT_EQ(savedSettings(), other);
 
     // Once taken, the file is this run's again: the next change is written.
     prompter.clear();
-    form->N200exit->trigger();
+    form->exitAfter20sAction->trigger();
     EXPECT_TRUE(prompter.prompts.empty());
     EXPECT_EQ(savedSettings().ExitDelay, 20);
 }
@@ -259,17 +259,17 @@ TEST_F(SaveAtOnceTest, ANameWithLettersTheFileCannotHoldIsRefusedNamingThem)
 {
     startWithTwo();
     onNextModal([&](QWidget* modal) {
-        auto* editor = qobject_cast<TfmDateEdit*>(modal);
+        auto* editor = qobject_cast<ProfileEditor*>(modal);
         ASSERT_NE(editor, nullptr);
-        mouseClick(editor->Edit1);
-        keyClicks(editor->Edit1, QStringLiteral("Łukasz Ñandú"));
+        mouseClick(editor->nameEdit);
+        keyClicks(editor->nameEdit, QStringLiteral("Łukasz Ñandú"));
         // Nothing typed is dropped on the way.
-        EXPECT_EQ(editor->Edit1->text(), QStringLiteral("Łukasz Ñandú"));
-        editor->BitBtn1->click();
+        EXPECT_EQ(editor->nameEdit->text(), QStringLiteral("Łukasz Ñandú"));
+        editor->okButton->click();
         EXPECT_TRUE(editor->isVisible());
         editor->reject();
     });
-    form->N28->trigger();
+    form->newProfileAction->trigger();
     ASSERT_EQ(prompter.prompts.size(), 1u);
     EXPECT_TRUE(prompter.prompts[0].text.contains(QStringLiteral(": Ł Ñ ú."))) << prompter.prompts[0].text.toStdString();
     EXPECT_EQ(names(), QStringList({"Анна", "Борис"}));

@@ -2,13 +2,13 @@
 // shown; what they show never depends on when they were built.
 #include "MainWindowFixture.h"
 
-#include "ui/AboutBox.h"
-#include "ui/ColorDlg.h"
-#include "ui/CompareDlg.h"
-#include "ui/EditDlg.h"
-#include "ui/GraphForm.h"
-#include "ui/SpecDays.h"
-#include "ui/TableDlg.h"
+#include "ui/AboutDialog.h"
+#include "ui/ColorSchemeDialog.h"
+#include "ui/CompareDialog.h"
+#include "ui/ProfileEditor.h"
+#include "ui/GraphWindow.h"
+#include "ui/SpecialDaysWindow.h"
+#include "ui/TableDialog.h"
 
 #include <QAction>
 #include <QCalendarWidget>
@@ -23,7 +23,7 @@ namespace {
 
 // Everything the special-days window shows: each label's text, place and
 // (where it is on the screen) size, and the time-line bars.
-QStringList shownState(TfmSpecDays& window)
+QStringList shownState(SpecialDaysWindow& window)
 {
     QStringList state;
     for (const QLabel* label : window.findChildren<QLabel*>()) {
@@ -34,7 +34,7 @@ QStringList shownState(TfmSpecDays& window)
         state.last() += QStringLiteral(" bold=%1").arg(label->font().bold());
     }
     for (int k = 0; k < 5; ++k)
-        state << QStringLiteral("bars %1 %2").arg(window.shMax[k]->x()).arg(window.shMin[k]->x());
+        state << QStringLiteral("bars %1 %2").arg(window.maxMarks[k]->x()).arg(window.minMarks[k]->x());
     return state;
 }
 
@@ -48,36 +48,36 @@ protected:
     }
 
     // Days, a profile and the algorithm changed as a person would.
-    static void changeMany(TForm1& form)
+    static void changeMany(MainWindow& form)
     {
         for (int day = 1; day <= 40; ++day)
-            form.Date2->setSelectedDate(QDate(2024, 3, 15).addDays(day * 17));
-        form.cbName->setCurrentIndex(1);
-        form.cbNameChange();
-        form.NAlgNew->trigger();
-        form.Date2->setSelectedDate(QDate(2031, 7, 2));
+            form.calendar->setSelectedDate(QDate(2024, 3, 15).addDays(day * 17));
+        form.profileCombo->setCurrentIndex(1);
+        form.onProfileChange();
+        form.refinedAlgorithmAction->trigger();
+        form.calendar->setSelectedDate(QDate(2031, 7, 2));
     }
 };
 
 TEST_F(WindowsOnDemandTest, OnlyTheMainWindowIsBuiltAtStartTheOthersWhenFirstOpened)
 {
     start();
-    EXPECT_EQ(windows->GraphForm.existing(), nullptr);
-    EXPECT_EQ(windows->fmSpecDays.existing(), nullptr);
-    EXPECT_EQ(windows->fmDateEdit.existing(), nullptr);
-    EXPECT_EQ(windows->AboutBox.existing(), nullptr);
-    EXPECT_EQ(windows->ColorSelecDlg.existing(), nullptr);
-    EXPECT_EQ(windows->fmCompare.existing(), nullptr);
-    EXPECT_EQ(windows->fmTable.existing(), nullptr);
+    EXPECT_EQ(windows->graphWindow.existing(), nullptr);
+    EXPECT_EQ(windows->specialDaysWindow.existing(), nullptr);
+    EXPECT_EQ(windows->profileEditor.existing(), nullptr);
+    EXPECT_EQ(windows->aboutDialog.existing(), nullptr);
+    EXPECT_EQ(windows->colorSchemeDialog.existing(), nullptr);
+    EXPECT_EQ(windows->compareDialog.existing(), nullptr);
+    EXPECT_EQ(windows->tableDialog.existing(), nullptr);
 
-    form->sbGraph->click();
-    TGraphForm* graph = windows->GraphForm.existing();
+    form->graphButton->click();
+    GraphWindow* graph = windows->graphWindow.existing();
     ASSERT_NE(graph, nullptr);
     EXPECT_TRUE(graph->isVisible());
     // Opened again: the same window, where the user left it.
     graph->close();
-    form->sbGraph->click();
-    EXPECT_EQ(windows->GraphForm.existing(), graph);
+    form->graphButton->click();
+    EXPECT_EQ(windows->graphWindow.existing(), graph);
     graph->close();
 }
 
@@ -86,63 +86,63 @@ TEST_F(WindowsOnDemandTest, AWindowFirstOpenedAfterManyChangesShowsWhatAnEarlyOn
     // One program opens and closes both windows at once, the other never
     // opens them before the changes; both then open them.
     start();
-    form->sbDays->click();
-    form->sbGraph->click();
-    windows->fmSpecDays->close();
-    windows->GraphForm->close();
+    form->specialDaysButton->click();
+    form->graphButton->click();
+    windows->specialDaysWindow->close();
+    windows->graphWindow->close();
     changeMany(*form);
-    form->sbDays->click();
-    form->sbGraph->click();
+    form->specialDaysButton->click();
+    form->graphButton->click();
 
     TempFolder lateFolder;
     lateFolder.write(kDates, folder.read(kDates));
     RecordingPrompter latePrompter;
     RecordingOpener lateOpener;
-    auto late = CreateProgramWindows(lateFolder.path(), latePrompter, lateOpener, clock);
-    ShowMainWindow(*late);
+    auto late = createProgramWindows(lateFolder.path(), latePrompter, lateOpener, clock);
+    showMainWindow(*late);
     QApplication::processEvents();
-    changeMany(*late->Form1);
-    ASSERT_EQ(late->fmSpecDays.existing(), nullptr);
-    late->Form1->sbDays->click();
-    late->Form1->sbGraph->click();
+    changeMany(*late->mainWindow);
+    ASSERT_EQ(late->specialDaysWindow.existing(), nullptr);
+    late->mainWindow->specialDaysButton->click();
+    late->mainWindow->graphButton->click();
 
-    EXPECT_EQ(late->Form1->viewedDate(), QDate(2031, 7, 2));
-    const QStringList early = shownState(*windows->fmSpecDays.get());
-    EXPECT_EQ(shownState(*late->fmSpecDays.get()), early);
+    EXPECT_EQ(late->mainWindow->viewedDate(), QDate(2031, 7, 2));
+    const QStringList early = shownState(*windows->specialDaysWindow.get());
+    EXPECT_EQ(shownState(*late->specialDaysWindow.get()), early);
     // And what a window built and refreshed right now shows.
-    TfmSpecDays fresh(*late->Form1);
+    SpecialDaysWindow fresh(*late->mainWindow);
     fresh.refresh();
     fresh.show();
     EXPECT_EQ(shownState(fresh), early);
     EXPECT_TRUE(early.join('\n').contains(QStringLiteral("Для уточнённого алгоритма не актуально.")));
 
-    EXPECT_EQ(late->GraphForm->renderDrawing(), windows->GraphForm->renderDrawing());
-    EXPECT_FALSE(late->GraphForm->cb4->isVisible()); // no creative curve for the refined algorithm
+    EXPECT_EQ(late->graphWindow->renderDrawing(), windows->graphWindow->renderDrawing());
+    EXPECT_FALSE(late->graphWindow->creativeCheck->isVisible()); // no creative curve for the refined algorithm
 
     fresh.close();
     for (ProgramWindows* program : {windows.get(), late.get()}) {
-        program->fmSpecDays->close();
-        program->GraphForm->close();
+        program->specialDaysWindow->close();
+        program->graphWindow->close();
     }
-    late->Form1->SkipSaveOnClose = true;
-    late->Form1->Timer1->stop();
+    late->mainWindow->SkipSaveOnClose = true;
+    late->mainWindow->exitTimer->stop();
     EXPECT_TRUE(latePrompter.prompts.empty());
 }
 
 TEST_F(WindowsOnDemandTest, AShownWindowFollowsEachChangeAClosedOneCatchesUpWhenShown)
 {
     start();
-    form->sbDays->click();
-    TfmSpecDays& window = *windows->fmSpecDays.get();
+    form->specialDaysButton->click();
+    SpecialDaysWindow& window = *windows->specialDaysWindow.get();
     const QString before = window.minSingles[0]->text();
-    form->Date2->setSelectedDate(QDate(2024, 9, 1));
+    form->calendar->setSelectedDate(QDate(2024, 9, 1));
     const QString followed = window.minSingles[0]->text();
     EXPECT_NE(followed, before);
 
     window.close();
-    form->Date2->setSelectedDate(QDate(2025, 2, 1));
-    form->sbDays->click();
-    TfmSpecDays reference(*form);
+    form->calendar->setSelectedDate(QDate(2025, 2, 1));
+    form->specialDaysButton->click();
+    SpecialDaysWindow reference(*form);
     reference.refresh();
     EXPECT_EQ(window.minSingles[0]->text(), reference.minSingles[0]->text());
     EXPECT_NE(window.minSingles[0]->text(), followed);
@@ -152,23 +152,23 @@ TEST_F(WindowsOnDemandTest, AShownWindowFollowsEachChangeAClosedOneCatchesUpWhen
 TEST_F(WindowsOnDemandTest, LabelsOnPagesNobodyLooksAtAreSizedWhenTheirPageIsShown)
 {
     start();
-    form->sbDays->click();
-    TfmSpecDays& window = *windows->fmSpecDays.get();
-    ASSERT_EQ(window.PageControl1->currentWidget(), window.TabSheet3);
+    form->specialDaysButton->click();
+    SpecialDaysWindow& window = *windows->specialDaysWindow.get();
+    ASSERT_EQ(window.pages->currentWidget(), window.timeLinePage);
     QLabel* hidden = window.minPairs[0];
     ASSERT_FALSE(hidden->isVisible());
-    window.PageControl1->setCurrentWidget(window.TabSheet1);
+    window.pages->setCurrentWidget(window.minimumPage);
     ASSERT_TRUE(hidden->isVisible());
     EXPECT_EQ(hidden->size(), hidden->sizeHint());
 
     // Changed while its page is hidden: sized again when shown.
-    window.PageControl1->setCurrentWidget(window.TabSheet3);
-    form->NAlgNew->trigger();
-    window.PageControl1->setCurrentWidget(window.TabSheet1);
+    window.pages->setCurrentWidget(window.timeLinePage);
+    form->refinedAlgorithmAction->trigger();
+    window.pages->setCurrentWidget(window.minimumPage);
     EXPECT_EQ(hidden->text(), QStringLiteral("Для уточнённого"));
     EXPECT_EQ(hidden->size(), hidden->sizeHint());
     // On the page shown, at once.
-    form->NAlgOrd->trigger();
+    form->ordinaryAlgorithmAction->trigger();
     EXPECT_EQ(hidden->size(), hidden->sizeHint());
     window.close();
 }

@@ -10,8 +10,8 @@
 #include "platform/Clock.h"
 #include "support/Input.h"
 #include "support/Recorders.h"
-#include "ui/EditDlg.h"
-#include "ui/MainUnit.h"
+#include "ui/ProfileEditor.h"
+#include "ui/MainWindow.h"
 #include "ui/ProgramWindows.h"
 
 #include <QAction>
@@ -35,22 +35,22 @@ int main(int argc, char** argv)
     velmora::test::RecordingOpener opener;
     velmora::SystemClock clock;
     auto windows = velmora::createWindows(location, prompter, opener, clock);
-    velmora::TForm1* form = windows->Form1.get();
-    QObject::connect(form, &velmora::TForm1::programEnds, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    velmora::MainWindow* form = windows->mainWindow.get();
+    QObject::connect(form, &velmora::MainWindow::programEnds, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     velmora::SessionEnd sessionEnd([form] { form->closeUnattended(); });
-    velmora::ShowMainWindow(*windows);
+    velmora::showMainWindow(*windows);
 
     const QString name = arguments[2];
     QTimer::singleShot(0, form, [form, name] {
         QTimer::singleShot(0, form, [name] {
-            auto* editor = qobject_cast<velmora::TfmDateEdit*>(QApplication::activeModalWidget());
+            auto* editor = qobject_cast<velmora::ProfileEditor*>(QApplication::activeModalWidget());
             if (!editor)
                 return;
-            velmora::test::mouseClick(editor->Edit1);
-            velmora::test::keyClicks(editor->Edit1, name);
-            editor->BitBtn1->click();
+            velmora::test::mouseClick(editor->nameEdit);
+            velmora::test::keyClicks(editor->nameEdit, name);
+            editor->okButton->click();
         });
-        form->N28->trigger();
+        form->newProfileAction->trigger();
         std::printf("ready\n");
         std::fflush(stdout);
     });

@@ -1,7 +1,7 @@
 #include "UiEnvironment.h"
 
 #include "support/Modal.h"
-#include "ui/ColorDlg.h"
+#include "ui/ColorSchemeDialog.h"
 #include "ui/Painters.h"
 #include "ui/ViewWidgets.h"
 
@@ -39,7 +39,7 @@ void releaseOver(QWidget* widget, Qt::MouseButton button = Qt::LeftButton)
     QApplication::sendEvent(widget, &release);
 }
 
-class ColorDlgTest : public ::testing::Test {
+class ColorSchemeDialogTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -54,39 +54,39 @@ protected:
     }
     void TearDown() override { closeStrayModals(); }
 
-    TColorSelecDlg dialog;
+    ColorSchemeDialog dialog;
     std::vector<QColor> openedWith;
     std::vector<std::optional<QColor>> answers;
 };
 
-TEST_F(ColorDlgTest, TransfersTheSixColoursAndTheCheckBoxBothWays)
+TEST_F(ColorSchemeDialogTest, TransfersTheSixColoursAndTheCheckBoxBothWays)
 {
     const SettingsRecord custom = customSettings();
-    dialog.SettingsToColorDialog(custom);
-    EXPECT_EQ(dialog.spFon->fill(), QColor(1, 2, 3));
-    EXPECT_EQ(dialog.spTvor->fill(), QColor(16, 17, 18));
-    EXPECT_TRUE(dialog.CheckBox1->isChecked());
+    dialog.settingsToColorDialog(custom);
+    EXPECT_EQ(dialog.backgroundSwatch->fill(), QColor(1, 2, 3));
+    EXPECT_EQ(dialog.creativeSwatch->fill(), QColor(16, 17, 18));
+    EXPECT_TRUE(dialog.coloredLabelsCheck->isChecked());
 
     SettingsRecord back; // defaults everywhere
     back.TableDays = 45;
-    dialog.ColorDialogToSettings(back);
+    dialog.colorDialogToSettings(back);
     SettingsRecord expected = custom;
     expected.TableDays = 45; // only the colours and the flag travel
     EXPECT_EQ(back, expected);
 }
 
-TEST_F(ColorDlgTest, DefaultsResetTheSwatchesButNotTheCheckBox)
+TEST_F(ColorSchemeDialogTest, DefaultsResetTheSwatchesButNotTheCheckBox)
 {
     const SettingsRecord custom = customSettings();
     // "По умолчанию" then OK: the defaults with the box as it shows.
-    dialog.SettingsToColorDialog(custom);
+    dialog.settingsToColorDialog(custom);
     onNextModal([this](QWidget*) {
-        dialog.Button1->click();
-        dialog.BitBtn1->click();
+        dialog.defaultsButton->click();
+        dialog.okButton->click();
     });
     ASSERT_EQ(dialog.exec(), QDialog::Accepted);
     SettingsRecord afterOk = custom;
-    dialog.ColorDialogToSettings(afterOk);
+    dialog.colorDialogToSettings(afterOk);
     const SettingsRecord defaults;
     EXPECT_EQ(afterOk.BackgroundColor, defaults.BackgroundColor);
     EXPECT_EQ(afterOk.TextColor, defaults.TextColor);
@@ -98,26 +98,26 @@ TEST_F(ColorDlgTest, DefaultsResetTheSwatchesButNotTheCheckBox)
 
     // "По умолчанию" then "Отмена": the caller keeps its record, and the
     // next use starts from it again.
-    dialog.SettingsToColorDialog(custom);
+    dialog.settingsToColorDialog(custom);
     onNextModal([this](QWidget*) {
-        dialog.Button1->click();
-        dialog.CheckBox1->setChecked(false);
-        dialog.BitBtn2->click();
+        dialog.defaultsButton->click();
+        dialog.coloredLabelsCheck->setChecked(false);
+        dialog.cancelButton->click();
     });
     EXPECT_EQ(dialog.exec(), QDialog::Rejected);
-    dialog.SettingsToColorDialog(custom);
+    dialog.settingsToColorDialog(custom);
     SettingsRecord again;
-    dialog.ColorDialogToSettings(again);
+    dialog.colorDialogToSettings(again);
     EXPECT_EQ(again.BackgroundColor, custom.BackgroundColor);
     EXPECT_EQ(again.ColoredLabels, 1);
 }
 
-TEST_F(ColorDlgTest, SwatchAndLabelOpenThePickerWhichRemembersItsLastChoice)
+TEST_F(ColorSchemeDialogTest, SwatchAndLabelOpenThePickerWhichRemembersItsLastChoice)
 {
-    dialog.SettingsToColorDialog(customSettings());
+    dialog.settingsToColorDialog(customSettings());
     answers = {QColor(200, 100, 50), std::nullopt, QColor(0, 0, 255)};
 
-    releaseOver(dialog.spFon);                        // swatch, left button
+    releaseOver(dialog.backgroundSwatch);                        // swatch, left button
     releaseOver(dialog.labels[3], Qt::RightButton);  // "Цвет Эмоционального показателя", cancelled
     releaseOver(dialog.labels[5]);                    // "Цвет Творческого показателя"
 
@@ -125,13 +125,13 @@ TEST_F(ColorDlgTest, SwatchAndLabelOpenThePickerWhichRemembersItsLastChoice)
     EXPECT_EQ(openedWith[0], QColor(Qt::black));       // first time
     EXPECT_EQ(openedWith[1], QColor(200, 100, 50));    // not the swatch's own colour
     EXPECT_EQ(openedWith[2], QColor(200, 100, 50));    // a cancel keeps the memory
-    EXPECT_EQ(dialog.spFon->fill(), QColor(200, 100, 50));
-    EXPECT_EQ(dialog.spEm->fill(), QColor(10, 11, 12));
-    EXPECT_EQ(dialog.spTvor->fill(), QColor(0, 0, 255));
+    EXPECT_EQ(dialog.backgroundSwatch->fill(), QColor(200, 100, 50));
+    EXPECT_EQ(dialog.emotionalSwatch->fill(), QColor(10, 11, 12));
+    EXPECT_EQ(dialog.creativeSwatch->fill(), QColor(0, 0, 255));
     EXPECT_EQ(dialog.labels[0]->text(), QStringLiteral("Цвет фона"));
 
     SettingsRecord back;
-    dialog.ColorDialogToSettings(back);
+    dialog.colorDialogToSettings(back);
     EXPECT_EQ(back.BackgroundColor, makeColor(200, 100, 50));
     EXPECT_EQ(back.CreativeColor, makeColor(0, 0, 255));
 }

@@ -6,7 +6,7 @@
 #include "support/Input.h"
 #include "support/Modal.h"
 #include "support/TempFolder.h"
-#include "ui/TableDlg.h"
+#include "ui/TableDialog.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -23,13 +23,13 @@ const QString kTooMany = QStringLiteral("Больше 250 дней за раз �
 const QString kMissing = QStringLiteral(
     "Для правильной работы данной функции необходимы файлы шаблонов *.inc или вручную заполненые все поля!");
 
-class TableDlgTest : public ::testing::Test {
+class TableDialogTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         reportedErrors().clear();
         context.folder = folder.path();
-        EnsureTemplateFiles(folder.path());
+        ensureTemplateFiles(folder.path());
         context.addProfile(QStringLiteral("Иван"), QStringLiteral("01.02.1980"), true);
         context.viewed = QDate(2024, 12, 5);
         context.settingsRecord.TableDays = 30;
@@ -58,32 +58,32 @@ protected:
     FakeContext context;
 };
 
-TEST_F(TableDlgTest, ShowingLoadsTheTemplatesAndTheDayCount)
+TEST_F(TableDialogTest, ShowingLoadsTheTemplatesAndTheDayCount)
 {
     folder.write(QStringLiteral("data/table_beg.inc"), "\r\n\r\n<html>\r\n<body>\r\n");
     folder.write(QStringLiteral("data/table_max.inc"), "#FF0033\r\n");
     QFile::remove(folder.file(QStringLiteral("data/table_end.inc")));
     context.settingsRecord.TableDays = 7;
 
-    TfmTable dialog(context);
-    dialog.FormShow();
+    TableDialog dialog(context);
+    dialog.prepareToShow();
     // Leading blank lines are dropped; the box holds the text and one break.
-    EXPECT_EQ(dialog.mmBeg->toPlainText(), QStringLiteral("<html>\n<body>\n"));
-    EXPECT_EQ(TfmTable::memoText(dialog.mmBeg), QStringLiteral("<html>\r\n<body>\r\n"));
-    EXPECT_EQ(TfmTable::memoText(dialog.mmEnd), QStringLiteral("\r\n")); // a missing file
-    EXPECT_EQ(dialog.edMax->text(), QStringLiteral("#FF0033"));
-    EXPECT_EQ(dialog.edCount->positions(), QStringLiteral("  7"));
-    EXPECT_EQ(dialog.edCount->text(), QStringLiteral("__7"));
+    EXPECT_EQ(dialog.headTemplateEdit->toPlainText(), QStringLiteral("<html>\n<body>\n"));
+    EXPECT_EQ(TableDialog::memoText(dialog.headTemplateEdit), QStringLiteral("<html>\r\n<body>\r\n"));
+    EXPECT_EQ(TableDialog::memoText(dialog.tailTemplateEdit), QStringLiteral("\r\n")); // a missing file
+    EXPECT_EQ(dialog.maxColorEdit->text(), QStringLiteral("#FF0033"));
+    EXPECT_EQ(dialog.dayCountField->positions(), QStringLiteral("  7"));
+    EXPECT_EQ(dialog.dayCountField->text(), QStringLiteral("__7"));
 
     // Edits live until the next showing only.
-    dialog.edMax->setText(QStringLiteral("#000000"));
+    dialog.maxColorEdit->setText(QStringLiteral("#000000"));
     context.settingsRecord.TableDays = 14;
-    dialog.FormShow();
-    EXPECT_EQ(dialog.edMax->text(), QStringLiteral("#FF0033"));
-    EXPECT_EQ(dialog.edCount->positions(), QStringLiteral(" 14"));
+    dialog.prepareToShow();
+    EXPECT_EQ(dialog.maxColorEdit->text(), QStringLiteral("#FF0033"));
+    EXPECT_EQ(dialog.dayCountField->positions(), QStringLiteral(" 14"));
 }
 
-TEST_F(TableDlgTest, TheSecondPositionDecidesTheDayCount)
+TEST_F(TableDialogTest, TheSecondPositionDecidesTheDayCount)
 {
     struct Case {
         QString positions;
@@ -105,85 +105,85 @@ TEST_F(TableDlgTest, TheSecondPositionDecidesTheDayCount)
         SCOPED_TRACE(c.positions.toStdString());
         context.recordingOpener.opened.clear();
         context.recordingPrompter.clear();
-        TfmTable dialog(context);
-        dialog.FormShow();
-        dialog.edCount->setPositions(c.positions);
-        dialog.OKBtnClick();
+        TableDialog dialog(context);
+        dialog.prepareToShow();
+        dialog.dayCountField->setPositions(c.positions);
+        dialog.onMake();
         EXPECT_EQ(openedTableDays(), c.days);
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
         if (c.tooMany) {
             ASSERT_EQ(context.recordingPrompter.prompts.size(), 1u);
             EXPECT_EQ(context.recordingPrompter.prompts[0].text, kTooMany);
             EXPECT_EQ(context.recordingPrompter.prompts[0].title, QStringLiteral("А не много"));
-            EXPECT_EQ(dialog.edCount->positions(), QStringLiteral("250"));
+            EXPECT_EQ(dialog.dayCountField->positions(), QStringLiteral("250"));
         } else {
             EXPECT_TRUE(context.recordingPrompter.prompts.empty());
         }
     }
 }
 
-TEST_F(TableDlgTest, AStoredCountAboveTheCapIsCappedToo)
+TEST_F(TableDialogTest, AStoredCountAboveTheCapIsCappedToo)
 {
     context.settingsRecord.TableDays = 400;
-    TfmTable dialog(context);
-    dialog.FormShow();
-    dialog.edCount->setPositions(QStringLiteral("4  ")); // second position blank: the stored count
-    dialog.OKBtnClick();
+    TableDialog dialog(context);
+    dialog.prepareToShow();
+    dialog.dayCountField->setPositions(QStringLiteral("4  ")); // second position blank: the stored count
+    dialog.onMake();
     EXPECT_EQ(openedTableDays(), 250);
     ASSERT_EQ(context.recordingPrompter.prompts.size(), 1u);
     EXPECT_EQ(context.recordingPrompter.prompts[0].text, kTooMany);
     EXPECT_TRUE(reportedErrors().empty());
 }
 
-TEST_F(TableDlgTest, A250DayTableHas250Rows)
+TEST_F(TableDialogTest, A250DayTableHas250Rows)
 {
-    TfmTable dialog(context);
-    dialog.FormShow();
-    dialog.edCount->setPositions(QStringLiteral("999"));
-    dialog.OKBtnClick();
+    TableDialog dialog(context);
+    dialog.prepareToShow();
+    dialog.dayCountField->setPositions(QStringLiteral("999"));
+    dialog.onMake();
     ASSERT_EQ(context.recordingOpener.opened.size(), 1u);
     QFile file(context.recordingOpener.opened[0].toLocalFile());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll().count("<tr>"), 250);
 }
 
-TEST_F(TableDlgTest, AnEmptyFieldShowsTheTemplatesMessageAndMakesNoTable)
+TEST_F(TableDialogTest, AnEmptyFieldShowsTheTemplatesMessageAndMakesNoTable)
 {
     // An emptied colour file leaves its field empty.
     folder.write(QStringLiteral("data/table_min.inc"), QByteArray());
-    TfmTable dialog(context);
-    dialog.FormShow();
-    EXPECT_TRUE(dialog.edMin->text().isEmpty());
-    dialog.edCount->setPositions(QStringLiteral("999"));
-    dialog.OKBtnClick();
+    TableDialog dialog(context);
+    dialog.prepareToShow();
+    EXPECT_TRUE(dialog.minColorEdit->text().isEmpty());
+    dialog.dayCountField->setPositions(QStringLiteral("999"));
+    dialog.onMake();
     EXPECT_TRUE(context.recordingOpener.opened.empty());
     EXPECT_EQ(context.recordingPrompter.texts(), (std::vector<QString>{kTooMany, kMissing}));
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_FALSE(QFileInfo::exists(TablesFolder(folder.path())));
+    EXPECT_FALSE(QFileInfo::exists(tablesFolderPath(folder.path())));
 
     // Typed by hand, the colour is enough.
     context.recordingPrompter.clear();
-    dialog.edMin->setText(QStringLiteral("#000033"));
-    dialog.OKBtnClick();
+    dialog.minColorEdit->setText(QStringLiteral("#000033"));
+    dialog.onMake();
     EXPECT_EQ(openedTableDays(), 250);
 
     // An emptied text box is refused the same way.
     context.recordingOpener.opened.clear();
-    dialog.FormShow();
-    dialog.mmTable->clear();
-    dialog.OKBtnClick();
+    dialog.prepareToShow();
+    dialog.rowTemplateEdit->clear();
+    dialog.onMake();
     EXPECT_EQ(context.recordingPrompter.texts(), (std::vector<QString>{kMissing}));
     EXPECT_TRUE(context.recordingOpener.opened.empty());
 }
 
-TEST_F(TableDlgTest, ColourFieldsTakeTheLoadedColourWholeAndLimitOnlyTyping)
+TEST_F(TableDialogTest, ColourFieldsTakeTheLoadedColourWholeAndLimitOnlyTyping)
 {
     folder.write(QStringLiteral("data/table_max.inc"), "darkgreen\r\n");
     folder.write(QStringLiteral("data/table_min.inc"), "#123\r\n");
-    TfmTable dialog(context);
+    TableDialog dialog(context);
     dialog.show();
-    dialog.FormShow();
-    EXPECT_EQ(dialog.edMax->text(), QStringLiteral("darkgreen"));
+    dialog.prepareToShow();
+    EXPECT_EQ(dialog.maxColorEdit->text(), QStringLiteral("darkgreen"));
 
     struct Case {
         QLineEdit* field;
@@ -191,21 +191,21 @@ TEST_F(TableDlgTest, ColourFieldsTakeTheLoadedColourWholeAndLimitOnlyTyping)
         QString kept;
     } const cases[] = {
         // Typing at the end of a loaded long name adds nothing.
-        {dialog.edMax, [&] { keyClick(dialog.edMax, Qt::Key_End); keyClicks(dialog.edMax, "x"); },
+        {dialog.maxColorEdit, [&] { keyClick(dialog.maxColorEdit, Qt::Key_End); keyClicks(dialog.maxColorEdit, "x"); },
          QStringLiteral("darkgreen")},
         // Replacing a part of it is typing that does not lengthen it.
-        {dialog.edMax,
+        {dialog.maxColorEdit,
          [&] {
-             keyClick(dialog.edMax, Qt::Key_End);
-             keyClick(dialog.edMax, Qt::Key_Left, Qt::ShiftModifier);
-             keyClick(dialog.edMax, Qt::Key_Left, Qt::ShiftModifier);
-             keyClicks(dialog.edMax, "y");
+             keyClick(dialog.maxColorEdit, Qt::Key_End);
+             keyClick(dialog.maxColorEdit, Qt::Key_Left, Qt::ShiftModifier);
+             keyClick(dialog.maxColorEdit, Qt::Key_Left, Qt::ShiftModifier);
+             keyClicks(dialog.maxColorEdit, "y");
          },
          QStringLiteral("darkgrey")},
         // Typed colours stop at seven characters.
-        {dialog.edMin, [&] { keyClick(dialog.edMin, Qt::Key_End); keyClicks(dialog.edMin, "456789"); },
+        {dialog.minColorEdit, [&] { keyClick(dialog.minColorEdit, Qt::Key_End); keyClicks(dialog.minColorEdit, "456789"); },
          QStringLiteral("#123456")},
-        {dialog.edMax, [&] { keyClick(dialog.edMax, Qt::Key_A, Qt::ControlModifier); keyClicks(dialog.edMax, "#ABCDEF01"); },
+        {dialog.maxColorEdit, [&] { keyClick(dialog.maxColorEdit, Qt::Key_A, Qt::ControlModifier); keyClicks(dialog.maxColorEdit, "#ABCDEF01"); },
          QStringLiteral("#ABCDEF")},
     };
     for (const Case& c : cases) {
@@ -216,13 +216,13 @@ TEST_F(TableDlgTest, ColourFieldsTakeTheLoadedColourWholeAndLimitOnlyTyping)
     dialog.hide();
 }
 
-TEST_F(TableDlgTest, TheGeneratorGetsTheBoxesAsTheyStand)
+TEST_F(TableDialogTest, TheGeneratorGetsTheBoxesAsTheyStand)
 {
-    TfmTable dialog(context);
-    dialog.FormShow();
-    dialog.mmBeg->setPlainText(QStringLiteral("<html><body>\u00a0\nzwei"));
-    dialog.edMax->setText(QStringLiteral("#ABCDEF"));
-    dialog.OKBtnClick();
+    TableDialog dialog(context);
+    dialog.prepareToShow();
+    dialog.headTemplateEdit->setPlainText(QStringLiteral("<html><body>\u00a0\nzwei"));
+    dialog.maxColorEdit->setText(QStringLiteral("#ABCDEF"));
+    dialog.onMake();
     ASSERT_EQ(context.recordingOpener.opened.size(), 1u);
     QFile file(context.recordingOpener.opened[0].toLocalFile());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -231,27 +231,27 @@ TEST_F(TableDlgTest, TheGeneratorGetsTheBoxesAsTheyStand)
     EXPECT_TRUE(bytes.contains("color=\"#ABCDEF\""));
 }
 
-TEST_F(TableDlgTest, AFailingGeneratorClosesTheDialogAndReachesTheErrorReport)
+TEST_F(TableDialogTest, AFailingGeneratorClosesTheDialogAndReachesTheErrorReport)
 {
     // A birth date after the viewed day has no start day for the table.
     context.profileList[0].BirthDate = QStringLiteral("01.01.2030");
-    TfmTable dialog(context);
-    onNextModal([&dialog](QWidget*) { dialog.OKBtn->click(); });
+    TableDialog dialog(context);
+    onNextModal([&dialog](QWidget*) { dialog.makeButton->click(); });
     EXPECT_EQ(dialog.exec(), QDialog::Accepted);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(reportedErrors().size(), 1u);
     EXPECT_TRUE(context.recordingOpener.opened.empty());
 }
 
-TEST_F(TableDlgTest, EscapeHidesWithoutATable)
+TEST_F(TableDialogTest, EscapeHidesWithoutATable)
 {
-    TfmTable dialog(context);
-    onNextModal([&dialog](QWidget*) { dialog.CancelBtn->click(); });
+    TableDialog dialog(context);
+    onNextModal([&dialog](QWidget*) { dialog.cancelButton->click(); });
     EXPECT_EQ(dialog.exec(), QDialog::Rejected);
     EXPECT_TRUE(context.recordingOpener.opened.empty());
 }
 
-TEST_F(TableDlgTest, TypingOverwritesOnePositionAtATime)
+TEST_F(TableDialogTest, TypingOverwritesOnePositionAtATime)
 {
     CountField field;
     field.setValue(7);

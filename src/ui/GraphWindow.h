@@ -24,10 +24,10 @@ class ClickLabel;
 class ShapeWidget;
 class GraphArea;
 
-class TGraphForm : public QWidget {
+class GraphWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit TGraphForm(AppContext& context, QWidget* parent = nullptr);
+    explicit GraphWindow(AppContext& context, QWidget* parent = nullptr);
 
     // Repaint the drawing area from the main window's current state
     // (day, profile or algorithm changed), shown or not.
@@ -76,27 +76,27 @@ public:
     void applyLegend();
 
     // The mouse readout at (x, y) of the drawing area.
-    void PaintMouseMove(int x, int y);
+    void onDrawingMouseMove(int x, int y);
     const std::optional<GraphReadout>& readout() const { return readout_; }
 
-    void lbFizClick();
-    void lbEmClick();
-    void lbIntClick();
-    void lbTvorClick();
-    void Button1Click();
+    void onPhysicalLabelClick();
+    void onEmotionalLabelClick();
+    void onIntellectualLabelClick();
+    void onCreativeLabelClick();
+    void onHide();
 
-    QFrame* Bevel1 = nullptr;
-    GraphArea* Paint = nullptr;
-    ShapeWidget* spFon = nullptr;
-    QCheckBox* cl1 = nullptr;
-    QCheckBox* cl2 = nullptr;
-    QCheckBox* cl3 = nullptr;
-    QCheckBox* cb4 = nullptr;
-    ClickLabel* lbFiz = nullptr;
-    ClickLabel* lbEm = nullptr;
-    ClickLabel* lbInt = nullptr;
-    ClickLabel* lbTvor = nullptr;
-    QPushButton* Button1 = nullptr;
+    QFrame* frame = nullptr;
+    GraphArea* drawingArea = nullptr;
+    ShapeWidget* legendBackground = nullptr;
+    QCheckBox* physicalCheck = nullptr;
+    QCheckBox* emotionalCheck = nullptr;
+    QCheckBox* intellectualCheck = nullptr;
+    QCheckBox* creativeCheck = nullptr;
+    ClickLabel* physicalLabel = nullptr;
+    ClickLabel* emotionalLabel = nullptr;
+    ClickLabel* intellectualLabel = nullptr;
+    ClickLabel* creativeLabel = nullptr;
+    QPushButton* hideButton = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -134,7 +134,7 @@ private:
 class GraphArea : public QWidget {
     Q_OBJECT
 public:
-    explicit GraphArea(TGraphForm& form, QWidget* parent);
+    explicit GraphArea(GraphWindow& form, QWidget* parent);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -143,7 +143,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    TGraphForm& form_;
+    GraphWindow& form_;
 };
 
 } // namespace velmora

@@ -4,7 +4,7 @@
 #include "core/DateText.h"
 #include "core/Errors.h"
 #include "ui/Painters.h"
-#include "ui/SpecDays.h"
+#include "ui/SpecialDaysWindow.h"
 #include "ui/ViewWidgets.h"
 
 #include <QApplication>
@@ -35,7 +35,7 @@ QString pair(int dayNumber, const char* rhythms)
     return dayText(dayNumber) + QStringLiteral(" -  ") + QString::fromUtf8(rhythms);
 }
 
-class SpecDaysTest : public ::testing::Test {
+class SpecialDaysWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -46,9 +46,9 @@ protected:
     FakeContext context;
 };
 
-TEST_F(SpecDaysTest, OrdinaryListsFillTheColumnsAndCaptions)
+TEST_F(SpecialDaysWindowTest, OrdinaryListsFillTheColumnsAndCaptions)
 {
-    TfmSpecDays window(context);
+    SpecialDaysWindow window(context);
     window.refresh();
 
     const QString minimum[] = {single(17, "физ"), single(21, "эмо"), single(25, "инт"), single(40, "физ"),
@@ -67,13 +67,13 @@ TEST_F(SpecDaysTest, OrdinaryListsFillTheColumnsAndCaptions)
         EXPECT_EQ(window.minPairs[n]->text(), minPairs[n]);
     EXPECT_EQ(window.maxPairs[0]->text(), pair(259, "физ+эмо"));
 
-    EXPECT_EQ(window.lb3->text(), QStringLiteral("Ближайщая дата тройного минимума  - ") + dayText(4249));
-    EXPECT_EQ(window.lb3max->text(), QStringLiteral("Ближайщая дата тройного максимума  - ") + dayText(17003));
+    EXPECT_EQ(window.minTripleLabel->text(), QStringLiteral("Ближайщая дата тройного минимума  - ") + dayText(4249));
+    EXPECT_EQ(window.maxTripleLabel->text(), QStringLiteral("Ближайщая дата тройного максимума  - ") + dayText(17003));
 }
 
-TEST_F(SpecDaysTest, EntriesReadDownTheColumnsFromLeftToRight)
+TEST_F(SpecialDaysWindowTest, EntriesReadDownTheColumnsFromLeftToRight)
 {
-    TfmSpecDays window(context);
+    SpecialDaysWindow window(context);
     window.refresh();
     for (const auto* singles : {&window.minSingles, &window.maxSingles}) {
         EXPECT_EQ((*singles)[0]->pos(), QPoint(8, 8));
@@ -85,16 +85,16 @@ TEST_F(SpecDaysTest, EntriesReadDownTheColumnsFromLeftToRight)
             EXPECT_LE(label->width(), 136) << label->objectName().toStdString();
     }
     EXPECT_EQ(window.minPairs[0]->pos(), QPoint(432, 8));
-    EXPECT_EQ(window.lb3->pos(), QPoint(45, 263));
+    EXPECT_EQ(window.minTripleLabel->pos(), QPoint(45, 263));
     EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("lb111")), window.minSingles[10]);
     EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("lb1max21")), window.maxSingles[20]);
     EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("lb210")), window.minPairs[9]);
 }
 
-TEST_F(SpecDaysTest, RefinedShowsTheNoticesAndSwitchingBackRefillsThem)
+TEST_F(SpecialDaysWindowTest, RefinedShowsTheNoticesAndSwitchingBackRefillsThem)
 {
     context.setAlgorithm(Algorithm::Refined);
-    TfmSpecDays window(context);
+    SpecialDaysWindow window(context);
     window.refresh();
 
     EXPECT_EQ(window.minSingles[0]->text(), single(18, "физ"));
@@ -107,15 +107,15 @@ TEST_F(SpecDaysTest, RefinedShowsTheNoticesAndSwitchingBackRefillsThem)
         for (int n = 4; n < 10; ++n)
             EXPECT_EQ((*pairs)[n]->text(), QString());
     }
-    EXPECT_EQ(window.lb3->text(), QStringLiteral("Для уточнённого алгоритма не актуально."));
-    EXPECT_EQ(window.lb3max->text(), QStringLiteral("Для уточнённого алгоритма не актуально."));
+    EXPECT_EQ(window.minTripleLabel->text(), QStringLiteral("Для уточнённого алгоритма не актуально."));
+    EXPECT_EQ(window.maxTripleLabel->text(), QStringLiteral("Для уточнённого алгоритма не актуально."));
 
     context.setAlgorithm(Algorithm::Ordinary);
     window.refresh();
     EXPECT_EQ(window.minPairs[0]->text(), pair(385, "физ+эмо"));
     EXPECT_EQ(window.minPairs[9]->text(), pair(2401, "эмо+инт"));
     EXPECT_EQ(window.maxPairs[3]->text(), pair(903, "физ+эмо"));
-    EXPECT_EQ(window.lb3->text(), QStringLiteral("Ближайщая дата тройного минимума  - ") + dayText(4249));
+    EXPECT_EQ(window.minTripleLabel->text(), QStringLiteral("Ближайщая дата тройного минимума  - ") + dayText(4249));
 }
 
 struct TimeLineCase {
@@ -124,7 +124,7 @@ struct TimeLineCase {
     std::array<int, 5> maxBars, maxLabels, minBars, minLabels;
 };
 
-TEST_F(SpecDaysTest, TimeLineBarsAndLabelsStandWhereTheLayoutPutsThem)
+TEST_F(SpecialDaysWindowTest, TimeLineBarsAndLabelsStandWhereTheLayoutPutsThem)
 {
     const TimeLineCase cases[] = {
         {"from the birth day", 0, {70, 87, 104, 318, 383}, {17, 85, 153, 293, 358},
@@ -135,47 +135,47 @@ TEST_F(SpecDaysTest, TimeLineBarsAndLabelsStandWhereTheLayoutPutsThem)
         {"triple maximum day", 17003, {70, 87, 104, 324, 380}, {17, 85, 153, 285, 353},
          {191, 225, 258, 446, 535}, {138, 206, 274, 421, 510}},
     };
-    TfmSpecDays window(context);
+    SpecialDaysWindow window(context);
     for (const TimeLineCase& c : cases) {
         SCOPED_TRACE(c.name);
         context.viewDay(kBirth, c.dayNumber, Algorithm::Ordinary);
         window.refresh();
         for (int k = 0; k < 5; ++k) {
-            EXPECT_EQ(window.shMax[k]->x(), c.maxBars[k]) << "max bar " << k + 1;
-            EXPECT_EQ(window.lbTLmax[k]->x(), c.maxLabels[k]) << "max label " << k + 1;
-            EXPECT_EQ(window.shMin[k]->x(), c.minBars[k]) << "min bar " << k + 1;
-            EXPECT_EQ(window.lbTLmin[k]->x(), c.minLabels[k]) << "min label " << k + 1;
+            EXPECT_EQ(window.maxMarks[k]->x(), c.maxBars[k]) << "max bar " << k + 1;
+            EXPECT_EQ(window.maxMarkLabels[k]->x(), c.maxLabels[k]) << "max label " << k + 1;
+            EXPECT_EQ(window.minMarks[k]->x(), c.minBars[k]) << "min bar " << k + 1;
+            EXPECT_EQ(window.minMarkLabels[k]->x(), c.minLabels[k]) << "min label " << k + 1;
             // The tops never move.
-            EXPECT_EQ(window.shMax[k]->y(), 65);
-            EXPECT_EQ(window.shMin[k]->y(), 160);
-            EXPECT_EQ(window.lbTLmax[k]->y(), 17);
-            EXPECT_EQ(window.lbTLmin[k]->y(), 239);
+            EXPECT_EQ(window.maxMarks[k]->y(), 65);
+            EXPECT_EQ(window.minMarks[k]->y(), 160);
+            EXPECT_EQ(window.maxMarkLabels[k]->y(), 17);
+            EXPECT_EQ(window.minMarkLabels[k]->y(), 239);
         }
     }
 }
 
-TEST_F(SpecDaysTest, TheFirstMaximumMarkAloneWrapsAtWordBoundaries)
+TEST_F(SpecialDaysWindowTest, TheFirstMaximumMarkAloneWrapsAtWordBoundaries)
 {
-    TfmSpecDays window(context);
+    SpecialDaysWindow window(context);
     window.refresh();
     const QString words = QStringLiteral("15.03.2024 физ эмо инт");
     for (int k = 0; k < 5; ++k) {
-        for (QLabel* label : {window.lbTLmax[k], window.lbTLmin[k]}) {
+        for (QLabel* label : {window.maxMarkLabels[k], window.minMarkLabels[k]}) {
             label->setText(words);
             const QFontMetrics metrics(label->font());
             const int narrow = metrics.horizontalAdvance(QStringLiteral("15.03.2024")) + 4;
             const bool wraps = label->heightForWidth(narrow) >= 2 * metrics.height();
-            EXPECT_EQ(wraps, label == window.lbTLmax[0]) << label->objectName().toStdString();
+            EXPECT_EQ(wraps, label == window.maxMarkLabels[0]) << label->objectName().toStdString();
         }
     }
 }
 
-TEST_F(SpecDaysTest, TimeLineMarksCarryTheRhythmColourAndTwoLineText)
+TEST_F(SpecialDaysWindowTest, TimeLineMarksCarryTheRhythmColourAndTwoLineText)
 {
     SettingsRecord& settings = context.settingsRecord;
     settings.BackgroundColor = makeColor(1, 2, 3);
     settings.TextColor = makeColor(4, 5, 6);
-    TfmSpecDays window(context);
+    SpecialDaysWindow window(context);
     window.refresh();
 
     struct Mark {
@@ -185,25 +185,25 @@ TEST_F(SpecDaysTest, TimeLineMarksCarryTheRhythmColourAndTwoLineText)
         const char* abbreviation;
         Color color;
     } const marks[] = {
-        {window.lbTLmax[0], window.shMax[0], 6, "физ", settings.PhysicalColor},
-        {window.lbTLmax[1], window.shMax[1], 7, "эмо", settings.EmotionalColor},
-        {window.lbTLmax[2], window.shMax[2], 8, "инт", settings.IntellectualColor},
-        {window.lbTLmin[0], window.shMin[0], 17, "физ", settings.PhysicalColor},
+        {window.maxMarkLabels[0], window.maxMarks[0], 6, "физ", settings.PhysicalColor},
+        {window.maxMarkLabels[1], window.maxMarks[1], 7, "эмо", settings.EmotionalColor},
+        {window.maxMarkLabels[2], window.maxMarks[2], 8, "инт", settings.IntellectualColor},
+        {window.minMarkLabels[0], window.minMarks[0], 17, "физ", settings.PhysicalColor},
     };
     for (const Mark& mark : marks) {
         EXPECT_EQ(mark.label->text(), dayText(mark.day) + QStringLiteral("\n     ") + QString::fromUtf8(mark.abbreviation));
         EXPECT_EQ(mark.label->palette().color(QPalette::WindowText), toQColor(mark.color));
         EXPECT_EQ(mark.bar->fill(), toQColor(mark.color));
     }
-    EXPECT_EQ(window.spTLFon->fill(), toQColor(settings.BackgroundColor));
-    EXPECT_EQ(window.Shape1->fill(), toQColor(settings.TextColor));
-    EXPECT_EQ(window.Label1->palette().color(QPalette::WindowText), toQColor(settings.TextColor));
-    EXPECT_EQ(window.Label12->text(), QStringLiteral("Мин"));
+    EXPECT_EQ(window.timeLineBackground->fill(), toQColor(settings.BackgroundColor));
+    EXPECT_EQ(window.timeLineAxis->fill(), toQColor(settings.TextColor));
+    EXPECT_EQ(window.maxCaption->palette().color(QPalette::WindowText), toQColor(settings.TextColor));
+    EXPECT_EQ(window.minCaption->text(), QStringLiteral("Мин"));
 }
 
-TEST_F(SpecDaysTest, HiddenRefreshAndShowingFollowTheMainWindow)
+TEST_F(SpecialDaysWindowTest, HiddenRefreshAndShowingFollowTheMainWindow)
 {
-    TfmSpecDays window(context);
+    SpecialDaysWindow window(context);
     window.refresh();
     EXPECT_EQ(window.minSingles[0]->text(), single(17, "физ"));
 
@@ -219,40 +219,40 @@ TEST_F(SpecDaysTest, HiddenRefreshAndShowingFollowTheMainWindow)
     context.viewed = kBirth.addDays(4249);
     window.show();
     EXPECT_EQ(window.minSingles[2]->text(), single(4249, "инт"));
-    EXPECT_EQ(window.lb3->text(), QStringLiteral("Ближайщая дата тройного минимума  - ") + dayText(25501));
-    window.OKBtnClick();
+    EXPECT_EQ(window.minTripleLabel->text(), QStringLiteral("Ближайщая дата тройного минимума  - ") + dayText(25501));
+    window.onHide();
     EXPECT_FALSE(window.isVisible());
 }
 
-TEST_F(SpecDaysTest, TimeLinePageGreetsTheFirstOpeningThenTheUsersPageStays)
+TEST_F(SpecialDaysWindowTest, TimeLinePageGreetsTheFirstOpeningThenTheUsersPageStays)
 {
     QWidget mainWindow;
     mainWindow.show();
-    auto* window = new TfmSpecDays(context, &mainWindow);
+    auto* window = new SpecialDaysWindow(context, &mainWindow);
     window->show();
-    EXPECT_EQ(window->PageControl1->currentWidget(), window->TabSheet3);
+    EXPECT_EQ(window->pages->currentWidget(), window->timeLinePage);
     EXPECT_EQ(window->windowHandle()->transientParent(), nullptr);
-    window->PageControl1->setCurrentWidget(window->TabSheet1);
-    window->OKBtn->click();
+    window->pages->setCurrentWidget(window->minimumPage);
+    window->hideButton->click();
     EXPECT_FALSE(window->isVisible());
     window->show();
-    EXPECT_EQ(window->PageControl1->currentWidget(), window->TabSheet1);
+    EXPECT_EQ(window->pages->currentWidget(), window->minimumPage);
 }
 
-TEST_F(SpecDaysTest, BadBirthDateKeepsTheListsAndAppliesThePageColours)
+TEST_F(SpecialDaysWindowTest, BadBirthDateKeepsTheListsAndAppliesThePageColours)
 {
-    TfmSpecDays window(context);
+    SpecialDaysWindow window(context);
     window.refresh();
     const QString before = window.minSingles[0]->text();
-    const int barBefore = window.shMax[3]->x();
+    const int barBefore = window.maxMarks[3]->x();
 
     context.profileList[0].BirthDate = QStringLiteral("99.99.9999");
     context.settingsRecord.BackgroundColor = makeColor(9, 9, 9);
     context.viewed = kBirth.addDays(100);
     EXPECT_THROW(window.refresh(), DateConversionError);
     EXPECT_EQ(window.minSingles[0]->text(), before);
-    EXPECT_EQ(window.shMax[3]->x(), barBefore);
-    EXPECT_EQ(window.spTLFon->fill(), toQColor(makeColor(9, 9, 9)));
+    EXPECT_EQ(window.maxMarks[3]->x(), barBefore);
+    EXPECT_EQ(window.timeLineBackground->fill(), toQColor(makeColor(9, 9, 9)));
 
     // Showing reports the error through the application and still shows.
     window.show();

@@ -28,35 +28,35 @@ namespace velmora {
 class Clock;
 class DocumentOpener;
 class Prompter;
-class TAboutBox;
-class TColorSelecDlg;
-class TfmCompare;
-class TfmDateEdit;
-class TfmSpecDays;
-class TfmTable;
-class TGraphForm;
+class AboutDialog;
+class ColorSchemeDialog;
+class CompareDialog;
+class ProfileEditor;
+class SpecialDaysWindow;
+class TableDialog;
+class GraphWindow;
 
 // `bounds` moved, and shrunk where it is larger, into the available area
 // of the screen it lies on (the primary screen when it lies on none).
-QRect FitOnScreen(const QRect& bounds);
+QRect fitOnScreen(const QRect& bounds);
 
-class TForm1 : public QMainWindow, public AppContext {
+class MainWindow : public QMainWindow, public AppContext {
     Q_OBJECT
 public:
     // Runs the create handler: loads settings, logos, templates and profiles.
-    TForm1(const QString& programFolder, Prompter& prompter, DocumentOpener& opener, const Clock& clock,
+    MainWindow(const QString& programFolder, Prompter& prompter, DocumentOpener& opener, const Clock& clock,
            QWidget* parent = nullptr);
-    ~TForm1() override;
+    ~MainWindow() override;
 
     // The other windows, each built the first time it is used.
     struct Windows {
-        WindowSlot<TGraphForm> GraphForm;
-        WindowSlot<TfmDateEdit> fmDateEdit;
-        WindowSlot<TfmSpecDays> fmSpecDays;
-        WindowSlot<TAboutBox> AboutBox;
-        WindowSlot<TColorSelecDlg> ColorSelecDlg;
-        WindowSlot<TfmCompare> fmCompare;
-        WindowSlot<TfmTable> fmTable;
+        WindowSlot<GraphWindow> graphWindow;
+        WindowSlot<ProfileEditor> profileEditor;
+        WindowSlot<SpecialDaysWindow> specialDaysWindow;
+        WindowSlot<AboutDialog> aboutDialog;
+        WindowSlot<ColorSchemeDialog> colorSchemeDialog;
+        WindowSlot<CompareDialog> compareDialog;
+        WindowSlot<TableDialog> tableDialog;
     };
     void attachWindows(const Windows& windows) { windows_ = windows; }
 
@@ -65,7 +65,7 @@ public:
     SettingsRecord& settings() override { return Settings; }
     const SettingsRecord& settings() const override { return Settings; }
     const ProfileList& profiles() const override { return Profiles; }
-    const LogoList& logos() const override { return imgLst; }
+    const LogoList& logos() const override { return logoList; }
     int currentProfileIndex() const override;
     QString currentCaption() const override;
     QString currentBirthDate() const override;
@@ -77,7 +77,7 @@ public:
     QString ProgramFolder;
     ProfileList Profiles;
     SettingsRecord Settings;
-    LogoList imgLst;
+    LogoList logoList;
     bool PhysicalRising = false;
     bool EmotionalRising = false;
     bool IntellectualRising = false;
@@ -85,57 +85,57 @@ public:
     QString HelpFile; // the help page; empty: help.html in the data folder
 
     // --- controls
-    QWidget* Panel2;
-    QComboBox* cbName;
-    QPushButton* SpeedButton1;
-    QLabel* lbDate;
-    QWidget* Panel3;
-    QPushButton* sbDays;
-    QPushButton* sbGraph;
-    QPushButton* sbCompare;
-    QPushButton* sbTabl;
-    QPushButton* sbExit;
-    QCalendarWidget* Date2;
-    DayPanel* Panel1;
-    QTimer* Timer1;
-    QTimer* Timer2;
+    QWidget* profileBar;
+    QComboBox* profileCombo;
+    QPushButton* profileMenuButton;
+    QLabel* birthDateLabel;
+    QWidget* buttonColumn;
+    QPushButton* specialDaysButton;
+    QPushButton* graphButton;
+    QPushButton* compareButton;
+    QPushButton* tableButton;
+    QPushButton* exitButton;
+    QCalendarWidget* calendar;
+    DayPanel* dayPanel;
+    QTimer* exitTimer;
+    QTimer* captionTimer;
 
     // Main menu: the menus, then their items in menu order.
-    QMenu* N1;
-    QAction *N35, *N26, *N33, *N8, *N9, *HTML1, *N25, *N10, *N5;
-    QMenu* N20;
-    QAction *N21, *N22;
-    QMenu* N29;
-    QAction *N28, *N6, *N27;
-    QMenu* N2;
-    QAction* NStartUp;
-    QMenu* NavtoExit;
-    QAction *N30exit, *N40exit, *N50exit, *N60exit, *N7, *N80exit, *N100exit, *N120exit, *N36, *N150exit,
-        *N200exit, *N300exit;
-    QAction* N37;
-    QMenu* N34;
-    QAction *NAlgOrd, *NAlgNew;
-    QAction* N16;
-    QMenu* N17;
-    QAction *N18, *N19, *N301, *N901, *N1801, *N2401;
-    QAction *N23, *N24;
-    QMenu* N3;
-    QAction *N12, *N14, *N13, *N15, *N11, *N4;
-    QMenu* PopupMenu1;
-    QAction *N30, *N31, *N32;
+    QMenu* actionMenu;
+    QAction *compareAction, *separatorAfterCompare, *specialDaysAction, *graphAction, *separatorBeforeTable, *tableAction, *deleteTablesAction, *separatorBeforeExit, *exitAction;
+    QMenu* viewMenu;
+    QAction *fullViewAction, *shortViewAction;
+    QMenu* profilesMenu;
+    QAction *newProfileAction, *editProfileAction, *deleteProfileAction;
+    QMenu* settingsMenu;
+    QAction* autostartAction;
+    QMenu* exitDelayMenu;
+    QAction *exitAfter3sAction, *exitAfter4sAction, *exitAfter5sAction, *exitAfter6sAction, *separatorAfter6s, *exitAfter8sAction, *exitAfter10sAction, *exitAfter12sAction, *separatorAfter12s, *exitAfter15sAction,
+        *exitAfter20sAction, *exitAfter30sAction;
+    QAction* separatorBeforeAlgorithm;
+    QMenu* algorithmMenu;
+    QAction *ordinaryAlgorithmAction, *refinedAlgorithmAction;
+    QAction* colorSchemeAction;
+    QMenu* tableLengthMenu;
+    QAction *tableWeekAction, *tableTwoWeeksAction, *table30DaysAction, *table90DaysAction, *table180DaysAction, *table240DaysAction;
+    QAction *separatorBeforeReset, *resetAllAction;
+    QMenu* helpMenu;
+    QAction *helpContentsAction, *separatorAfterHelpContents, *webSiteAction, *writeAuthorAction, *separatorBeforeAbout, *aboutAction;
+    QMenu* profileMenu;
+    QAction *contextNewProfileAction, *contextEditProfileAction, *contextDeleteProfileAction;
 
     // --- life cycle
-    void FormShow();       // before the window is first shown
-    bool FormClose();      // saves profiles and settings unless skipped; false when the user cancelled
-    void FormResize();
-    void cbNameChange();
-    void Date2Click();
-    void Panel1DblClick(); // the view switch
-    void N21Click();
-    void N22Click();
-    void spBevelMouseDown(bool doubleClick);
-    void Timer1Timer();
-    void Timer2Timer();
+    void prepareToShow();       // before the window is first shown
+    bool saveOnClose();      // saves profiles and settings unless skipped; false when the user cancelled
+    void updateAfterResize();
+    void onProfileChange();
+    void onViewedDateChange();
+    void toggleView(); // the view switch
+    void onFullView();
+    void onShortView();
+    void onDayPanelPress(bool doubleClick);
+    void onExitTimer();
+    void onCaptionTimer();
     int countdownTick() const { return countdownTick_; }
     bool autoSized() const { return autoSize_; }
     int windowDragRequests() const { return windowDragRequests_; }
@@ -151,21 +151,21 @@ public:
     bool isClosed() const { return closed_; }
 
     // --- day panel
-    void UpdateDayPanel();
-    void SetBarWidth(PanelShape* bar, long long percent);
-    void ApplyColoredLabels();
-    void ApplyMonochromeLabels();
+    void updateDayPanel();
+    void setBarWidth(PanelShape* bar, long long percent);
+    void applyColoredLabels();
+    void applyMonochromeLabels();
 
     // --- profiles
-    void FillProfileCombo();
-    void CreateFirstProfile();
-    void N28Click(); // new profile
-    void N6Click();  // edit the current profile
-    void N27Click(); // delete the current profile
-    void N30Click() { N28Click(); }
-    void N31Click() { N6Click(); }
-    void N32Click() { N27Click(); }
-    void SpeedButton1Click();
+    void fillProfileCombo();
+    void createFirstProfile();
+    void onNewProfile(); // new profile
+    void onEditProfile();  // edit the current profile
+    void onDeleteProfile(); // delete the current profile
+    void onContextNewProfile() { onNewProfile(); }
+    void onContextEditProfile() { onEditProfile(); }
+    void onContextDeleteProfile() { onDeleteProfile(); }
+    void onProfileMenuButton();
 
     // Where the profiles are saved when the dates file could not be read:
     // a path, or an empty text when the user cancels. Tests replace the
@@ -174,30 +174,30 @@ public:
     void setProfileFileChooser(ProfileFileChooser chooser) { chooseProfileFile_ = std::move(chooser); }
 
     // --- settings marks
-    void SetTableDays(int days);
-    void SetExitDelay(int seconds);
+    void setTableDays(int days);
+    void setExitDelay(int seconds);
 
     // --- commands
-    void sbDaysClick();
-    void sbGraphClick();
-    void sbCompareClick();
-    void sbTablClick();
-    void sbExitClick();
-    void N35Click() { sbCompareClick(); }
-    void N33Click() { sbDaysClick(); }
-    void N8Click() { sbGraphClick(); }
-    void HTML1Click() { sbTablClick(); }
-    void N25Click();
-    void N5Click() { close(); }
-    void NStartUpClick();
-    void NAlgOrdClick();
-    void NAlgNewClick();
-    void N16Click();
-    void N24Click();
-    void N12Click();
-    void N13Click();
-    void N15Click();
-    void N4Click();
+    void onSpecialDays();
+    void onGraph();
+    void onCompare();
+    void onTable();
+    void onExitButton();
+    void onCompareAction() { onCompare(); }
+    void onSpecialDaysAction() { onSpecialDays(); }
+    void onGraphAction() { onGraph(); }
+    void onTableAction() { onTable(); }
+    void onDeleteTables();
+    void onExit() { close(); }
+    void onAutostart();
+    void onOrdinaryAlgorithm();
+    void onRefinedAlgorithm();
+    void onColorScheme();
+    void onResetAll();
+    void onHelpContents();
+    void onWebSite();
+    void onWriteAuthor();
+    void onAbout();
 
 signals:
     // The main window has closed: the program ends.
@@ -212,7 +212,7 @@ protected:
 private:
     void buildControls();
     void buildMenus();
-    void FormCreate();
+    void loadStoredData();
     void refreshDependentWindows();
     void startWindowDrag();
     void applyAutoSize();

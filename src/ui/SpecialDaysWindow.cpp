@@ -1,4 +1,4 @@
-#include "ui/SpecDays.h"
+#include "ui/SpecialDaysWindow.h"
 
 #include "analysis/CriticalDays.h"
 #include "analysis/SpecialDays.h"
@@ -72,48 +72,48 @@ QString markDisplayText(const QString& markText)
 
 } // namespace
 
-TfmSpecDays::TfmSpecDays(AppContext& context, QWidget* parent)
+SpecialDaysWindow::SpecialDaysWindow(AppContext& context, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , context_(context)
 {
-    setUpFixedWindow(this, QStringLiteral("fmSpecDays"), QStringLiteral("Дни макс/мин биоритмов"), QSize(608, 357));
+    setUpFixedWindow(this, QStringLiteral("specialDaysWindow"), QStringLiteral("Дни макс/мин биоритмов"), QSize(608, 357));
 
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->setGeometry(0, 0, 608, 321);
-    TabSheet1 = new QWidget;
-    TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
-    TabSheet2 = new QWidget;
-    TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
-    TabSheet3 = new QWidget;
-    TabSheet3->setObjectName(QStringLiteral("TabSheet3"));
-    PageControl1->addTab(TabSheet1, QStringLiteral("Даты минимальной активности"));
-    PageControl1->addTab(TabSheet2, QStringLiteral("Даты максимальной активности"));
-    PageControl1->addTab(TabSheet3, QStringLiteral("Линия времени"));
-    TabSheet4 = new QWidget;
-    TabSheet4->setObjectName(QStringLiteral("TabSheet4"));
-    PageControl1->addTab(TabSheet4, QStringLiteral("Критические дни"));
-    buildListPage(TabSheet1, false);
-    buildListPage(TabSheet2, true);
-    buildTimeLinePage(TabSheet3);
-    buildCriticalPage(TabSheet4);
+    pages = new QTabWidget(this);
+    pages->setObjectName(QStringLiteral("pages"));
+    pages->setGeometry(0, 0, 608, 321);
+    minimumPage = new QWidget;
+    minimumPage->setObjectName(QStringLiteral("minimumPage"));
+    maximumPage = new QWidget;
+    maximumPage->setObjectName(QStringLiteral("maximumPage"));
+    timeLinePage = new QWidget;
+    timeLinePage->setObjectName(QStringLiteral("timeLinePage"));
+    pages->addTab(minimumPage, QStringLiteral("Даты минимальной активности"));
+    pages->addTab(maximumPage, QStringLiteral("Даты максимальной активности"));
+    pages->addTab(timeLinePage, QStringLiteral("Линия времени"));
+    criticalPage = new QWidget;
+    criticalPage->setObjectName(QStringLiteral("criticalPage"));
+    pages->addTab(criticalPage, QStringLiteral("Критические дни"));
+    buildListPage(minimumPage, false);
+    buildListPage(maximumPage, true);
+    buildTimeLinePage(timeLinePage);
+    buildCriticalPage(criticalPage);
     // The time line greets the first opening; later the user's page stays.
-    PageControl1->setCurrentWidget(TabSheet3);
+    pages->setCurrentWidget(timeLinePage);
 
-    OKBtn = new QPushButton(QStringLiteral("Скрыть"), this);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setGeometry(0, 322, 608, 33);
-    OKBtn->setDefault(true);
-    connect(OKBtn, &QPushButton::clicked, this, &TfmSpecDays::OKBtnClick);
+    hideButton = new QPushButton(QStringLiteral("Скрыть"), this);
+    hideButton->setObjectName(QStringLiteral("hideButton"));
+    hideButton->setGeometry(0, 322, 608, 33);
+    hideButton->setDefault(true);
+    connect(hideButton, &QPushButton::clicked, this, &SpecialDaysWindow::onHide);
     for (int key : {int(Qt::Key_Escape), int(Qt::Key_Return), int(Qt::Key_Enter)}) {
         auto* shortcut = new QShortcut(QKeySequence(key), this);
-        connect(shortcut, &QShortcut::activated, OKBtn, &QPushButton::click);
+        connect(shortcut, &QShortcut::activated, hideButton, &QPushButton::click);
     }
-    OKBtn->setFocus();
+    hideButton->setFocus();
 }
 
-void TfmSpecDays::buildListPage(QWidget* page, bool maximum)
+void SpecialDaysWindow::buildListPage(QWidget* page, bool maximum)
 {
     auto& singles = maximum ? maxSingles : minSingles;
     auto& pairs = maximum ? maxPairs : minPairs;
@@ -128,61 +128,61 @@ void TfmSpecDays::buildListPage(QWidget* page, bool maximum)
     }
     for (int n = 0; n < 10; ++n)
         pairs[n] = makeListLabel(page, pairPrefix + QString::number(n + 1), 432, 8 + 24 * n, 150);
-    QLabel*& triple = maximum ? lb3max : lb3;
-    triple = makeListLabel(page, maximum ? QStringLiteral("lb3max") : QStringLiteral("lb3"), 45, 263, 211);
+    QLabel*& triple = maximum ? maxTripleLabel : minTripleLabel;
+    triple = makeListLabel(page, maximum ? QStringLiteral("maxTripleLabel") : QStringLiteral("minTripleLabel"), 45, 263, 211);
 
     makeRule(page, maximum ? QStringLiteral("Bevel4") : QStringLiteral("Bevel3"), QFrame::VLine,
              QRect(410, 6, 3, 235));
-    makeRule(page, maximum ? QStringLiteral("Bevel2") : QStringLiteral("Bevel1"), QFrame::HLine,
+    makeRule(page, maximum ? QStringLiteral("separatorLine") : QStringLiteral("frame"), QFrame::HLine,
              QRect(maximum ? 12 : 13, 252, 569, 3));
 }
 
-void TfmSpecDays::buildTimeLinePage(QWidget* page)
+void SpecialDaysWindow::buildTimeLinePage(QWidget* page)
 {
-    spTLFon = new ShapeWidget(page);
-    spTLFon->setObjectName(QStringLiteral("spTLFon"));
-    spTLFon->setGeometry(8, 8, 585, 274);
+    timeLineBackground = new ShapeWidget(page);
+    timeLineBackground->setObjectName(QStringLiteral("timeLineBackground"));
+    timeLineBackground->setGeometry(8, 8, 585, 274);
 
-    Shape1 = new ShapeWidget(page);
-    Shape1->setObjectName(QStringLiteral("Shape1"));
-    Shape1->setGeometry(40, 139, 535, 9);
-    Shape1->setOutline(Qt::gray, 1);
+    timeLineAxis = new ShapeWidget(page);
+    timeLineAxis->setObjectName(QStringLiteral("timeLineAxis"));
+    timeLineAxis->setGeometry(40, 139, 535, 9);
+    timeLineAxis->setOutline(Qt::gray, 1);
 
     for (int k = 0; k < 5; ++k) {
-        shMax[k] = new ShapeWidget(page);
-        shMax[k]->setObjectName(QStringLiteral("shMax%1").arg(k + 1));
-        shMax[k]->setGeometry(70, 65, 16, 65);
-        shMin[k] = new ShapeWidget(page);
-        shMin[k]->setObjectName(QStringLiteral("shMin%1").arg(k + 1));
-        shMin[k]->setGeometry(70, 160, 16, 65);
+        maxMarks[k] = new ShapeWidget(page);
+        maxMarks[k]->setObjectName(QStringLiteral("shMax%1").arg(k + 1));
+        maxMarks[k]->setGeometry(70, 65, 16, 65);
+        minMarks[k] = new ShapeWidget(page);
+        minMarks[k]->setObjectName(QStringLiteral("shMin%1").arg(k + 1));
+        minMarks[k]->setGeometry(70, 160, 16, 65);
     }
     // Labels after the bars: they are drawn over them.
     for (int k = 0; k < 5; ++k) {
-        lbTLmax[k] = new QLabel(page);
-        lbTLmax[k]->setObjectName(QStringLiteral("lbTLmax%1").arg(k + 1));
-        lbTLmax[k]->move(45, 17);
-        lbTLmax[k]->setWordWrap(k == 0); // the first maximum's text wraps at word boundaries
-        lbTLmin[k] = new QLabel(page);
-        lbTLmin[k]->setObjectName(QStringLiteral("lbTLmin%1").arg(k + 1));
-        lbTLmin[k]->move(45, 239);
+        maxMarkLabels[k] = new QLabel(page);
+        maxMarkLabels[k]->setObjectName(QStringLiteral("lbTLmax%1").arg(k + 1));
+        maxMarkLabels[k]->move(45, 17);
+        maxMarkLabels[k]->setWordWrap(k == 0); // the first maximum's text wraps at word boundaries
+        minMarkLabels[k] = new QLabel(page);
+        minMarkLabels[k]->setObjectName(QStringLiteral("lbTLmin%1").arg(k + 1));
+        minMarkLabels[k]->move(45, 239);
     }
-    Label1 = new QLabel(QStringLiteral("Макс"), page);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(uiFont(16));
-    Label1->move(16, 106);
-    fitToText(Label1);
-    Label12 = new QLabel(QStringLiteral("Мин"), page);
-    Label12->setObjectName(QStringLiteral("Label12"));
-    Label12->setFont(uiFont(16));
-    Label12->move(16, 161);
-    fitToText(Label12);
+    maxCaption = new QLabel(QStringLiteral("Макс"), page);
+    maxCaption->setObjectName(QStringLiteral("maxCaption"));
+    maxCaption->setFont(uiFont(16));
+    maxCaption->move(16, 106);
+    fitToText(maxCaption);
+    minCaption = new QLabel(QStringLiteral("Мин"), page);
+    minCaption->setObjectName(QStringLiteral("minCaption"));
+    minCaption->setFont(uiFont(16));
+    minCaption->move(16, 161);
+    fitToText(minCaption);
 
-    dragWindowBy({spTLFon, Shape1, Label1, Label12});
+    dragWindowBy({timeLineBackground, timeLineAxis, maxCaption, minCaption});
     for (int k = 0; k < 5; ++k)
-        dragWindowBy({shMax[k], shMin[k], lbTLmax[k], lbTLmin[k]});
+        dragWindowBy({maxMarks[k], minMarks[k], maxMarkLabels[k], minMarkLabels[k]});
 }
 
-void TfmSpecDays::buildCriticalPage(QWidget* page)
+void SpecialDaysWindow::buildCriticalPage(QWidget* page)
 {
     // Wider columns than the extreme lists: a day may name all three rhythms.
     for (int n = 0; n < kCriticalCount; ++n) {
@@ -191,30 +191,30 @@ void TfmSpecDays::buildCriticalPage(QWidget* page)
         criticalDays[n] = makeListLabel(page, QStringLiteral("lbCrit%1").arg(n + 1), x, y, 180);
     }
     makeRule(page, QStringLiteral("BevelCrit"), QFrame::HLine, QRect(13, 252, 569, 3));
-    lbCritNote = makeListLabel(page, QStringLiteral("lbCritNote"), 13, 263, 569);
-    lbCritNote->setFont(uiFont(13));
-    setAutoSizedText(lbCritNote, QStringLiteral("Критический день: уровень ритма равен 50 % или переходит "
+    criticalNoteLabel = makeListLabel(page, QStringLiteral("criticalNoteLabel"), 13, 263, 569);
+    criticalNoteLabel->setFont(uiFont(13));
+    setAutoSizedText(criticalNoteLabel, QStringLiteral("Критический день: уровень ритма равен 50 % или переходит "
                                                 "через 50 % к следующему дню."));
 }
 
-void TfmSpecDays::applyTimeLineColours()
+void SpecialDaysWindow::applyTimeLineColours()
 {
     const SettingsRecord& settings = context_.settings();
-    spTLFon->setFill(toQColor(settings.BackgroundColor));
-    setLabelColor(Label1, toQColor(settings.TextColor));
-    setLabelColor(Label12, toQColor(settings.TextColor));
-    Shape1->setFill(toQColor(settings.TextColor));
+    timeLineBackground->setFill(toQColor(settings.BackgroundColor));
+    setLabelColor(maxCaption, toQColor(settings.TextColor));
+    setLabelColor(minCaption, toQColor(settings.TextColor));
+    timeLineAxis->setFill(toQColor(settings.TextColor));
 }
 
-void TfmSpecDays::refresh()
+void SpecialDaysWindow::refresh()
 {
     applyTimeLineColours();
 
     const SpecialDaysResult result =
-        SpecialDaysSearch(context_.currentBirthDate(), context_.viewedDate(), context_.algorithm());
+        specialDaysSearch(context_.currentBirthDate(), context_.viewedDate(), context_.algorithm());
     // Found before any text changes, so a failure leaves every page as it was.
     const std::vector<CriticalDay> critical =
-        NextCriticalDays(ComputeDayNumber(context_.currentBirthDate(), context_.viewedDate()), kCriticalCount,
+        nextCriticalDays(computeDayNumber(context_.currentBirthDate(), context_.viewedDate()), kCriticalCount,
                          context_.algorithm());
 
     for (int n = 0; n < 30; ++n) {
@@ -229,9 +229,9 @@ void TfmSpecDays::refresh()
         setAutoSizedText(minPairs[n], notice ? kRefinedRows[n] : result.minimum.coincidences[n]);
         setAutoSizedText(maxPairs[n], notice ? kRefinedRows[n] : result.maximum.coincidences[n]);
     }
-    setAutoSizedText(lb3, refined ? kRefinedNotice
+    setAutoSizedText(minTripleLabel, refined ? kRefinedNotice
                                   : QStringLiteral("Ближайщая дата тройного минимума  - ") + result.minimum.tripleDay);
-    setAutoSizedText(lb3max, refined ? kRefinedNotice
+    setAutoSizedText(maxTripleLabel, refined ? kRefinedNotice
                                      : QStringLiteral("Ближайщая дата тройного максимума  - ")
                                            + result.maximum.tripleDay);
 
@@ -245,12 +245,12 @@ void TfmSpecDays::refresh()
             QLabel* label;
             ShapeWidget* bar;
             const QString& entry;
-        } marks[] = {{lbTLmax[k], shMax[k], maxEntries[k]}, {lbTLmin[k], shMin[k], minEntries[k]}};
+        } marks[] = {{maxMarkLabels[k], maxMarks[k], maxEntries[k]}, {minMarkLabels[k], minMarks[k], minEntries[k]}};
         for (const auto& mark : marks) {
-            const QColor color = toQColor(rhythmColor(settings, TimeLineMarkRhythm(mark.entry)));
+            const QColor color = toQColor(rhythmColor(settings, timeLineMarkRhythm(mark.entry)));
             setLabelColor(mark.label, color);
             mark.bar->setFill(color);
-            setAutoSizedText(mark.label, markDisplayText(TimeLineMarkText(mark.entry)));
+            setAutoSizedText(mark.label, markDisplayText(timeLineMarkText(mark.entry)));
         }
     }
 
@@ -262,24 +262,24 @@ void TfmSpecDays::refresh()
             font.setBold(bold);
             criticalDays[n]->setFont(font);
         }
-        setAutoSizedText(criticalDays[n], CriticalDayText(birth, critical[n]));
+        setAutoSizedText(criticalDays[n], criticalDayText(birth, critical[n]));
     }
 
-    const TimeLineLayout layout = LayoutTimeLine(maxEntries, minEntries);
+    const TimeLineLayout layout = layoutTimeLine(maxEntries, minEntries);
     for (int k = 0; k < 5; ++k) {
-        shMax[k]->move(layout.maxima.barLeft[k], shMax[k]->y());
-        lbTLmax[k]->move(layout.maxima.labelLeft[k], lbTLmax[k]->y());
-        shMin[k]->move(layout.minima.barLeft[k], shMin[k]->y());
-        lbTLmin[k]->move(layout.minima.labelLeft[k], lbTLmin[k]->y());
+        maxMarks[k]->move(layout.maxima.barLeft[k], maxMarks[k]->y());
+        maxMarkLabels[k]->move(layout.maxima.labelLeft[k], maxMarkLabels[k]->y());
+        minMarks[k]->move(layout.minima.barLeft[k], minMarks[k]->y());
+        minMarkLabels[k]->move(layout.minima.labelLeft[k], minMarkLabels[k]->y());
     }
 }
 
-void TfmSpecDays::OKBtnClick()
+void SpecialDaysWindow::onHide()
 {
     close();
 }
 
-void TfmSpecDays::showEvent(QShowEvent* event)
+void SpecialDaysWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (event->spontaneous())

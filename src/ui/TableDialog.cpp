@@ -1,4 +1,4 @@
-#include "ui/TableDlg.h"
+#include "ui/TableDialog.h"
 
 #include "export/HtmlTable.h"
 #include "export/Templates.h"
@@ -91,7 +91,7 @@ void setMemo(QPlainTextEdit* memo, const QString& text)
 
 QString templateText(const AppContext& context, const QString& file)
 {
-    return ReadTemplate(context.programFolder(), QStringLiteral("data/") + file);
+    return readTemplate(context.programFolder(), QStringLiteral("data/") + file);
 }
 
 } // namespace
@@ -208,42 +208,42 @@ void CountField::keyPressEvent(QKeyEvent* event)
     QLineEdit::keyPressEvent(event);
 }
 
-TfmTable::TfmTable(AppContext& context, QWidget* parent)
+TableDialog::TableDialog(AppContext& context, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , context_(context)
 {
-    setUpFixedWindow(this, QStringLiteral("fmTable"), QStringLiteral("Параметры HTML таблицы"), QSize(600, 400));
+    setUpFixedWindow(this, QStringLiteral("tableDialog"), QStringLiteral("Параметры HTML таблицы"), QSize(600, 400));
 
-    Bevel1 = makeBevel(this, QRect(8, 8, 585, 353));
+    frame = makeBevel(this, QRect(8, 8, 585, 353));
 
-    mmBeg = makeMemo(this, QStringLiteral("mmBeg"), QRect(16, 16, 569, 137), QStringLiteral("table_beg.inc"));
-    mmTable = makeMemo(this, QStringLiteral("mmTable"), QRect(16, 160, 569, 113), QStringLiteral("table_head.inc"));
-    mmEnd = makeMemo(this, QStringLiteral("mmEnd"), QRect(16, 280, 289, 73), QStringLiteral("table_end.inc"));
+    headTemplateEdit = makeMemo(this, QStringLiteral("headTemplateEdit"), QRect(16, 16, 569, 137), QStringLiteral("table_beg.inc"));
+    rowTemplateEdit = makeMemo(this, QStringLiteral("rowTemplateEdit"), QRect(16, 160, 569, 113), QStringLiteral("table_head.inc"));
+    tailTemplateEdit = makeMemo(this, QStringLiteral("tailTemplateEdit"), QRect(16, 280, 289, 73), QStringLiteral("table_end.inc"));
 
-    Label1 = makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Цвет для max"), 320, 288);
-    edMax = makeColorField(this, QStringLiteral("edMax"), 285, QStringLiteral("table_max.inc"));
-    Label2 = makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Цвет для min"), 320, 323);
-    edMin = makeColorField(this, QStringLiteral("edMin"), 320, QStringLiteral("table_min.inc"));
-    Label3 = makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Дней"), 496, 288);
-    edCount = new CountField(this);
-    edCount->setObjectName(QStringLiteral("edCount"));
-    edCount->setGeometry(536, 285, 30, 24);
+    maxColorCaption = makeLabel(this, QStringLiteral("maxColorCaption"), QStringLiteral("Цвет для max"), 320, 288);
+    maxColorEdit = makeColorField(this, QStringLiteral("maxColorEdit"), 285, QStringLiteral("table_max.inc"));
+    minColorCaption = makeLabel(this, QStringLiteral("minColorCaption"), QStringLiteral("Цвет для min"), 320, 323);
+    minColorEdit = makeColorField(this, QStringLiteral("minColorEdit"), 320, QStringLiteral("table_min.inc"));
+    dayCountCaption = makeLabel(this, QStringLiteral("dayCountCaption"), QStringLiteral("Дней"), 496, 288);
+    dayCountField = new CountField(this);
+    dayCountField->setObjectName(QStringLiteral("dayCountField"));
+    dayCountField->setGeometry(536, 285, 30, 24);
 
-    OKBtn = new QPushButton(QStringLiteral("Сделать"), this);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setGeometry(487, 316, 90, 37);
-    OKBtn->setFont(uiFont(15));
-    OKBtn->setDefault(true);
-    connect(OKBtn, &QPushButton::clicked, this, &TfmTable::OKBtnClick);
+    makeButton = new QPushButton(QStringLiteral("Сделать"), this);
+    makeButton->setObjectName(QStringLiteral("makeButton"));
+    makeButton->setGeometry(487, 316, 90, 37);
+    makeButton->setFont(uiFont(15));
+    makeButton->setDefault(true);
+    connect(makeButton, &QPushButton::clicked, this, &TableDialog::onMake);
 
-    CancelBtn = new QPushButton(QStringLiteral("Скрыть"), this);
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-    CancelBtn->setGeometry(7, 364, 586, 33);
-    CancelBtn->setAutoDefault(false);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    cancelButton = new QPushButton(QStringLiteral("Скрыть"), this);
+    cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    cancelButton->setGeometry(7, 364, 586, 33);
+    cancelButton->setAutoDefault(false);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-QString TfmTable::memoText(const QPlainTextEdit* memo)
+QString TableDialog::memoText(const QPlainTextEdit* memo)
 {
     // The raw text keeps every character as typed (no-break spaces too);
     // its paragraph separators become the CR LF of the template files.
@@ -255,24 +255,24 @@ QString TfmTable::memoText(const QPlainTextEdit* memo)
     return text;
 }
 
-void TfmTable::FormShow()
+void TableDialog::prepareToShow()
 {
     // Each template on its own: one unreadable file leaves only its field
     // empty, the others still fill.
     const auto fill = [this](const char* file, const std::function<void(const QString&)>& show) {
         runReported([&] { show(templateText(context_, QString::fromLatin1(file))); });
     };
-    fill("table_beg.inc", [this](const QString& text) { setMemo(mmBeg, text); });
-    fill("table_end.inc", [this](const QString& text) { setMemo(mmEnd, text); });
-    fill("table_head.inc", [this](const QString& text) { setMemo(mmTable, text); });
-    edCount->setValue(context_.settings().TableDays);
-    fill("table_max.inc", [this](const QString& text) { setColourText(edMax, text); });
-    fill("table_min.inc", [this](const QString& text) { setColourText(edMin, text); });
+    fill("table_beg.inc", [this](const QString& text) { setMemo(headTemplateEdit, text); });
+    fill("table_end.inc", [this](const QString& text) { setMemo(tailTemplateEdit, text); });
+    fill("table_head.inc", [this](const QString& text) { setMemo(rowTemplateEdit, text); });
+    dayCountField->setValue(context_.settings().TableDays);
+    fill("table_max.inc", [this](const QString& text) { setColourText(maxColorEdit, text); });
+    fill("table_min.inc", [this](const QString& text) { setColourText(minColorEdit, text); });
 }
 
-void TfmTable::makeTable()
+void TableDialog::makeTable()
 {
-    const QString positions = edCount->positions();
+    const QString positions = dayCountField->positions();
     int days = context_.settings().TableDays;
     if (positions.at(1) != kBlank)
         days = positions.trimmed().toInt();
@@ -280,17 +280,17 @@ void TfmTable::makeTable()
     // the same way as a typed one.
     if (days > kMaxTableDays) {
         days = kMaxTableDays;
-        edCount->setValue(kMaxTableDays);
-        context_.prompter().show(PromptKind::Plain, TableDaysCapText(),
+        dayCountField->setValue(kMaxTableDays);
+        context_.prompter().show(PromptKind::Plain, tableDaysCapText(),
                                  QStringLiteral("А не много"));
     }
 
     TableTemplates templates;
-    templates.begin = memoText(mmBeg);
-    templates.end = memoText(mmEnd);
-    templates.head = memoText(mmTable);
-    templates.maxColor = edMax->text();
-    templates.minColor = edMin->text();
+    templates.begin = memoText(headTemplateEdit);
+    templates.end = memoText(tailTemplateEdit);
+    templates.head = memoText(rowTemplateEdit);
+    templates.maxColor = maxColorEdit->text();
+    templates.minColor = minColorEdit->text();
     for (const QString* text : {&templates.begin, &templates.end, &templates.head, &templates.maxColor,
                                 &templates.minColor}) {
         if (text->isEmpty()) {
@@ -303,11 +303,11 @@ void TfmTable::makeTable()
         }
     }
 
-    MakeTable(context_.programFolder(), context_.currentCaption(), days, templates, context_.viewedDate(),
+    makeHtmlTable(context_.programFolder(), context_.currentCaption(), days, templates, context_.viewedDate(),
               context_.currentBirthDate(), context_.algorithm(), context_.documentOpener());
 }
 
-void TfmTable::OKBtnClick()
+void TableDialog::onMake()
 {
     std::exception_ptr failure;
     try {
@@ -322,13 +322,13 @@ void TfmTable::OKBtnClick()
         runReported([failure]() { std::rethrow_exception(failure); });
 }
 
-void TfmTable::showEvent(QShowEvent* event)
+void TableDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
     centerOnFirstShow(this, placed_);
-    FormShow();
+    prepareToShow();
 }
 
 } // namespace velmora

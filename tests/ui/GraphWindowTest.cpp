@@ -2,7 +2,7 @@
 #include "UiEnvironment.h"
 
 #include "core/Errors.h"
-#include "ui/GraphForm.h"
+#include "ui/GraphWindow.h"
 #include "ui/Painters.h"
 #include "ui/ViewWidgets.h"
 
@@ -19,17 +19,17 @@ namespace {
 
 const QDate kBirth(2000, 1, 1);
 
-class GraphFormTest : public ::testing::Test {
+class GraphWindowTest : public ::testing::Test {
 protected:
     void SetUp() override { reportedErrors().clear(); }
 
     // Only the given curve's box checked.
-    void showOnly(TGraphForm& form, Rhythm rhythm)
+    void showOnly(GraphWindow& form, Rhythm rhythm)
     {
-        form.cl1->setChecked(rhythm == Rhythm::Physical);
-        form.cl2->setChecked(rhythm == Rhythm::Emotional);
-        form.cl3->setChecked(rhythm == Rhythm::Intellectual);
-        form.cb4->setChecked(rhythm == Rhythm::Creative);
+        form.physicalCheck->setChecked(rhythm == Rhythm::Physical);
+        form.emotionalCheck->setChecked(rhythm == Rhythm::Emotional);
+        form.intellectualCheck->setChecked(rhythm == Rhythm::Intellectual);
+        form.creativeCheck->setChecked(rhythm == Rhythm::Creative);
     }
 
     Color colorOf(Rhythm rhythm) const
@@ -63,7 +63,7 @@ struct ColumnCase {
     int y; // Trunc(150 - 149 * sin(d * step))
 };
 
-TEST_F(GraphFormTest, CurveCrossesTheViewedDayAxisAtTheDaysLevel)
+TEST_F(GraphWindowTest, CurveCrossesTheViewedDayAxisAtTheDaysLevel)
 {
     const ColumnCase cases[] = {
         {Algorithm::Ordinary, 7, Rhythm::Physical, 9},
@@ -81,7 +81,7 @@ TEST_F(GraphFormTest, CurveCrossesTheViewedDayAxisAtTheDaysLevel)
         {Algorithm::Refined, 1, Rhythm::Intellectual, 121},
         {Algorithm::Refined, 21, Rhythm::Emotional, 298},
     };
-    TGraphForm form(context);
+    GraphWindow form(context);
     for (const ColumnCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "d=" << c.dayNumber << " rhythm=" << int(c.rhythm)
                                         << " algorithm=" << int(c.algorithm));
@@ -90,14 +90,14 @@ TEST_F(GraphFormTest, CurveCrossesTheViewedDayAxisAtTheDaysLevel)
         const QImage image = form.renderDrawing();
         const QColor curve = toQColor(colorOf(c.rhythm));
         EXPECT_EQ(image.pixelColor(100, c.y), curve);
-        const std::vector<QPoint> points = GraphCurvePoints(c.rhythm, c.algorithm, c.dayNumber);
+        const std::vector<QPoint> points = graphCurvePoints(c.rhythm, c.algorithm, c.dayNumber);
         EXPECT_EQ(points[100], QPoint(100, c.y));
     }
 }
 
-TEST_F(GraphFormTest, CurveHas601PointsAcrossTheAreaAndTheCreativePeriodIs38Days)
+TEST_F(GraphWindowTest, CurveHas601PointsAcrossTheAreaAndTheCreativePeriodIs38Days)
 {
-    const std::vector<QPoint> points = GraphCurvePoints(Rhythm::Creative, Algorithm::Ordinary, 1234);
+    const std::vector<QPoint> points = graphCurvePoints(Rhythm::Creative, Algorithm::Ordinary, 1234);
     ASSERT_EQ(points.size(), 601u);
     EXPECT_EQ(points.front().x(), 0);
     EXPECT_EQ(points.back().x(), 600);
@@ -105,10 +105,10 @@ TEST_F(GraphFormTest, CurveHas601PointsAcrossTheAreaAndTheCreativePeriodIs38Days
     EXPECT_EQ(points[100].y(), 125);
     EXPECT_EQ(points[480].y(), 125);
     // x = 0 is ten days before the viewed day.
-    EXPECT_EQ(points[0].y(), GraphCurvePoints(Rhythm::Creative, Algorithm::Ordinary, 1224)[100].y());
+    EXPECT_EQ(points[0].y(), graphCurvePoints(Rhythm::Creative, Algorithm::Ordinary, 1224)[100].y());
 }
 
-TEST_F(GraphFormTest, CurvePointsMatchTheExtendedSineOfThePhaseOverManyDays)
+TEST_F(GraphWindowTest, CurvePointsMatchTheExtendedSineOfThePhaseOverManyDays)
 {
     // The curves take a quicker route to the sine than sinl; every pixel
     // must still be the one sinl(K*d + K*i/10) gives.
@@ -120,8 +120,8 @@ TEST_F(GraphFormTest, CurvePointsMatchTheExtendedSineOfThePhaseOverManyDays)
     int checked = 0;
     for (std::int32_t day = -40000; day <= 80000; day += 397) {
         for (const auto& [rhythm, algorithm] : curves) {
-            const std::vector<QPoint> points = GraphCurvePoints(rhythm, algorithm, day);
-            const long double step = AngularStep(rhythm, algorithm);
+            const std::vector<QPoint> points = graphCurvePoints(rhythm, algorithm, day);
+            const long double step = angularStep(rhythm, algorithm);
             for (int i = -100; i <= 500; i += 3) {
                 const long double phase = step * static_cast<long double>(day) + step * static_cast<long double>(i) / 10.0L;
                 const int y = static_cast<int>(truncToInt64(150.0L - 149.0L * sinl(phase)));
@@ -134,41 +134,41 @@ TEST_F(GraphFormTest, CurvePointsMatchTheExtendedSineOfThePhaseOverManyDays)
     EXPECT_GT(checked, 200000);
 }
 
-TEST_F(GraphFormTest, RefinedHidesTheCreativeRowAndCurveAndMovesTheLegendRow)
+TEST_F(GraphWindowTest, RefinedHidesTheCreativeRowAndCurveAndMovesTheLegendRow)
 {
     context.viewDay(kBirth, 7, Algorithm::Ordinary);
-    TGraphForm form(context);
-    form.cb4->setChecked(true);
+    GraphWindow form(context);
+    form.creativeCheck->setChecked(true);
     form.applyLegend();
-    EXPECT_FALSE(form.cb4->isHidden());
-    EXPECT_FALSE(form.lbTvor->isHidden());
-    for (QWidget* item : {static_cast<QWidget*>(form.cl1), static_cast<QWidget*>(form.lbFiz),
-                          static_cast<QWidget*>(form.cl3), static_cast<QWidget*>(form.lbInt)})
+    EXPECT_FALSE(form.creativeCheck->isHidden());
+    EXPECT_FALSE(form.creativeLabel->isHidden());
+    for (QWidget* item : {static_cast<QWidget*>(form.physicalCheck), static_cast<QWidget*>(form.physicalLabel),
+                          static_cast<QWidget*>(form.intellectualCheck), static_cast<QWidget*>(form.intellectualLabel)})
         EXPECT_EQ(item->y(), 325);
     EXPECT_TRUE(imageHolds(form.renderDrawing(), toQColor(context.settingsRecord.CreativeColor)));
 
     context.setAlgorithm(Algorithm::Refined);
     form.repaintDrawing();
-    EXPECT_TRUE(form.cb4->isHidden());
-    EXPECT_TRUE(form.lbTvor->isHidden());
-    for (QWidget* item : {static_cast<QWidget*>(form.cl1), static_cast<QWidget*>(form.lbFiz),
-                          static_cast<QWidget*>(form.cl2), static_cast<QWidget*>(form.lbEm),
-                          static_cast<QWidget*>(form.cl3), static_cast<QWidget*>(form.lbInt)})
+    EXPECT_TRUE(form.creativeCheck->isHidden());
+    EXPECT_TRUE(form.creativeLabel->isHidden());
+    for (QWidget* item : {static_cast<QWidget*>(form.physicalCheck), static_cast<QWidget*>(form.physicalLabel),
+                          static_cast<QWidget*>(form.emotionalCheck), static_cast<QWidget*>(form.emotionalLabel),
+                          static_cast<QWidget*>(form.intellectualCheck), static_cast<QWidget*>(form.intellectualLabel)})
         EXPECT_EQ(item->y(), 337);
-    EXPECT_TRUE(form.cb4->isChecked());
+    EXPECT_TRUE(form.creativeCheck->isChecked());
     EXPECT_FALSE(imageHolds(form.renderDrawing(), toQColor(context.settingsRecord.CreativeColor)));
 }
 
-TEST_F(GraphFormTest, ClearedBoxesLeaveOnlyTheFrameAndLabelClicksToggleTheirBoxes)
+TEST_F(GraphWindowTest, ClearedBoxesLeaveOnlyTheFrameAndLabelClicksToggleTheirBoxes)
 {
     context.viewDay(kBirth, 7, Algorithm::Ordinary);
-    TGraphForm form(context);
-    form.lbFizClick();
-    form.lbEmClick();
-    form.lbIntClick();
-    EXPECT_FALSE(form.cl1->isChecked());
-    EXPECT_FALSE(form.cl2->isChecked());
-    EXPECT_FALSE(form.cl3->isChecked());
+    GraphWindow form(context);
+    form.onPhysicalLabelClick();
+    form.onEmotionalLabelClick();
+    form.onIntellectualLabelClick();
+    EXPECT_FALSE(form.physicalCheck->isChecked());
+    EXPECT_FALSE(form.emotionalCheck->isChecked());
+    EXPECT_FALSE(form.intellectualCheck->isChecked());
     const QImage image = form.renderDrawing();
     for (Rhythm rhythm : {Rhythm::Physical, Rhythm::Emotional, Rhythm::Intellectual, Rhythm::Creative})
         EXPECT_FALSE(imageHolds(image, toQColor(colorOf(rhythm))));
@@ -179,12 +179,12 @@ TEST_F(GraphFormTest, ClearedBoxesLeaveOnlyTheFrameAndLabelClicksToggleTheirBoxe
     EXPECT_EQ(image.pixelColor(1, 150), text);
     EXPECT_EQ(image.pixelColor(170, 145), text); // a week tick
 
-    form.lbTvorClick();
-    EXPECT_TRUE(form.cb4->isChecked());
+    form.onCreativeLabelClick();
+    EXPECT_TRUE(form.creativeCheck->isChecked());
     EXPECT_TRUE(imageHolds(form.renderDrawing(), toQColor(context.settingsRecord.CreativeColor)));
 }
 
-TEST_F(GraphFormTest, MouseReadsTheDayAndThePercentage)
+TEST_F(GraphWindowTest, MouseReadsTheDayAndThePercentage)
 {
     context.viewDay(kBirth, 100, Algorithm::Refined);
     context.viewed = QDate(2024, 3, 5);
@@ -198,10 +198,10 @@ TEST_F(GraphFormTest, MouseReadsTheDayAndThePercentage)
         {599, 299, QStringLiteral("23-04-24"), QStringLiteral("0%")},
         {99, 1, QStringLiteral("04-03-24"), QStringLiteral("99%")},
     };
-    TGraphForm form(context);
+    GraphWindow form(context);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "x=" << c.x << " y=" << c.y);
-        form.PaintMouseMove(c.x, c.y);
+        form.onDrawingMouseMove(c.x, c.y);
         ASSERT_TRUE(form.readout().has_value());
         EXPECT_EQ(form.readout()->dayText, c.day);
         EXPECT_EQ(form.readout()->percentText, c.percent);
@@ -211,15 +211,15 @@ TEST_F(GraphFormTest, MouseReadsTheDayAndThePercentage)
     EXPECT_FALSE(form.readout().has_value());
 }
 
-TEST_F(GraphFormTest, ReadoutIsDrawnInTheCornersOverTheCurves)
+TEST_F(GraphWindowTest, ReadoutIsDrawnInTheCornersOverTheCurves)
 {
     const SettingsRecord settings;
     QImage image(kGraphWidth, kGraphHeight, QImage::Format_RGB32);
     QPainter painter(&image);
     const GraphColors colors{settings.BackgroundColor, settings.TextColor};
-    PaintGraphFrame(painter, colors, graphFont());
-    DrawCurve(painter, Rhythm::Emotional, Algorithm::Ordinary, 21, Qt::red); // bottom left corner
-    DrawGraphReadout(painter, graphReadout(QDate(2024, 3, 5), 0, 0), colors, graphFont());
+    paintGraphFrame(painter, colors, graphFont());
+    drawCurve(painter, Rhythm::Emotional, Algorithm::Ordinary, 21, Qt::red); // bottom left corner
+    drawGraphReadout(painter, graphReadout(QDate(2024, 3, 5), 0, 0), colors, graphFont());
     painter.end();
     const QColor background = toQColor(settings.BackgroundColor);
     int textPixels = 0;
@@ -237,15 +237,15 @@ TEST_F(GraphFormTest, ReadoutIsDrawnInTheCornersOverTheCurves)
     EXPECT_GT(datePixels, 40); // "24-02-24"
 }
 
-TEST_F(GraphFormTest, BadBirthDateDrawsTheFrameAndIsReportedOncePerState)
+TEST_F(GraphWindowTest, BadBirthDateDrawsTheFrameAndIsReportedOncePerState)
 {
     context.viewDay(kBirth, 7, Algorithm::Ordinary);
     context.profileList[0].BirthDate = QStringLiteral("31.02.1990");
-    TGraphForm form(context);
+    GraphWindow form(context);
     EXPECT_THROW(form.renderDrawing(), DateConversionError);
 
     for (int i = 0; i < 3; ++i) {
-        const QImage image = form.Paint->grab().toImage();
+        const QImage image = form.drawingArea->grab().toImage();
         EXPECT_EQ(image.pixelColor(100, 50), toQColor(context.settingsRecord.TextColor));
         EXPECT_FALSE(imageHolds(image, toQColor(context.settingsRecord.PhysicalColor)));
         QApplication::processEvents();
@@ -255,30 +255,30 @@ TEST_F(GraphFormTest, BadBirthDateDrawsTheFrameAndIsReportedOncePerState)
 
     // A new state (the main window's repaint) may report again.
     form.repaintDrawing();
-    form.Paint->grab();
+    form.drawingArea->grab();
     QApplication::processEvents();
     EXPECT_EQ(reportedErrors().size(), 2u);
 }
 
-TEST_F(GraphFormTest, HideKeepsTheBoxesAndTheWindowHasItsOwnTaskbarButton)
+TEST_F(GraphWindowTest, HideKeepsTheBoxesAndTheWindowHasItsOwnTaskbarButton)
 {
     context.viewDay(kBirth, 7, Algorithm::Ordinary);
     QWidget mainWindow;
     mainWindow.show();
-    auto* form = new TGraphForm(context, &mainWindow);
+    auto* form = new GraphWindow(context, &mainWindow);
     EXPECT_TRUE(form->isWindow());
     form->show();
     ASSERT_NE(form->windowHandle(), nullptr);
     EXPECT_EQ(form->windowHandle()->transientParent(), nullptr);
     EXPECT_EQ(form->size(), QSize(635, 415));
-    EXPECT_EQ(form->Paint->geometry(), QRect(16, 18, 600, 300));
+    EXPECT_EQ(form->drawingArea->geometry(), QRect(16, 18, 600, 300));
 
-    form->cl2->setChecked(false);
-    form->Button1->click();
+    form->emotionalCheck->setChecked(false);
+    form->hideButton->click();
     EXPECT_FALSE(form->isVisible());
     form->show();
-    EXPECT_FALSE(form->cl2->isChecked());
-    EXPECT_TRUE(form->cl1->isChecked());
+    EXPECT_FALSE(form->emotionalCheck->isChecked());
+    EXPECT_TRUE(form->physicalCheck->isChecked());
     EXPECT_EQ(form->windowHandle()->transientParent(), nullptr);
 }
 

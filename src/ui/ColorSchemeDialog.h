@@ -18,15 +18,15 @@ namespace velmora {
 class ShapeWidget;
 class ClickLabel;
 
-class TColorSelecDlg : public QDialog {
+class ColorSchemeDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TColorSelecDlg(QWidget* parent = nullptr);
+    explicit ColorSchemeDialog(QWidget* parent = nullptr);
 
     // The six colours and ColoredLabels into the swatches and check box.
-    void SettingsToColorDialog(const SettingsRecord& settings);
+    void settingsToColorDialog(const SettingsRecord& settings);
     // The swatches and check box back into the record.
-    void ColorDialogToSettings(SettingsRecord& settings) const;
+    void colorDialogToSettings(SettingsRecord& settings) const;
 
     // The colour picker: gets the colour it opens with, answers the chosen
     // colour or nothing when cancelled. The system picker by default;
@@ -36,24 +36,24 @@ public:
 
     // Opens the picker for one swatch (its mouse-up, also over its label).
     void pickColor(ShapeWidget* swatch);
-    void Button1Click();
+    void onDefaults();
 
     // The picker's memory: the colour last chosen in it (black at first).
     QColor lastPicked() const { return lastPicked_; }
 
-    QFrame* Bevel1 = nullptr;
-    QFrame* Bevel2 = nullptr;
-    std::array<ClickLabel*, 6> labels{}; // Label1..Label6
-    ShapeWidget* spFon = nullptr;
-    ShapeWidget* spText = nullptr;
-    ShapeWidget* spFiz = nullptr;
-    ShapeWidget* spEm = nullptr;
-    ShapeWidget* spInt = nullptr;
-    ShapeWidget* spTvor = nullptr;
-    QCheckBox* CheckBox1 = nullptr;
-    QPushButton* Button1 = nullptr;
-    QPushButton* BitBtn1 = nullptr;
-    QPushButton* BitBtn2 = nullptr;
+    QFrame* colorsFrame = nullptr;
+    QFrame* separatorLine = nullptr;
+    std::array<ClickLabel*, 6> labels{}; // backgroundColorLabel..creativeColorLabel
+    ShapeWidget* backgroundSwatch = nullptr;
+    ShapeWidget* textSwatch = nullptr;
+    ShapeWidget* physicalSwatch = nullptr;
+    ShapeWidget* emotionalSwatch = nullptr;
+    ShapeWidget* intellectualSwatch = nullptr;
+    ShapeWidget* creativeSwatch = nullptr;
+    QCheckBox* coloredLabelsCheck = nullptr;
+    QPushButton* defaultsButton = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -3,7 +3,7 @@
 
 #include "core/Errors.h"
 #include "support/Input.h"
-#include "ui/EditDlg.h"
+#include "ui/ProfileEditor.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -16,7 +16,7 @@
 namespace velmora::test {
 namespace {
 
-class EditDlgTest : public MainWindowFixture {
+class ProfileEditorTest : public MainWindowFixture {
 protected:
     void SetUp() override
     {
@@ -27,7 +27,7 @@ protected:
     void open()
     {
         start();
-        editor = windows->fmDateEdit.get();
+        editor = windows->profileEditor.get();
         editor->setLogoFileChooser([this](QWidget*) { return chosenFile; });
     }
 
@@ -54,13 +54,13 @@ protected:
         EXPECT_TRUE(editor->isActiveWindow());
     }
 
-    TfmDateEdit* editor = nullptr;
+    ProfileEditor* editor = nullptr;
     QString chosenFile;
 };
 
 // Letters the profile file cannot hold are kept as typed: OK refuses them
 // by name rather than the field dropping them without a word.
-TEST_F(EditDlgTest, NameFieldTakesAtMost27CharactersAndDropsNothingTyped)
+TEST_F(ProfileEditorTest, NameFieldTakesAtMost27CharactersAndDropsNothingTyped)
 {
     open();
     struct Case {
@@ -74,13 +74,13 @@ TEST_F(EditDlgTest, NameFieldTakesAtMost27CharactersAndDropsNothingTyped)
         {QStringLiteral("Иван😀"), QStringLiteral("Иван😀")},
     };
     for (const Case& c : cases) {
-        editor->Edit1->clear();
-        editor->Edit1->insert(c.typed);
-        EXPECT_EQ(editor->Edit1->text(), c.kept) << c.typed.toStdString();
+        editor->nameEdit->clear();
+        editor->nameEdit->insert(c.typed);
+        EXPECT_EQ(editor->nameEdit->text(), c.kept) << c.typed.toStdString();
     }
 }
 
-TEST_F(EditDlgTest, OkNeedsANameAndALogo)
+TEST_F(ProfileEditorTest, OkNeedsANameAndALogo)
 {
     open();
     struct Case {
@@ -98,12 +98,12 @@ TEST_F(EditDlgTest, OkNeedsANameAndALogo)
         SCOPED_TRACE(c.name.toStdString() + " / " + std::to_string(c.logo));
         prompter.clear();
         const int result = runEditor(true, [&] {
-            editor->Edit1->setText(c.name);
-            editor->cbPic->setCurrentIndex(c.logo);
-            editor->BitBtn1->click();
+            editor->nameEdit->setText(c.name);
+            editor->logoCombo->setCurrentIndex(c.logo);
+            editor->okButton->click();
             if (!c.accepted) {
                 EXPECT_TRUE(editor->isVisible());
-                QWidget* expected = c.focusOnName ? static_cast<QWidget*>(editor->Edit1) : editor->cbPic;
+                QWidget* expected = c.focusOnName ? static_cast<QWidget*>(editor->nameEdit) : editor->logoCombo;
                 EXPECT_EQ(editor->focusWidget(), expected);
             }
         });
@@ -119,29 +119,29 @@ TEST_F(EditDlgTest, OkNeedsANameAndALogo)
     }
 }
 
-TEST_F(EditDlgTest, ImportedLogoIsNumberedByItsIndexSelectedAndKeptAfterCancel)
+TEST_F(ProfileEditorTest, ImportedLogoIsNumberedByItsIndexSelectedAndKeptAfterCancel)
 {
     for (int n = 1; n <= 3; ++n)
         writeBitmap(QStringLiteral("logo/%1.bmp").arg(n), solidImage(24, QColor(n * 40, 0, 0)));
     writeBitmap("import/new.bmp", solidImage(24, Qt::blue));
     chosenFile = folder.file("import/new.bmp");
     open();
-    ASSERT_EQ(form->imgLst.count(), 4);
-    ASSERT_EQ(editor->cbPic->count(), 4);
+    ASSERT_EQ(form->logoList.count(), 4);
+    ASSERT_EQ(editor->logoCombo->count(), 4);
 
     runEditor(false, [&] {
-        editor->Button1->click();
-        EXPECT_EQ(editor->cbPic->count(), 5);
-        EXPECT_EQ(editor->cbPic->currentIndex(), 4);
+        editor->importLogoButton->click();
+        EXPECT_EQ(editor->logoCombo->count(), 5);
+        EXPECT_EQ(editor->logoCombo->currentIndex(), 4);
     });
     EXPECT_TRUE(folder.exists("logo/4.bmp"));
     EXPECT_EQ(QImage(folder.file("logo/4.bmp")).pixelColor(5, 5), QColor(Qt::blue));
-    EXPECT_EQ(form->imgLst.count(), 5);
+    EXPECT_EQ(form->logoList.count(), 5);
     EXPECT_EQ(form->Profiles[0].LogoIndex, 0);
     EXPECT_TRUE(prompter.prompts.empty());
 }
 
-TEST_F(EditDlgTest, ImportNeverOverwritesALogoFileThatWasSkippedAtStart)
+TEST_F(ProfileEditorTest, ImportNeverOverwritesALogoFileThatWasSkippedAtStart)
 {
     writeBitmap("logo/1.bmp", solidImage(24, Qt::red));
     writeBitmap("logo/2.bmp", solidImage(32, Qt::green)); // skipped: wrong size
@@ -150,15 +150,15 @@ TEST_F(EditDlgTest, ImportNeverOverwritesALogoFileThatWasSkippedAtStart)
     chosenFile = folder.file("import/new.bmp");
     const QByteArray third = folder.read("logo/3.bmp");
     open();
-    ASSERT_EQ(form->imgLst.count(), 3);
+    ASSERT_EQ(form->logoList.count(), 3);
 
-    editor->Button1Click();
-    EXPECT_EQ(editor->cbPic->currentIndex(), 3);
+    editor->onImportLogo();
+    EXPECT_EQ(editor->logoCombo->currentIndex(), 3);
     EXPECT_EQ(folder.read("logo/3.bmp"), third);
     EXPECT_TRUE(folder.exists("logo/4.bmp"));
 }
 
-TEST_F(EditDlgTest, RefusedImportsSayWhyAndAddNothing)
+TEST_F(ProfileEditorTest, RefusedImportsSayWhyAndAddNothing)
 {
     writeBitmap("import/big.bmp", solidImage(32, Qt::blue));
     writeBitmap("import/ok.bmp", solidImage(24, Qt::blue));
@@ -180,72 +180,72 @@ TEST_F(EditDlgTest, RefusedImportsSayWhyAndAddNothing)
         prompter.clear();
         c.prepare();
         chosenFile = folder.file(c.file);
-        editor->Button1Click();
+        editor->onImportLogo();
         ASSERT_EQ(prompter.prompts.size(), 1u);
         EXPECT_EQ(prompter.prompts[0].kind, PromptKind::Error);
         EXPECT_EQ(prompter.prompts[0].text, c.message);
-        EXPECT_EQ(form->imgLst.count(), 1);
-        EXPECT_EQ(editor->cbPic->count(), 1);
+        EXPECT_EQ(form->logoList.count(), 1);
+        EXPECT_EQ(editor->logoCombo->count(), 1);
     }
     EXPECT_FALSE(QFileInfo(folder.file("logo")).isDir());
 }
 
-TEST_F(EditDlgTest, NotABitmapIsReportedAndAChooserCancelDoesNothing)
+TEST_F(ProfileEditorTest, NotABitmapIsReportedAndAChooserCancelDoesNothing)
 {
     folder.write("import/text.bmp", "plain text");
     open();
     chosenFile = folder.file("import/text.bmp");
     // The error goes on to the application's error report.
-    EXPECT_THROW(editor->Button1Click(), IoError);
-    EXPECT_EQ(form->imgLst.count(), 1);
+    EXPECT_THROW(editor->onImportLogo(), IoError);
+    EXPECT_EQ(form->logoList.count(), 1);
 
     chosenFile.clear();
-    editor->Button1Click();
-    EXPECT_EQ(form->imgLst.count(), 1);
+    editor->onImportLogo();
+    EXPECT_EQ(form->logoList.count(), 1);
     EXPECT_TRUE(prompter.prompts.empty());
     EXPECT_FALSE(folder.exists("logo"));
 }
 
-TEST_F(EditDlgTest, NoMoreThan256Logos)
+TEST_F(ProfileEditorTest, NoMoreThan256Logos)
 {
     for (int n = 1; n <= 255; ++n)
         writeBitmap(QStringLiteral("logo/%1.bmp").arg(n), solidImage(24, QColor(n, 0, 0)));
     writeBitmap("import/ok.bmp", solidImage(24, Qt::blue));
     chosenFile = folder.file("import/ok.bmp");
     open();
-    ASSERT_EQ(form->imgLst.count(), 256);
+    ASSERT_EQ(form->logoList.count(), 256);
 
-    editor->Button1Click();
+    editor->onImportLogo();
     ASSERT_EQ(prompter.prompts.size(), 1u);
     EXPECT_EQ(prompter.prompts[0].kind, PromptKind::Error);
-    EXPECT_EQ(form->imgLst.count(), 256);
+    EXPECT_EQ(form->logoList.count(), 256);
     EXPECT_FALSE(folder.exists("logo/256.bmp"));
 }
 
-TEST_F(EditDlgTest, NewModeStartsEmptyAndEditModeShowsTheCurrentProfile)
+TEST_F(ProfileEditorTest, NewModeStartsEmptyAndEditModeShowsTheCurrentProfile)
 {
     writeBitmap("logo/1.bmp", solidImage(24, Qt::red));
     writeProfiles({makeRecord(QStringLiteral("Анна"), QStringLiteral("01.01.1990")),
                    makeRecord(QString(40, QLatin1Char('x')), QStringLiteral("02.03.1970"), 1, 1)});
     open();
     runEditor(false, [&] {
-        EXPECT_EQ(editor->Edit1->text(), QString(40, QLatin1Char('x'))); // a longer stored name is shown whole
-        EXPECT_EQ(editor->dtPik->date(), QDate(1970, 3, 2));
-        EXPECT_EQ(editor->cbPic->currentIndex(), 1);
+        EXPECT_EQ(editor->nameEdit->text(), QString(40, QLatin1Char('x'))); // a longer stored name is shown whole
+        EXPECT_EQ(editor->birthDateField->date(), QDate(1970, 3, 2));
+        EXPECT_EQ(editor->logoCombo->currentIndex(), 1);
     });
     runEditor(true, [&] {
         // No larger than its design of 431 x 126.
         EXPECT_LE(editor->width(), 431);
         EXPECT_LE(editor->height(), 126);
-        EXPECT_TRUE(editor->Edit1->text().isEmpty());
-        EXPECT_EQ(editor->dtPik->date(), QDate(1995, 8, 24));
-        EXPECT_EQ(editor->cbPic->currentIndex(), 0);
-        editor->Edit1->insert(QString(30, QLatin1Char('y')));
-        EXPECT_EQ(editor->Edit1->text().size(), TfmDateEdit::kNameLength);
+        EXPECT_TRUE(editor->nameEdit->text().isEmpty());
+        EXPECT_EQ(editor->birthDateField->date(), QDate(1995, 8, 24));
+        EXPECT_EQ(editor->logoCombo->currentIndex(), 0);
+        editor->nameEdit->insert(QString(30, QLatin1Char('y')));
+        EXPECT_EQ(editor->nameEdit->text().size(), ProfileEditor::kNameLength);
     });
 }
 
-TEST_F(EditDlgTest, ABirthDateTypedAsAPersonWritesItIsSavedExactlyOrRefused)
+TEST_F(ProfileEditorTest, ABirthDateTypedAsAPersonWritesItIsSavedExactlyOrRefused)
 {
     open();
     enum class Into { Tab, Click, ClickAndSelectAll };
@@ -274,14 +274,14 @@ TEST_F(EditDlgTest, ABirthDateTypedAsAPersonWritesItIsSavedExactlyOrRefused)
         onNextModal([&](QWidget*) {
             waitUntilActive();
             if (c.into == Into::Tab) {
-                EXPECT_EQ(QApplication::focusWidget(), editor->Edit1);
+                EXPECT_EQ(QApplication::focusWidget(), editor->nameEdit);
                 keyClick(nullptr, Qt::Key_Tab);
             } else {
-                mouseClick(editor->dtPik, QPoint(12, editor->dtPik->height() / 2));
+                mouseClick(editor->birthDateField, QPoint(12, editor->birthDateField->height() / 2));
                 if (c.into == Into::ClickAndSelectAll)
                     keyClick(nullptr, Qt::Key_A, Qt::ControlModifier);
             }
-            EXPECT_EQ(QApplication::focusWidget(), editor->dtPik);
+            EXPECT_EQ(QApplication::focusWidget(), editor->birthDateField);
             keyClicks(nullptr, QString::fromLatin1(c.keys));
             keyClick(nullptr, Qt::Key_Return); // the default button: OK
             if (c.saved) {
@@ -291,18 +291,18 @@ TEST_F(EditDlgTest, ABirthDateTypedAsAPersonWritesItIsSavedExactlyOrRefused)
                 EXPECT_TRUE(editor->isVisible());
                 ASSERT_EQ(prompter.prompts.size(), 1u);
                 EXPECT_TRUE(prompter.prompts[0].text.startsWith(QStringLiteral("Дата рождения «")));
-                EXPECT_TRUE(editor->dtPik->showsError());
-                EXPECT_EQ(QApplication::focusWidget(), editor->dtPik);
+                EXPECT_TRUE(editor->birthDateField->showsError());
+                EXPECT_EQ(QApplication::focusWidget(), editor->birthDateField);
             }
             if (editor->isVisible())
                 editor->reject();
         });
-        form->N6Click();
+        form->onEditProfile();
         EXPECT_EQ(form->Profiles[0].BirthDate, c.saved ? QString::fromLatin1(c.saved) : before);
     }
 }
 
-TEST_F(EditDlgTest, AStoredBirthDateThatIsNoDateIsShownMarkedAndReplacedOnlyByTheUsersChoice)
+TEST_F(ProfileEditorTest, AStoredBirthDateThatIsNoDateIsShownMarkedAndReplacedOnlyByTheUsersChoice)
 {
     writeBitmap("logo/1.bmp", solidImage(24, Qt::red));
     writeBitmap("logo/2.bmp", solidImage(24, Qt::green));
@@ -314,56 +314,56 @@ TEST_F(EditDlgTest, AStoredBirthDateThatIsNoDateIsShownMarkedAndReplacedOnlyByTh
     // OK with the unreadable date is refused; Cancel then keeps everything.
     onNextModal([&](QWidget*) {
         waitUntilActive();
-        EXPECT_EQ(editor->Edit1->text(), QStringLiteral("Анна"));
-        EXPECT_EQ(editor->cbPic->currentIndex(), 1);
-        EXPECT_EQ(editor->dtPik->text(), QStringLiteral("31.02.1990"));
-        EXPECT_TRUE(editor->dtPik->showsError());
+        EXPECT_EQ(editor->nameEdit->text(), QStringLiteral("Анна"));
+        EXPECT_EQ(editor->logoCombo->currentIndex(), 1);
+        EXPECT_EQ(editor->birthDateField->text(), QStringLiteral("31.02.1990"));
+        EXPECT_TRUE(editor->birthDateField->showsError());
         keyClick(nullptr, Qt::Key_Return);
         EXPECT_TRUE(editor->isVisible());
         EXPECT_EQ(prompter.prompts.size(), 1u);
         if (editor->isVisible())
-            editor->BitBtn2->click();
+            editor->cancelButton->click();
     });
-    form->N6Click();
+    form->onEditProfile();
     EXPECT_EQ(form->Profiles[1].BirthDate, stored.BirthDate);
     EXPECT_EQ(form->Profiles[1].LogoIndex, stored.LogoIndex);
 
     // A date the user types replaces it; the logo stays the stored one.
     onNextModal([&](QWidget*) {
         waitUntilActive();
-        mouseClick(editor->dtPik, QPoint(12, editor->dtPik->height() / 2));
+        mouseClick(editor->birthDateField, QPoint(12, editor->birthDateField->height() / 2));
         keyClicks(nullptr, QStringLiteral("28.02.1990"));
-        EXPECT_FALSE(editor->dtPik->showsError());
-        editor->BitBtn1->click();
+        EXPECT_FALSE(editor->birthDateField->showsError());
+        editor->okButton->click();
         if (editor->isVisible())
             editor->reject();
     });
-    form->N6Click();
+    form->onEditProfile();
     EXPECT_EQ(form->Profiles[1].BirthDate, QStringLiteral("28.02.1990"));
     EXPECT_EQ(form->Profiles[1].LogoIndex, 1);
     EXPECT_EQ(form->Profiles[1].Name, QStringLiteral("Анна"));
 }
 
-TEST_F(EditDlgTest, ADatePickedFromTheCalendarIsTaken)
+TEST_F(ProfileEditorTest, ADatePickedFromTheCalendarIsTaken)
 {
     open();
     onNextModal([&](QWidget*) {
         waitUntilActive();
-        keyClick(editor->Edit1, Qt::Key_Tab);
+        keyClick(editor->nameEdit, Qt::Key_Tab);
         keyClick(nullptr, Qt::Key_F4);
-        if (editor->dtPik->calendar()) {
-            EXPECT_TRUE(editor->dtPik->calendar()->isVisible());
-            EXPECT_EQ(editor->dtPik->calendar()->selectedDate(), QDate(1990, 1, 1));
-            emit editor->dtPik->calendar()->clicked(QDate(1990, 1, 17));
-            EXPECT_FALSE(editor->dtPik->calendar()->isVisible());
+        if (editor->birthDateField->calendar()) {
+            EXPECT_TRUE(editor->birthDateField->calendar()->isVisible());
+            EXPECT_EQ(editor->birthDateField->calendar()->selectedDate(), QDate(1990, 1, 1));
+            emit editor->birthDateField->calendar()->clicked(QDate(1990, 1, 17));
+            EXPECT_FALSE(editor->birthDateField->calendar()->isVisible());
         } else {
             ADD_FAILURE() << "no calendar";
         }
-        editor->BitBtn1->click();
+        editor->okButton->click();
         if (editor->isVisible())
             editor->reject();
     });
-    form->N6Click();
+    form->onEditProfile();
     EXPECT_EQ(form->Profiles[0].BirthDate, QStringLiteral("17.01.1990"));
 }
 

@@ -3,7 +3,7 @@
 
 #include "core/Errors.h"
 #include "support/Modal.h"
-#include "ui/CompareDlg.h"
+#include "ui/CompareDialog.h"
 #include "ui/Painters.h"
 
 #include <QApplication>
@@ -28,7 +28,7 @@ QString dateText(int offset)
     return kBirth.addDays(offset).toString(QStringLiteral("dd.MM.yyyy"));
 }
 
-class CompareDlgTest : public ::testing::Test {
+class CompareDialogTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -47,7 +47,7 @@ struct PairCase {
     QString difference, physical, emotional, intellectual, overall;
 };
 
-TEST_F(CompareDlgTest, TextsFollowTheDifferenceOfTheBirthDates)
+TEST_F(CompareDialogTest, TextsFollowTheDifferenceOfTheBirthDates)
 {
     const PairCase cases[] = {
         {0, Algorithm::Ordinary, QStringLiteral("Разница в 0 дней"), QStringLiteral("100%"), QStringLiteral("100%"),
@@ -63,31 +63,31 @@ TEST_F(CompareDlgTest, TextsFollowTheDifferenceOfTheBirthDates)
         context.addProfile(QStringLiteral("Анна"), dateText(0), true);
         context.addProfile(QStringLiteral("Борис"), dateText(c.days));
         context.setAlgorithm(c.algorithm);
-        TfmCompare dialog(context);
-        dialog.FormShow();
-        EXPECT_EQ(dialog.Label1->text(), c.difference);
-        EXPECT_EQ(dialog.lbF->text(), c.physical);
-        EXPECT_EQ(dialog.lbE->text(), c.emotional);
-        EXPECT_EQ(dialog.lbI->text(), c.intellectual);
-        EXPECT_EQ(dialog.lbResult->text(), c.overall);
-        EXPECT_EQ(dialog.Label1->font().pointSize(), 12);
+        CompareDialog dialog(context);
+        dialog.prepareToShow();
+        EXPECT_EQ(dialog.differenceLabel->text(), c.difference);
+        EXPECT_EQ(dialog.physicalValueLabel->text(), c.physical);
+        EXPECT_EQ(dialog.emotionalValueLabel->text(), c.emotional);
+        EXPECT_EQ(dialog.intellectualValueLabel->text(), c.intellectual);
+        EXPECT_EQ(dialog.resultLabel->text(), c.overall);
+        EXPECT_EQ(dialog.differenceLabel->font().pointSize(), 12);
     }
 }
 
-TEST_F(CompareDlgTest, TenThousandDaysOrMoreUseTheSmallerType)
+TEST_F(CompareDialogTest, TenThousandDaysOrMoreUseTheSmallerType)
 {
     context.addProfile(QStringLiteral("Анна"), dateText(0), true);
     context.addProfile(QStringLiteral("Борис"), dateText(9999));
     context.addProfile(QStringLiteral("Вера"), dateText(10000));
-    TfmCompare dialog(context);
-    dialog.FormShow();
-    EXPECT_EQ(dialog.Label1->font().pointSize(), 12);
-    dialog.cb2->setCurrentIndex(2);
-    EXPECT_EQ(dialog.Label1->text(), QStringLiteral("Разница в 10000 дней"));
-    EXPECT_EQ(dialog.Label1->font().pointSize(), 10);
+    CompareDialog dialog(context);
+    dialog.prepareToShow();
+    EXPECT_EQ(dialog.differenceLabel->font().pointSize(), 12);
+    dialog.secondPersonCombo->setCurrentIndex(2);
+    EXPECT_EQ(dialog.differenceLabel->text(), QStringLiteral("Разница в 10000 дней"));
+    EXPECT_EQ(dialog.differenceLabel->font().pointSize(), 10);
 }
 
-TEST_F(CompareDlgTest, SelectorsStartOnTheSelectedProfileAndTheDefaultPartner)
+TEST_F(CompareDialogTest, SelectorsStartOnTheSelectedProfileAndTheDefaultPartner)
 {
     struct Case {
         int selected; // -1: none marked
@@ -98,55 +98,55 @@ TEST_F(CompareDlgTest, SelectorsStartOnTheSelectedProfileAndTheDefaultPartner)
         context.profileList.clear();
         for (int i = 0; i < 3; ++i)
             context.addProfile(QStringLiteral("Профиль %1").arg(i), dateText(i * 5), i == c.selected, i);
-        TfmCompare dialog(context);
-        dialog.FormShow();
+        CompareDialog dialog(context);
+        dialog.prepareToShow();
         EXPECT_FALSE(dialog.filling());
-        ASSERT_EQ(dialog.cb1->count(), 3);
-        ASSERT_EQ(dialog.cb2->count(), 3);
-        EXPECT_EQ(dialog.cb1->itemText(1), QStringLiteral("Профиль 1  -  ") + dateText(5));
-        EXPECT_EQ(dialog.cb1->currentIndex(), c.first);
-        EXPECT_EQ(dialog.cb2->currentIndex(), c.second);
+        ASSERT_EQ(dialog.firstPersonCombo->count(), 3);
+        ASSERT_EQ(dialog.secondPersonCombo->count(), 3);
+        EXPECT_EQ(dialog.firstPersonCombo->itemText(1), QStringLiteral("Профиль 1  -  ") + dateText(5));
+        EXPECT_EQ(dialog.firstPersonCombo->currentIndex(), c.first);
+        EXPECT_EQ(dialog.secondPersonCombo->currentIndex(), c.second);
     }
 }
 
-TEST_F(CompareDlgTest, TheSamePersonTwiceBlanksTheTextsAndAChangeRecomputes)
+TEST_F(CompareDialogTest, TheSamePersonTwiceBlanksTheTextsAndAChangeRecomputes)
 {
     context.addProfile(QStringLiteral("Анна"), dateText(0), true);
     context.addProfile(QStringLiteral("Борис"), dateText(14));
-    TfmCompare dialog(context);
-    dialog.FormShow();
-    EXPECT_EQ(dialog.lbResult->text(), QStringLiteral("12,3%"));
+    CompareDialog dialog(context);
+    dialog.prepareToShow();
+    EXPECT_EQ(dialog.resultLabel->text(), QStringLiteral("12,3%"));
 
-    dialog.cb2->setCurrentIndex(0);
-    for (QLabel* label : {dialog.Label1, dialog.lbF, dialog.lbE, dialog.lbI, dialog.lbResult})
+    dialog.secondPersonCombo->setCurrentIndex(0);
+    for (QLabel* label : {dialog.differenceLabel, dialog.physicalValueLabel, dialog.emotionalValueLabel, dialog.intellectualValueLabel, dialog.resultLabel})
         EXPECT_TRUE(label->text().isEmpty()) << label->objectName().toStdString();
 
-    dialog.cb1->setCurrentIndex(1);
-    EXPECT_EQ(dialog.Label1->text(), QStringLiteral("Разница в 14 дней"));
+    dialog.firstPersonCombo->setCurrentIndex(1);
+    EXPECT_EQ(dialog.differenceLabel->text(), QStringLiteral("Разница в 14 дней"));
 }
 
-TEST_F(CompareDlgTest, AlgorithmChoosesTheHalfPeriodsAtTheNextShowing)
+TEST_F(CompareDialogTest, AlgorithmChoosesTheHalfPeriodsAtTheNextShowing)
 {
     context.addProfile(QStringLiteral("Анна"), dateText(0), true);
     context.addProfile(QStringLiteral("Борис"), dateText(23));
     context.setAlgorithm(Algorithm::Ordinary);
-    TfmCompare dialog(context);
-    dialog.FormShow();
-    EXPECT_EQ(dialog.lbF->text(), QStringLiteral("100%"));
+    CompareDialog dialog(context);
+    dialog.prepareToShow();
+    EXPECT_EQ(dialog.physicalValueLabel->text(), QStringLiteral("100%"));
     context.setAlgorithm(Algorithm::Refined);
-    dialog.FormShow();
-    EXPECT_NE(dialog.lbF->text(), QStringLiteral("100%"));
+    dialog.prepareToShow();
+    EXPECT_NE(dialog.physicalValueLabel->text(), QStringLiteral("100%"));
 }
 
-TEST_F(CompareDlgTest, SecondPersonIsDrawnInBackgroundAndRhythmColour)
+TEST_F(CompareDialogTest, SecondPersonIsDrawnInBackgroundAndRhythmColour)
 {
     const SettingsRecord defaults;
     QImage image(kChartWidth, kChartHeight, QImage::Format_RGB32);
     image.fill(Qt::black);
     QPainter painter(&image);
-    DrawRhythmCurve(painter, Rhythm::Physical, true, 0, Algorithm::Ordinary, defaults.BackgroundColor,
+    drawRhythmCurve(painter, Rhythm::Physical, true, 0, Algorithm::Ordinary, defaults.BackgroundColor,
                     defaults.TextColor, defaults.PhysicalColor);
-    DrawRhythmCurve(painter, Rhythm::Physical, false, 11, Algorithm::Ordinary, defaults.BackgroundColor,
+    drawRhythmCurve(painter, Rhythm::Physical, false, 11, Algorithm::Ordinary, defaults.BackgroundColor,
                     defaults.TextColor, defaults.PhysicalColor);
     painter.end();
 
@@ -169,7 +169,7 @@ TEST_F(CompareDlgTest, SecondPersonIsDrawnInBackgroundAndRhythmColour)
 
 // What the window shows on the screen, chart by chart, once it is exposed
 // and its pending paints are done (two grabs in a row agree).
-std::vector<QImage> chartsOnScreen(TfmCompare& dialog)
+std::vector<QImage> chartsOnScreen(CompareDialog& dialog)
 {
     QElapsedTimer waited;
     waited.start();
@@ -180,8 +180,8 @@ std::vector<QImage> chartsOnScreen(TfmCompare& dialog)
         QApplication::processEvents();
         const QPixmap screen = dialog.screen()->grabWindow(dialog.winId());
         std::vector<QImage> charts;
-        for (QWidget* chart : {static_cast<QWidget*>(dialog.pbF), static_cast<QWidget*>(dialog.pbE),
-                               static_cast<QWidget*>(dialog.pbI)})
+        for (QWidget* chart : {static_cast<QWidget*>(dialog.physicalChart), static_cast<QWidget*>(dialog.emotionalChart),
+                               static_cast<QWidget*>(dialog.intellectualChart)})
             charts.push_back(screen.copy(chart->geometry()).toImage().convertToFormat(QImage::Format_RGB32));
         return charts;
     };
@@ -191,7 +191,7 @@ std::vector<QImage> chartsOnScreen(TfmCompare& dialog)
     return charts;
 }
 
-TEST_F(CompareDlgTest, ChartsOnTheScreenFollowASelectorChange)
+TEST_F(CompareDialogTest, ChartsOnTheScreenFollowASelectorChange)
 {
     context.addProfile(QStringLiteral("Анна"), dateText(0), true);
     context.addProfile(QStringLiteral("Борис"), dateText(5));
@@ -202,28 +202,28 @@ TEST_F(CompareDlgTest, ChartsOnTheScreenFollowASelectorChange)
     direct.addProfile(QStringLiteral("Анна"), dateText(0), true);
     direct.addProfile(QStringLiteral("Вера"), dateText(11));
 
-    TfmCompare opened(direct);
+    CompareDialog opened(direct);
     opened.show();
     const std::vector<QImage> expected = chartsOnScreen(opened);
     opened.hide();
 
-    TfmCompare changed(context);
+    CompareDialog changed(context);
     changed.show();
     const std::vector<QImage> before = chartsOnScreen(changed);
     EXPECT_FALSE(before[0] == expected[0]);
-    changed.cb2->setCurrentIndex(2);
+    changed.secondPersonCombo->setCurrentIndex(2);
     const std::vector<QImage> after = chartsOnScreen(changed);
     changed.hide();
     for (int i = 0; i < 3; ++i)
         EXPECT_TRUE(after[static_cast<std::size_t>(i)] == expected[static_cast<std::size_t>(i)]) << "chart " << i;
 }
 
-TEST_F(CompareDlgTest, BadBirthDateStopsTheUpdateWithTheConversionError)
+TEST_F(CompareDialogTest, BadBirthDateStopsTheUpdateWithTheConversionError)
 {
     context.addProfile(QStringLiteral("Анна"), dateText(0), true);
     context.addProfile(QStringLiteral("Борис"), QStringLiteral("32.13.2000"));
-    TfmCompare dialog(context);
-    EXPECT_THROW(dialog.FormShow(), DateConversionError);
+    CompareDialog dialog(context);
+    EXPECT_THROW(dialog.prepareToShow(), DateConversionError);
     EXPECT_FALSE(dialog.filling());
 
     // Shown: reported once, though the charts meet it too.
@@ -236,19 +236,19 @@ TEST_F(CompareDlgTest, BadBirthDateStopsTheUpdateWithTheConversionError)
     EXPECT_EQ(reportedErrors().size(), 1u);
 }
 
-TEST_F(CompareDlgTest, EscapeAndTheButtonCloseWithTheOkResult)
+TEST_F(CompareDialogTest, EscapeAndTheButtonCloseWithTheOkResult)
 {
     context.addProfile(QStringLiteral("Анна"), dateText(0), true);
     context.addProfile(QStringLiteral("Борис"), dateText(14));
-    TfmCompare dialog(context);
+    CompareDialog dialog(context);
     onNextModal([](QWidget* modal) {
         QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QApplication::sendEvent(modal, &escape);
     });
     EXPECT_EQ(dialog.exec(), QDialog::Accepted);
-    EXPECT_EQ(dialog.lbResult->text(), QStringLiteral("12,3%"));
+    EXPECT_EQ(dialog.resultLabel->text(), QStringLiteral("12,3%"));
 
-    onNextModal([&dialog](QWidget*) { dialog.OKBtn->click(); });
+    onNextModal([&dialog](QWidget*) { dialog.hideButton->click(); });
     EXPECT_EQ(dialog.exec(), QDialog::Accepted);
 }
 

@@ -1,4 +1,4 @@
-#include "ui/GraphForm.h"
+#include "ui/GraphWindow.h"
 
 #include "core/DateText.h"
 #include "core/Errors.h"
@@ -59,59 +59,59 @@ ClickLabel* makeLegendLabel(QWidget* parent, const QString& text, int x, int y)
 
 } // namespace
 
-TGraphForm::TGraphForm(AppContext& context, QWidget* parent)
+GraphWindow::GraphWindow(AppContext& context, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , context_(context)
     , font_(graphFont())
 {
-    setObjectName(QStringLiteral("GraphForm"));
+    setObjectName(QStringLiteral("graphWindow"));
     setWindowTitle(QStringLiteral("Графическая интерпретация биоритмов"));
     setFont(uiFont(12));
     setFixedSize(635, 415);
 
-    Bevel1 = makeBevel(this, QRect(8, 8, 617, 365));
+    frame = makeBevel(this, QRect(8, 8, 617, 365));
 
-    Paint = new GraphArea(*this, this);
-    Paint->setObjectName(QStringLiteral("Paint"));
-    Paint->setGeometry(16, 18, kGraphWidth, kGraphHeight);
+    drawingArea = new GraphArea(*this, this);
+    drawingArea->setObjectName(QStringLiteral("drawingArea"));
+    drawingArea->setGeometry(16, 18, kGraphWidth, kGraphHeight);
 
-    spFon = new ShapeWidget(this);
-    spFon->setObjectName(QStringLiteral("spFon"));
-    spFon->setGeometry(16, 318, 600, 50);
+    legendBackground = new ShapeWidget(this);
+    legendBackground->setObjectName(QStringLiteral("legendBackground"));
+    legendBackground->setGeometry(16, 318, 600, 50);
 
-    cl1 = makeBox(this, 32, 327, true);
-    lbFiz = makeLegendLabel(this, QStringLiteral("Физическая активность"), 53, 325);
-    cl2 = makeBox(this, 208, 327, true);
-    lbEm = makeLegendLabel(this, QStringLiteral("Эмоциональная активность"), 229, 325);
-    cl3 = makeBox(this, 416, 327, true);
-    lbInt = makeLegendLabel(this, QStringLiteral("Интелектуальная активность"), 437, 325);
-    cb4 = makeBox(this, 110, 348, false);
-    lbTvor = makeLegendLabel(
+    physicalCheck = makeBox(this, 32, 327, true);
+    physicalLabel = makeLegendLabel(this, QStringLiteral("Физическая активность"), 53, 325);
+    emotionalCheck = makeBox(this, 208, 327, true);
+    emotionalLabel = makeLegendLabel(this, QStringLiteral("Эмоциональная активность"), 229, 325);
+    intellectualCheck = makeBox(this, 416, 327, true);
+    intellectualLabel = makeLegendLabel(this, QStringLiteral("Интелектуальная активность"), 437, 325);
+    creativeCheck = makeBox(this, 110, 348, false);
+    creativeLabel = makeLegendLabel(
         this, QStringLiteral("Творческая активность (интуиция)  -  Только для обычного алгоритма"), 131, 346);
-    lbTvor->resize(420, lbTvor->height());
-    cl1->setObjectName(QStringLiteral("cl1"));
-    cl2->setObjectName(QStringLiteral("cl2"));
-    cl3->setObjectName(QStringLiteral("cl3"));
-    cb4->setObjectName(QStringLiteral("cb4"));
-    lbFiz->setObjectName(QStringLiteral("lbFiz"));
-    lbEm->setObjectName(QStringLiteral("lbEm"));
-    lbInt->setObjectName(QStringLiteral("lbInt"));
-    lbTvor->setObjectName(QStringLiteral("lbTvor"));
+    creativeLabel->resize(420, creativeLabel->height());
+    physicalCheck->setObjectName(QStringLiteral("physicalCheck"));
+    emotionalCheck->setObjectName(QStringLiteral("emotionalCheck"));
+    intellectualCheck->setObjectName(QStringLiteral("intellectualCheck"));
+    creativeCheck->setObjectName(QStringLiteral("creativeCheck"));
+    physicalLabel->setObjectName(QStringLiteral("physicalLabel"));
+    emotionalLabel->setObjectName(QStringLiteral("emotionalLabel"));
+    intellectualLabel->setObjectName(QStringLiteral("intellectualLabel"));
+    creativeLabel->setObjectName(QStringLiteral("creativeLabel"));
 
-    Button1 = new QPushButton(QStringLiteral("Скрыть"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(7, 379, 619, 33);
+    hideButton = new QPushButton(QStringLiteral("Скрыть"), this);
+    hideButton->setObjectName(QStringLiteral("hideButton"));
+    hideButton->setGeometry(7, 379, 619, 33);
 
-    for (QCheckBox* box : {cl1, cl2, cl3, cb4})
-        connect(box, &QCheckBox::toggled, this, &TGraphForm::curveToggled);
-    connect(lbFiz, &ClickLabel::clicked, this, &TGraphForm::lbFizClick);
-    connect(lbEm, &ClickLabel::clicked, this, &TGraphForm::lbEmClick);
-    connect(lbInt, &ClickLabel::clicked, this, &TGraphForm::lbIntClick);
-    connect(lbTvor, &ClickLabel::clicked, this, &TGraphForm::lbTvorClick);
-    connect(Button1, &QPushButton::clicked, this, &TGraphForm::Button1Click);
+    for (QCheckBox* box : {physicalCheck, emotionalCheck, intellectualCheck, creativeCheck})
+        connect(box, &QCheckBox::toggled, this, &GraphWindow::curveToggled);
+    connect(physicalLabel, &ClickLabel::clicked, this, &GraphWindow::onPhysicalLabelClick);
+    connect(emotionalLabel, &ClickLabel::clicked, this, &GraphWindow::onEmotionalLabelClick);
+    connect(intellectualLabel, &ClickLabel::clicked, this, &GraphWindow::onIntellectualLabelClick);
+    connect(creativeLabel, &ClickLabel::clicked, this, &GraphWindow::onCreativeLabelClick);
+    connect(hideButton, &QPushButton::clicked, this, &GraphWindow::onHide);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &TGraphForm::Button1Click);
+    connect(escape, &QShortcut::activated, this, &GraphWindow::onHide);
 
     // The actions belong to the window, so their keys work wherever the
     // focus is in it; the drawing area's menu shows the same actions.
@@ -123,8 +123,8 @@ TGraphForm::TGraphForm(AppContext& context, QWidget* parent)
     actPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     addAction(actSavePicture);
     addAction(actPrint);
-    connect(actSavePicture, &QAction::triggered, this, &TGraphForm::saveDrawingAs);
-    connect(actPrint, &QAction::triggered, this, &TGraphForm::printWithDialog);
+    connect(actSavePicture, &QAction::triggered, this, &GraphWindow::saveDrawingAs);
+    connect(actPrint, &QAction::triggered, this, &GraphWindow::printWithDialog);
     paintMenu = new QMenu(this);
     paintMenu->setObjectName(QStringLiteral("paintMenu"));
     paintMenu->addAction(actSavePicture);
@@ -133,38 +133,38 @@ TGraphForm::TGraphForm(AppContext& context, QWidget* parent)
     applyLegend();
 }
 
-void TGraphForm::repaintDrawing()
+void GraphWindow::repaintDrawing()
 {
     readout_.reset();
     paintErrors_.reset();
     applyLegend();
-    Paint->update();
+    drawingArea->update();
 }
 
-void TGraphForm::applyLegend()
+void GraphWindow::applyLegend()
 {
     const SettingsRecord& settings = context_.settings();
-    lbFiz->setTextColor(toQColor(settings.PhysicalColor));
-    lbEm->setTextColor(toQColor(settings.EmotionalColor));
-    lbInt->setTextColor(toQColor(settings.IntellectualColor));
-    lbTvor->setTextColor(toQColor(settings.CreativeColor));
-    spFon->setFill(toQColor(settings.BackgroundColor));
+    physicalLabel->setTextColor(toQColor(settings.PhysicalColor));
+    emotionalLabel->setTextColor(toQColor(settings.EmotionalColor));
+    intellectualLabel->setTextColor(toQColor(settings.IntellectualColor));
+    creativeLabel->setTextColor(toQColor(settings.CreativeColor));
+    legendBackground->setFill(toQColor(settings.BackgroundColor));
 
     const bool creative = context_.algorithm() == Algorithm::Ordinary;
-    if (cb4->isHidden() == creative) {
-        cb4->setVisible(creative);
-        lbTvor->setVisible(creative);
+    if (creativeCheck->isHidden() == creative) {
+        creativeCheck->setVisible(creative);
+        creativeLabel->setVisible(creative);
     }
     const int top = creative ? kLegendTopWithCreative : kLegendTopAlone;
-    for (QWidget* item : {static_cast<QWidget*>(cl1), static_cast<QWidget*>(lbFiz),
-                          static_cast<QWidget*>(cl2), static_cast<QWidget*>(lbEm),
-                          static_cast<QWidget*>(cl3), static_cast<QWidget*>(lbInt)}) {
+    for (QWidget* item : {static_cast<QWidget*>(physicalCheck), static_cast<QWidget*>(physicalLabel),
+                          static_cast<QWidget*>(emotionalCheck), static_cast<QWidget*>(emotionalLabel),
+                          static_cast<QWidget*>(intellectualCheck), static_cast<QWidget*>(intellectualLabel)}) {
         if (item->y() != top)
             item->move(item->x(), top);
     }
 }
 
-std::vector<TGraphForm::ShownCurve> TGraphForm::shownCurves() const
+std::vector<GraphWindow::ShownCurve> GraphWindow::shownCurves() const
 {
     const SettingsRecord& settings = context_.settings();
     const struct {
@@ -172,10 +172,10 @@ std::vector<TGraphForm::ShownCurve> TGraphForm::shownCurves() const
         Rhythm rhythm;
         Color color;
     } curves[] = {
-        {cl1, Rhythm::Physical, settings.PhysicalColor},
-        {cl2, Rhythm::Emotional, settings.EmotionalColor},
-        {cl3, Rhythm::Intellectual, settings.IntellectualColor},
-        {cb4, Rhythm::Creative, settings.CreativeColor},
+        {physicalCheck, Rhythm::Physical, settings.PhysicalColor},
+        {emotionalCheck, Rhythm::Emotional, settings.EmotionalColor},
+        {intellectualCheck, Rhythm::Intellectual, settings.IntellectualColor},
+        {creativeCheck, Rhythm::Creative, settings.CreativeColor},
     };
     const bool creative = context_.algorithm() == Algorithm::Ordinary;
     std::vector<ShownCurve> shown;
@@ -186,26 +186,26 @@ std::vector<TGraphForm::ShownCurve> TGraphForm::shownCurves() const
     return shown;
 }
 
-void TGraphForm::paintDrawing(QPainter& painter)
+void GraphWindow::paintDrawing(QPainter& painter)
 {
     const SettingsRecord& settings = context_.settings();
     const GraphColors colors{settings.BackgroundColor, settings.TextColor};
-    PaintGraphFrame(painter, colors, font_);
+    paintGraphFrame(painter, colors, font_);
 
     const Algorithm algorithm = context_.algorithm();
     std::optional<std::int32_t> day;
     for (const ShownCurve& curve : shownCurves()) {
         if (!day) // the first curve meets a bad birth date
-            day = ComputeDayNumber(context_.currentBirthDate(), context_.viewedDate());
-        DrawCurve(painter, curvePoints(curve.rhythm, algorithm, *day), toQColor(curve.color));
+            day = computeDayNumber(context_.currentBirthDate(), context_.viewedDate());
+        drawCurve(painter, curvePoints(curve.rhythm, algorithm, *day), toQColor(curve.color));
     }
 }
 
-const std::vector<QPoint>& TGraphForm::curvePoints(Rhythm rhythm, Algorithm algorithm, std::int32_t day)
+const std::vector<QPoint>& GraphWindow::curvePoints(Rhythm rhythm, Algorithm algorithm, std::int32_t day)
 {
     CachedCurve& cached = curveCache_[static_cast<std::size_t>(rhythm)];
     if (!cached.valid || cached.algorithm != algorithm || cached.day != day) {
-        cached.points = GraphCurvePoints(rhythm, algorithm, day);
+        cached.points = graphCurvePoints(rhythm, algorithm, day);
         cached.valid = true;
         cached.algorithm = algorithm;
         cached.day = day;
@@ -213,7 +213,7 @@ const std::vector<QPoint>& TGraphForm::curvePoints(Rhythm rhythm, Algorithm algo
     return cached.points;
 }
 
-QImage TGraphForm::renderDrawing()
+QImage GraphWindow::renderDrawing()
 {
     QImage image(kGraphWidth, kGraphHeight, QImage::Format_RGB32);
     image.fill(Qt::black);
@@ -222,17 +222,17 @@ QImage TGraphForm::renderDrawing()
     return image;
 }
 
-QSize TGraphForm::documentSize(qreal scale)
+QSize GraphWindow::documentSize(qreal scale)
 {
     return QSize(qRound(kGraphWidth * scale), qRound((kHeadingHeight + kGraphHeight + kLegendHeight) * scale));
 }
 
-QString TGraphForm::documentCaption() const
+QString GraphWindow::documentCaption() const
 {
     return context_.currentCaption();
 }
 
-QString TGraphForm::documentPeriod() const
+QString GraphWindow::documentPeriod() const
 {
     // The drawing runs from 10 days before the viewed day; its last whole
     // day, the one its readout reaches, is 49 days after it.
@@ -240,15 +240,15 @@ QString TGraphForm::documentPeriod() const
     return formatDateText(viewed.addDays(-10)) + QStringLiteral(" – ") + formatDateText(viewed.addDays(49));
 }
 
-std::vector<GraphLegendEntry> TGraphForm::documentLegend() const
+std::vector<GraphLegendEntry> GraphWindow::documentLegend() const
 {
     std::vector<GraphLegendEntry> entries;
     for (const ShownCurve& curve : shownCurves()) {
         QString name;
         switch (curve.rhythm) {
-        case Rhythm::Physical: name = lbFiz->text(); break;
-        case Rhythm::Emotional: name = lbEm->text(); break;
-        case Rhythm::Intellectual: name = lbInt->text(); break;
+        case Rhythm::Physical: name = physicalLabel->text(); break;
+        case Rhythm::Emotional: name = emotionalLabel->text(); break;
+        case Rhythm::Intellectual: name = intellectualLabel->text(); break;
         // The window's note about the algorithm means nothing on paper.
         case Rhythm::Creative: name = QStringLiteral("Творческая активность (интуиция)"); break;
         }
@@ -257,7 +257,7 @@ std::vector<GraphLegendEntry> TGraphForm::documentLegend() const
     return entries;
 }
 
-void TGraphForm::paintDocument(QPainter& painter, const QRectF& area, Medium medium)
+void GraphWindow::paintDocument(QPainter& painter, const QRectF& area, Medium medium)
 {
     const qreal height = kHeadingHeight + kGraphHeight + kLegendHeight;
     const qreal scale = std::min(area.width() / kGraphWidth, area.height() / height);
@@ -271,7 +271,7 @@ void TGraphForm::paintDocument(QPainter& painter, const QRectF& area, Medium med
     // A bad birth date stops the document before anything is drawn.
     const std::vector<ShownCurve> curves = shownCurves();
     const std::int32_t day =
-        curves.empty() ? 0 : ComputeDayNumber(context_.currentBirthDate(), context_.viewedDate());
+        curves.empty() ? 0 : computeDayNumber(context_.currentBirthDate(), context_.viewedDate());
 
     painter.save();
     painter.translate(area.left() + (area.width() - kGraphWidth * scale) / 2, area.top());
@@ -284,8 +284,8 @@ void TGraphForm::paintDocument(QPainter& painter, const QRectF& area, Medium med
     painter.drawText(QRect(8, 23, kGraphWidth - 16, 18), Qt::AlignLeft | Qt::AlignVCenter, documentPeriod());
 
     painter.translate(0, kHeadingHeight);
-    PaintGraphDocumentFrame(painter, look, font_);
-    PaintGraphLegend(painter, QRectF(0, kGraphHeight, kGraphWidth, kLegendHeight), documentLegend(), look);
+    paintGraphDocumentFrame(painter, look, font_);
+    paintGraphLegend(painter, QRectF(0, kGraphHeight, kGraphWidth, kLegendHeight), documentLegend(), look);
     if (medium == Medium::Paper) {
         // The drawing's edge, where the window has its bevel.
         painter.setPen(QPen(look.text, look.frameWidth));
@@ -298,12 +298,12 @@ void TGraphForm::paintDocument(QPainter& painter, const QRectF& area, Medium med
     const int pointsPerUnit = std::max(1, static_cast<int>(std::ceil(scale * painter.device()->devicePixelRatioF())));
     painter.setClipRect(QRect(0, 0, kGraphWidth, kGraphHeight));
     for (const ShownCurve& curve : curves)
-        DrawCurveOutline(painter, GraphCurveOutline(curve.rhythm, context_.algorithm(), day, pointsPerUnit),
+        drawCurveOutline(painter, graphCurveOutline(curve.rhythm, context_.algorithm(), day, pointsPerUnit),
                          toQColor(curve.color), look.curveWidth);
     painter.restore();
 }
 
-QImage TGraphForm::renderDocument(qreal scale, Medium medium)
+QImage GraphWindow::renderDocument(qreal scale, Medium medium)
 {
     QImage image(documentSize(scale), QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -312,7 +312,7 @@ QImage TGraphForm::renderDocument(qreal scale, Medium medium)
     return image;
 }
 
-void TGraphForm::saveDrawing(const QString& path)
+void GraphWindow::saveDrawing(const QString& path)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -333,7 +333,7 @@ void TGraphForm::saveDrawing(const QString& path)
     writeFileAtomically(path, buffer.data());
 }
 
-void TGraphForm::printDrawing(QPrinter& printer)
+void GraphWindow::printDrawing(QPrinter& printer)
 {
     printer.setDocName(documentCaption());
     printer.setResolution(kPaperDpi);
@@ -343,7 +343,7 @@ void TGraphForm::printDrawing(QPrinter& printer)
     paintDocument(painter, QRectF(QPointF(0, 0), QSizeF(printer.width(), printer.height())), Medium::Paper);
 }
 
-void TGraphForm::saveDrawingAs()
+void GraphWindow::saveDrawingAs()
 {
     runReported([this]() {
         const QString pngFilter = QStringLiteral("Картинка PNG (*.png)");
@@ -362,7 +362,7 @@ void TGraphForm::saveDrawingAs()
     });
 }
 
-void TGraphForm::printWithDialog()
+void GraphWindow::printWithDialog()
 {
     runReported([this]() {
         QPrinter printer(QPrinter::HighResolution);
@@ -374,7 +374,7 @@ void TGraphForm::printWithDialog()
     });
 }
 
-void TGraphForm::paintArea(QPainter& painter)
+void GraphWindow::paintArea(QPainter& painter)
 {
     applyLegend();
     try {
@@ -384,48 +384,48 @@ void TGraphForm::paintArea(QPainter& painter)
     }
     if (readout_) {
         const SettingsRecord& settings = context_.settings();
-        DrawGraphReadout(painter, *readout_, GraphColors{settings.BackgroundColor, settings.TextColor}, font_);
+        drawGraphReadout(painter, *readout_, GraphColors{settings.BackgroundColor, settings.TextColor}, font_);
     }
 }
 
-void TGraphForm::PaintMouseMove(int x, int y)
+void GraphWindow::onDrawingMouseMove(int x, int y)
 {
     readout_ = graphReadout(context_.viewedDate(), x, y);
-    Paint->update();
+    drawingArea->update();
 }
 
-void TGraphForm::curveToggled()
+void GraphWindow::curveToggled()
 {
     readout_.reset();
-    Paint->update();
+    drawingArea->update();
 }
 
-void TGraphForm::lbFizClick()
+void GraphWindow::onPhysicalLabelClick()
 {
-    cl1->toggle();
+    physicalCheck->toggle();
 }
 
-void TGraphForm::lbEmClick()
+void GraphWindow::onEmotionalLabelClick()
 {
-    cl2->toggle();
+    emotionalCheck->toggle();
 }
 
-void TGraphForm::lbIntClick()
+void GraphWindow::onIntellectualLabelClick()
 {
-    cl3->toggle();
+    intellectualCheck->toggle();
 }
 
-void TGraphForm::lbTvorClick()
+void GraphWindow::onCreativeLabelClick()
 {
-    cb4->toggle();
+    creativeCheck->toggle();
 }
 
-void TGraphForm::Button1Click()
+void GraphWindow::onHide()
 {
     close();
 }
 
-void TGraphForm::showEvent(QShowEvent* event)
+void GraphWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (event->spontaneous())
@@ -435,7 +435,7 @@ void TGraphForm::showEvent(QShowEvent* event)
     repaintDrawing();
 }
 
-GraphArea::GraphArea(TGraphForm& form, QWidget* parent)
+GraphArea::GraphArea(GraphWindow& form, QWidget* parent)
     : QWidget(parent)
     , form_(form)
 {
@@ -452,7 +452,7 @@ void GraphArea::paintEvent(QPaintEvent*)
 void GraphArea::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint at = event->position().toPoint();
-    form_.PaintMouseMove(at.x(), at.y());
+    form_.onDrawingMouseMove(at.x(), at.y());
 }
 
 void GraphArea::mousePressEvent(QMouseEvent* event)

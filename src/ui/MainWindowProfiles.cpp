@@ -1,4 +1,4 @@
-#include "ui/MainUnit.h"
+#include "ui/MainWindow.h"
 
 #include "core/DateText.h"
 #include "core/FileFingerprint.h"
@@ -6,7 +6,7 @@
 #include "core/SettingsStore.h"
 #include "platform/Application.h"
 #include "platform/Prompter.h"
-#include "ui/EditDlg.h"
+#include "ui/ProfileEditor.h"
 
 #include <QComboBox>
 #include <QCursor>
@@ -21,36 +21,36 @@
 
 namespace velmora {
 
-void TForm1::FillProfileCombo()
+void MainWindow::fillProfileCombo()
 {
-    cbName->clear();
+    profileCombo->clear();
     for (const ProfileRecord& profile : Profiles)
-        cbName->addItem(QIcon(QPixmap::fromImage(imgLst.image(profile.LogoIndex))), ProfileCaption(profile));
+        profileCombo->addItem(QIcon(QPixmap::fromImage(logoList.image(profile.LogoIndex))), profileCaption(profile));
     // The last marked profile; the first one when none is marked.
-    const int selected = SelectedProfileIndex(Profiles);
-    cbName->setCurrentIndex(selected);
-    lbDate->setText(selected >= 0 ? Profiles[static_cast<std::size_t>(selected)].BirthDate : QString());
+    const int selected = selectedProfileIndex(Profiles);
+    profileCombo->setCurrentIndex(selected);
+    birthDateLabel->setText(selected >= 0 ? Profiles[static_cast<std::size_t>(selected)].BirthDate : QString());
 }
 
-int TForm1::currentOrFirstProfile() const
+int MainWindow::currentOrFirstProfile() const
 {
-    const int index = cbName->currentIndex();
+    const int index = profileCombo->currentIndex();
     if (index >= 0 && index < static_cast<int>(Profiles.size()))
         return index;
     return Profiles.empty() ? -1 : 0;
 }
 
-ProfileRecord TForm1::profileFromEditor() const
+ProfileRecord MainWindow::profileFromEditor() const
 {
-    const TfmDateEdit* editor = windows_.fmDateEdit;
+    const ProfileEditor* editor = windows_.profileEditor;
     return makeProfile(editor->nameText(), formatDateText(editor->birthDate()), editor->logoIndex());
 }
 
-void TForm1::CreateFirstProfile()
+void MainWindow::createFirstProfile()
 {
     // There is no way past this step without a profile, but the window's
     // close box may end the program.
-    TfmDateEdit* editor = windows_.fmDateEdit;
+    ProfileEditor* editor = windows_.profileEditor;
     editor->setFirstProfileMode(true);
     bool accepted = false;
     do {
@@ -67,11 +67,11 @@ void TForm1::CreateFirstProfile()
     ProfileRecord profile = profileFromEditor();
     profile.Selected = 1;
     Profiles = {profile};
-    FillProfileCombo();
+    fillProfileCombo();
     saveProfilesNow();
 }
 
-void TForm1::endWithoutProfile()
+void MainWindow::endWithoutProfile()
 {
     // Nothing of this run is written: there is no profile, and the settings
     // are the defaults already on disk.
@@ -79,24 +79,24 @@ void TForm1::endWithoutProfile()
     closeUnattended();
 }
 
-void TForm1::N28Click()
+void MainWindow::onNewProfile()
 {
-    windows_.fmDateEdit->NewProfile = true;
-    if (windows_.fmDateEdit->exec() != QDialog::Accepted)
+    windows_.profileEditor->NewProfile = true;
+    if (windows_.profileEditor->exec() != QDialog::Accepted)
         return;
     Profiles.push_back(profileFromEditor());
-    MarkSelectedProfile(Profiles, static_cast<int>(Profiles.size()) - 1);
-    FillProfileCombo();
+    markSelectedProfile(Profiles, static_cast<int>(Profiles.size()) - 1);
+    fillProfileCombo();
     saveProfilesNow();
-    UpdateDayPanel();
+    updateDayPanel();
 }
 
-void TForm1::N6Click()
+void MainWindow::onEditProfile()
 {
     if (Profiles.empty())
         return;
-    windows_.fmDateEdit->NewProfile = false;
-    if (windows_.fmDateEdit->exec() != QDialog::Accepted)
+    windows_.profileEditor->NewProfile = false;
+    if (windows_.profileEditor->exec() != QDialog::Accepted)
         return;
     const int index = currentOrFirstProfile();
     const ProfileRecord edited = profileFromEditor();
@@ -104,13 +104,13 @@ void TForm1::N6Click()
     profile.Name = edited.Name;
     profile.BirthDate = edited.BirthDate;
     profile.LogoIndex = edited.LogoIndex;
-    MarkSelectedProfile(Profiles, index);
-    FillProfileCombo();
+    markSelectedProfile(Profiles, index);
+    fillProfileCombo();
     saveProfilesNow();
-    UpdateDayPanel();
+    updateDayPanel();
 }
 
-void TForm1::N27Click()
+void MainWindow::onDeleteProfile()
 {
     if (Profiles.size() <= 1) {
         prompter_.error(QStringLiteral("Последнего удалить нельзя!"));
@@ -120,28 +120,28 @@ void TForm1::N27Click()
         return;
     const int index = currentOrFirstProfile();
     Profiles.erase(Profiles.begin() + index);
-    MarkSelectedProfile(Profiles, index > 0 ? index - 1 : 0);
-    FillProfileCombo();
+    markSelectedProfile(Profiles, index > 0 ? index - 1 : 0);
+    fillProfileCombo();
     saveProfilesNow();
-    UpdateDayPanel();
+    updateDayPanel();
 }
 
-void TForm1::SpeedButton1Click()
+void MainWindow::onProfileMenuButton()
 {
-    PopupMenu1->popup(QCursor::pos());
+    profileMenu->popup(QCursor::pos());
 }
 
 // A dates file that was not read this run is never replaced, so the
 // profiles of this run would be lost at close without a word. The user is
 // told why and may save them to another file (same format) or stay.
-bool TForm1::offerUnsavedProfiles()
+bool MainWindow::offerUnsavedProfiles()
 {
-    const QString datesFile = DatesFilePath(ProgramFolder);
+    const QString datesFile = datesFilePath(ProgramFolder);
     if (profilesRead_ || Profiles.empty() || !fileEntryPresent(datesFile))
         return true;
     QString reason;
     try {
-        LoadProfiles(datesFile);
+        loadProfiles(datesFile);
     } catch (const VelmoraError& error) {
         reason = QStringLiteral(" (") + error.text() + QLatin1Char(')');
     }
@@ -154,7 +154,7 @@ bool TForm1::offerUnsavedProfiles()
     if (closingUnattended_) {
         // Nobody may be watching: the profiles go to a new file beside it.
         const QString beside = besideDatesFile();
-        if (runReported([&] { WriteProfiles(beside, Profiles); }))
+        if (runReported([&] { writeProfiles(beside, Profiles); }))
             prompter_.info(why + QStringLiteral("\rОни сохранены в файл ") + QDir::toNativeSeparators(beside)
                            + QLatin1Char('.'));
         return true;
@@ -164,7 +164,7 @@ bool TForm1::offerUnsavedProfiles()
         const QString chosen = chooseProfileFile_ ? chooseProfileFile_(this)
                                                   : QFileDialog::getSaveFileName(
                                                         this, QStringLiteral("Сохранить профили"),
-                                                        DataFolder(ProgramFolder),
+                                                        dataFolderPath(ProgramFolder),
                                                         QStringLiteral("Профили (*.qdn)"));
         if (chosen.isEmpty())
             return false;
@@ -173,7 +173,7 @@ bool TForm1::offerUnsavedProfiles()
             prompter_.error(QStringLiteral("Этот файл не был прочитан и не перезаписывается. Выберите другой файл."));
             return false;
         }
-        return runReported([&] { WriteProfiles(chosen, Profiles); });
+        return runReported([&] { writeProfiles(chosen, Profiles); });
     }
     return prompter_.ask(PromptKind::Confirmation, QStringLiteral("Закрыть программу, не сохраняя профили?"));
 }

@@ -41,32 +41,32 @@ private:
     QString positions_ = QStringLiteral("   ");
 };
 
-class TfmTable : public QDialog {
+class TableDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TfmTable(AppContext& context, QWidget* parent = nullptr);
+    explicit TableDialog(AppContext& context, QWidget* parent = nullptr);
 
     // Reloads the template files and the day count (each showing).
-    void FormShow();
+    void prepareToShow();
     // "Сделать": checks, makes the table, closes the dialog in every case;
     // a failure of the generator goes to the error report after closing.
-    void OKBtnClick();
+    void onMake();
 
     // A text box's text as the generator takes it: lines joined by CR LF.
     static QString memoText(const QPlainTextEdit* memo);
 
-    QFrame* Bevel1 = nullptr;
-    QPlainTextEdit* mmBeg = nullptr;
-    QPlainTextEdit* mmTable = nullptr;
-    QPlainTextEdit* mmEnd = nullptr;
-    QLabel* Label1 = nullptr;
-    QLineEdit* edMax = nullptr;
-    QLabel* Label2 = nullptr;
-    QLineEdit* edMin = nullptr;
-    QLabel* Label3 = nullptr;
-    CountField* edCount = nullptr;
-    QPushButton* OKBtn = nullptr;
-    QPushButton* CancelBtn = nullptr;
+    QFrame* frame = nullptr;
+    QPlainTextEdit* headTemplateEdit = nullptr;
+    QPlainTextEdit* rowTemplateEdit = nullptr;
+    QPlainTextEdit* tailTemplateEdit = nullptr;
+    QLabel* maxColorCaption = nullptr;
+    QLineEdit* maxColorEdit = nullptr;
+    QLabel* minColorCaption = nullptr;
+    QLineEdit* minColorEdit = nullptr;
+    QLabel* dayCountCaption = nullptr;
+    CountField* dayCountField = nullptr;
+    QPushButton* makeButton = nullptr;
+    QPushButton* cancelButton = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;

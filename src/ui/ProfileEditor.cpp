@@ -1,4 +1,4 @@
-#include "ui/EditDlg.h"
+#include "ui/ProfileEditor.h"
 
 
 #include "core/DateText.h"
@@ -191,7 +191,7 @@ void DateField::showCalendar()
     calendar_->setFocus(Qt::PopupFocusReason);
 }
 
-TfmDateEdit::TfmDateEdit(AppContext& context, LogoList& logos, QWidget* parent)
+ProfileEditor::ProfileEditor(AppContext& context, LogoList& logos, QWidget* parent)
     : QDialog(parent)
     , context_(context)
     , logos_(logos)
@@ -200,83 +200,83 @@ TfmDateEdit::TfmDateEdit(AppContext& context, LogoList& logos, QWidget* parent)
     setWindowTitle(QStringLiteral("Редактор профиля"));
     setFont(uiFont(13));
 
-    Bevel1 = new QFrame(this);
-    Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    frame = new QFrame(this);
+    frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
 
-    Label1 = new QLabel(QStringLiteral("Имя / ник:"), Bevel1);
-    Label2 = new QLabel(QStringLiteral("Дата рождения:"), Bevel1);
-    Label3 = new QLabel(QStringLiteral("Логотип:"), Bevel1);
-    for (QLabel* label : {Label1, Label2, Label3})
+    nameCaption = new QLabel(QStringLiteral("Имя / ник:"), frame);
+    birthDateCaption = new QLabel(QStringLiteral("Дата рождения:"), frame);
+    logoCaption = new QLabel(QStringLiteral("Логотип:"), frame);
+    for (QLabel* label : {nameCaption, birthDateCaption, logoCaption})
         label->setFont(uiFont(15));
 
-    Edit1 = new QLineEdit(Bevel1);
-    Edit1->setFont(uiFont(15));
-    Edit1->setMaxLength(kNameLength);
-    Edit1->setFixedWidth(280);
+    nameEdit = new QLineEdit(frame);
+    nameEdit->setFont(uiFont(15));
+    nameEdit->setMaxLength(kNameLength);
+    nameEdit->setFixedWidth(280);
 
-    dtPik = new DateField(Bevel1);
-    dtPik->setFont(uiFont(15));
-    dtPik->setFixedWidth(280);
+    birthDateField = new DateField(frame);
+    birthDateField->setFont(uiFont(15));
+    birthDateField->setFixedWidth(280);
 
-    cbPic = new QComboBox(Bevel1);
-    cbPic->setIconSize(QSize(LogoList::kSize, LogoList::kSize));
-    cbPic->setMaxVisibleItems(12);
-    cbPic->setMinimumWidth(48);
+    logoCombo = new QComboBox(frame);
+    logoCombo->setIconSize(QSize(LogoList::kSize, LogoList::kSize));
+    logoCombo->setMaxVisibleItems(12);
+    logoCombo->setMinimumWidth(48);
 
-    Button1 = new QPushButton(QStringLiteral("..."), Bevel1);
-    Button1->setFixedWidth(32);
-    BitBtn1 = new QPushButton(QStringLiteral("OK"), Bevel1);
-    BitBtn1->setDefault(true);
-    BitBtn2 = new QPushButton(QStringLiteral("Отмена"), Bevel1);
+    importLogoButton = new QPushButton(QStringLiteral("..."), frame);
+    importLogoButton->setFixedWidth(32);
+    okButton = new QPushButton(QStringLiteral("OK"), frame);
+    okButton->setDefault(true);
+    cancelButton = new QPushButton(QStringLiteral("Отмена"), frame);
 
-    auto* grid = new QGridLayout(Bevel1);
+    auto* grid = new QGridLayout(frame);
     // Margins that keep the dialog at its designed 431 x 126.
     grid->setContentsMargins(10, 10, 9, 10);
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(6);
-    grid->addWidget(Label1, 0, 0);
-    grid->addWidget(Edit1, 0, 1);
-    grid->addWidget(Label2, 1, 0);
-    grid->addWidget(dtPik, 1, 1);
-    grid->addWidget(Label3, 2, 0);
+    grid->addWidget(nameCaption, 0, 0);
+    grid->addWidget(nameEdit, 0, 1);
+    grid->addWidget(birthDateCaption, 1, 0);
+    grid->addWidget(birthDateField, 1, 1);
+    grid->addWidget(logoCaption, 2, 0);
     auto* logoRow = new QHBoxLayout;
     logoRow->setSpacing(6);
-    logoRow->addWidget(cbPic);
-    logoRow->addWidget(Button1);
+    logoRow->addWidget(logoCombo);
+    logoRow->addWidget(importLogoButton);
     logoRow->addStretch(1);
-    logoRow->addWidget(BitBtn1);
-    logoRow->addWidget(BitBtn2);
+    logoRow->addWidget(okButton);
+    logoRow->addWidget(cancelButton);
     grid->addLayout(logoRow, 2, 1);
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(4, 4, 4, 4);
-    outer->addWidget(Bevel1);
+    outer->addWidget(frame);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(Button1, &QPushButton::clicked, this, reported([this] { Button1Click(); }));
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(importLogoButton, &QPushButton::clicked, this, reported([this] { onImportLogo(); }));
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
     appendMissingLogoItems();
 }
 
-void TfmDateEdit::addLogoItem(int imageIndex)
+void ProfileEditor::addLogoItem(int imageIndex)
 {
-    cbPic->addItem(QIcon(QPixmap::fromImage(logos_.image(imageIndex))), QString(), imageIndex);
+    logoCombo->addItem(QIcon(QPixmap::fromImage(logos_.image(imageIndex))), QString(), imageIndex);
 }
 
-void TfmDateEdit::appendMissingLogoItems()
+void ProfileEditor::appendMissingLogoItems()
 {
-    for (int i = cbPic->count(); i < logos_.count(); ++i)
+    for (int i = logoCombo->count(); i < logos_.count(); ++i)
         addLogoItem(i);
 }
 
-void TfmDateEdit::showEvent(QShowEvent* event)
+void ProfileEditor::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event); // places the dialog over the main window
     if (event->spontaneous())
         return;
-    FormShow();
+    prepareToShow();
     // On a first start the main window is not shown yet: centre on the
     // screen instead, and still follow the main window later.
     if ((!parentWidget() || !parentWidget()->isVisible()) && screen()) {
@@ -285,7 +285,7 @@ void TfmDateEdit::showEvent(QShowEvent* event)
     }
 }
 
-void TfmDateEdit::FormShow()
+void ProfileEditor::prepareToShow()
 {
     appendMissingLogoItems();
     const ProfileList& profiles = context_.profiles();
@@ -295,50 +295,50 @@ void TfmDateEdit::FormShow()
         ProfileIndex = 0;
 
     if (NewProfile || profiles.empty()) {
-        Edit1->setMaxLength(kNameLength);
-        Edit1->clear();
-        dtPik->setDate(parseDateText(QStringLiteral("24.08.1995")));
-        cbPic->setCurrentIndex(0);
+        nameEdit->setMaxLength(kNameLength);
+        nameEdit->clear();
+        birthDateField->setDate(parseDateText(QStringLiteral("24.08.1995")));
+        logoCombo->setCurrentIndex(0);
     } else {
         const ProfileRecord& profile = profiles[static_cast<std::size_t>(ProfileIndex)];
         // A longer stored name is shown whole, so an edit does not cut it.
-        Edit1->setMaxLength(std::max<int>(kNameLength, profile.Name.size()));
-        Edit1->setText(profile.Name);
-        cbPic->setCurrentIndex(profile.LogoIndex < cbPic->count() ? profile.LogoIndex : -1);
+        nameEdit->setMaxLength(std::max<int>(kNameLength, profile.Name.size()));
+        nameEdit->setText(profile.Name);
+        logoCombo->setCurrentIndex(profile.LogoIndex < logoCombo->count() ? profile.LogoIndex : -1);
         // A stored date that is not a date is shown as it is, marked.
-        dtPik->setStoredText(profile.BirthDate);
+        birthDateField->setStoredText(profile.BirthDate);
     }
-    Edit1->setFocus();
+    nameEdit->setFocus();
 }
 
-void TfmDateEdit::done(int result)
+void ProfileEditor::done(int result)
 {
     if (result == QDialog::Accepted) {
-        const bool nameMissing = Edit1->text().isEmpty();
-        if (nameMissing || cbPic->currentIndex() < 0) {
+        const bool nameMissing = nameEdit->text().isEmpty();
+        if (nameMissing || logoCombo->currentIndex() < 0) {
             context_.prompter().message(QStringLiteral("Незаполнены поля!"));
             if (nameMissing)
-                Edit1->setFocus();
+                nameEdit->setFocus();
             else
-                cbPic->setFocus();
+                logoCombo->setFocus();
             NewProfile = false;
             return;
         }
-        const QString unstorable = lettersOutsideCp1251(Edit1->text());
+        const QString unstorable = lettersOutsideCp1251(nameEdit->text());
         if (!unstorable.isEmpty()) {
             context_.prompter().message(QStringLiteral("В имени есть буквы, которые файл профилей не может хранить: ")
                                         + unstorable + QStringLiteral(".\rЗамените их другими буквами."));
-            Edit1->setFocus();
+            nameEdit->setFocus();
             NewProfile = false;
             return;
         }
-        if (!dtPik->date().isValid()) {
-            context_.prompter().message(QStringLiteral("Дата рождения «") + dtPik->text()
+        if (!birthDateField->date().isValid()) {
+            context_.prompter().message(QStringLiteral("Дата рождения «") + birthDateField->text()
                                         + QStringLiteral("» не является датой.\rВведите её в виде дд.мм.гггг, "
                                                          "например 24.08.1995."));
-            dtPik->setStoredText(dtPik->text());
-            dtPik->setFocus();
-            dtPik->selectAll();
+            birthDateField->setStoredText(birthDateField->text());
+            birthDateField->setFocus();
+            birthDateField->selectAll();
             NewProfile = false;
             return;
         }
@@ -347,13 +347,13 @@ void TfmDateEdit::done(int result)
     QDialog::done(result);
 }
 
-void TfmDateEdit::setFirstProfileMode(bool on)
+void ProfileEditor::setFirstProfileMode(bool on)
 {
     firstProfileMode_ = on;
     quitRequested_ = false;
 }
 
-void TfmDateEdit::closeEvent(QCloseEvent* event)
+void ProfileEditor::closeEvent(QCloseEvent* event)
 {
     // Отмена and Esc bring the first-profile editor back; the close box is
     // the way out of the program.
@@ -367,34 +367,34 @@ void TfmDateEdit::closeEvent(QCloseEvent* event)
     QDialog::closeEvent(event);
 }
 
-void TfmDateEdit::Button1Click()
+void ProfileEditor::onImportLogo()
 {
     const QString chosen = chooseLogoFile_(this);
     if (chosen.isEmpty())
         return;
     const QString path = QFileInfo(chosen).absoluteFilePath();
-    const LogoImport import = ImportLogo(context_.programFolder(), logos_, path);
+    const LogoImport import = importLogo(context_.programFolder(), logos_, path);
     if (import.status != LogoImportStatus::Imported) {
-        context_.prompter().error(LogoImportMessage(import, path));
+        context_.prompter().error(logoImportMessage(import, path));
         return;
     }
     appendMissingLogoItems();
-    cbPic->setCurrentIndex(import.imageIndex);
+    logoCombo->setCurrentIndex(import.imageIndex);
 }
 
-QString TfmDateEdit::nameText() const
+QString ProfileEditor::nameText() const
 {
-    return Edit1->text();
+    return nameEdit->text();
 }
 
-QDate TfmDateEdit::birthDate() const
+QDate ProfileEditor::birthDate() const
 {
-    return dtPik->date();
+    return birthDateField->date();
 }
 
-int TfmDateEdit::logoIndex() const
+int ProfileEditor::logoIndex() const
 {
-    return cbPic->currentIndex();
+    return logoCombo->currentIndex();
 }
 
 } // namespace velmora

@@ -13,48 +13,48 @@ namespace velmora {
 class AppContext;
 class ShapeWidget;
 
-class TfmSpecDays : public QWidget {
+class SpecialDaysWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit TfmSpecDays(AppContext& context, QWidget* parent = nullptr);
+    explicit SpecialDaysWindow(AppContext& context, QWidget* parent = nullptr);
 
     // Recompute every list and the time line from the main window's current
-    // state, shown or not (the window's FormShow). Throws
+    // state, shown or not (the window's prepareToShow). Throws
     // DateConversionError for a bad birth date, leaving the lists as they were.
     void refresh();
 
-    void OKBtnClick();
+    void onHide();
 
-    QTabWidget* PageControl1 = nullptr;
-    QWidget* TabSheet1 = nullptr;
-    QWidget* TabSheet2 = nullptr;
-    QWidget* TabSheet3 = nullptr;
-    QWidget* TabSheet4 = nullptr; // critical days
-    QPushButton* OKBtn = nullptr;
+    QTabWidget* pages = nullptr;
+    QWidget* minimumPage = nullptr;
+    QWidget* maximumPage = nullptr;
+    QWidget* timeLinePage = nullptr;
+    QWidget* criticalPage = nullptr; // critical days
+    QPushButton* hideButton = nullptr;
 
-    // Minimum page: lb11..lb130, lb21..lb210, lb3; maximum page:
-    // lb1max1..lb1max30, lb2max1..lb2max10, lb3max.
+    // Minimum page: lb11..lb130, lb21..lb210, minTripleLabel; maximum page:
+    // lb1max1..lb1max30, lb2max1..lb2max10, maxTripleLabel.
     std::array<QLabel*, 30> minSingles{};
     std::array<QLabel*, 30> maxSingles{};
     std::array<QLabel*, 10> minPairs{};
     std::array<QLabel*, 10> maxPairs{};
-    QLabel* lb3 = nullptr;
-    QLabel* lb3max = nullptr;
+    QLabel* minTripleLabel = nullptr;
+    QLabel* maxTripleLabel = nullptr;
 
     // Time line page.
-    ShapeWidget* spTLFon = nullptr;
-    ShapeWidget* Shape1 = nullptr;
-    std::array<ShapeWidget*, 5> shMax{};
-    std::array<ShapeWidget*, 5> shMin{};
-    std::array<QLabel*, 5> lbTLmax{};
-    std::array<QLabel*, 5> lbTLmin{};
-    QLabel* Label1 = nullptr;
-    QLabel* Label12 = nullptr;
+    ShapeWidget* timeLineBackground = nullptr;
+    ShapeWidget* timeLineAxis = nullptr;
+    std::array<ShapeWidget*, 5> maxMarks{};
+    std::array<ShapeWidget*, 5> minMarks{};
+    std::array<QLabel*, 5> maxMarkLabels{};
+    std::array<QLabel*, 5> minMarkLabels{};
+    QLabel* maxCaption = nullptr;
+    QLabel* minCaption = nullptr;
 
     // Critical-days page: the next 30 critical days, read down three columns;
     // days on which two or three rhythms are critical in bold.
     std::array<QLabel*, 30> criticalDays{};
-    QLabel* lbCritNote = nullptr;
+    QLabel* criticalNoteLabel = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;

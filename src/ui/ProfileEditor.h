@@ -57,36 +57,36 @@ private:
     QCalendarWidget* calendar_ = nullptr;
 };
 
-class TfmDateEdit : public QDialog {
+class ProfileEditor : public QDialog {
     Q_OBJECT
 public:
     static constexpr int kNameLength = 27;
 
     // `logos` is the program's image list; imports append to it.
-    TfmDateEdit(AppContext& context, LogoList& logos, QWidget* parent = nullptr);
+    ProfileEditor(AppContext& context, LogoList& logos, QWidget* parent = nullptr);
 
     // Set by the caller before showing; cleared whenever the dialog closes.
     bool NewProfile = false;
     // The profile shown, taken from the main window's selection when shown.
     int ProfileIndex = -1;
 
-    QFrame* Bevel1;
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3;
-    QLineEdit* Edit1;
-    DateField* dtPik;
-    QComboBox* cbPic;
-    QPushButton* Button1;
-    QPushButton* BitBtn1;
-    QPushButton* BitBtn2;
+    QFrame* frame;
+    QLabel* nameCaption;
+    QLabel* birthDateCaption;
+    QLabel* logoCaption;
+    QLineEdit* nameEdit;
+    DateField* birthDateField;
+    QComboBox* logoCombo;
+    QPushButton* importLogoButton;
+    QPushButton* okButton;
+    QPushButton* cancelButton;
 
     // The picture file to import, or an empty text when the user cancels.
     using LogoFileChooser = std::function<QString(QWidget* parent)>;
     void setLogoFileChooser(LogoFileChooser chooser) { chooseLogoFile_ = std::move(chooser); }
 
     // "...": imports a 24x24 bitmap into the logo folder and the list.
-    void Button1Click();
+    void onImportLogo();
 
     // What the caller reads after OK.
     QString nameText() const;
@@ -105,7 +105,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void FormShow();
+    void prepareToShow();
     void appendMissingLogoItems();
     void addLogoItem(int imageIndex);
 

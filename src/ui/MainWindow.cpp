@@ -1,0 +1,827 @@
+#include "ui/MainWindow.h"
+
+#include "core/FileFingerprint.h"
+
+#include "core/Autostart.h"
+#include "core/Calc.h"
+#include "core/Errors.h"
+#include "export/Templates.h"
+#include "platform/Application.h"
+#include "platform/Clock.h"
+#include "platform/Prompter.h"
+#include "ui/AboutDialog.h"
+#include "ui/Painters.h"
+#include "ui/ColorSchemeDialog.h"
+#include "ui/CompareDialog.h"
+#include "ui/ProfileEditor.h"
+#include "ui/GraphWindow.h"
+#include "ui/SpecialDaysWindow.h"
+#include "ui/TableDialog.h"
+#include "ui/ViewWidgets.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDialog>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QScreen>
+#include <QWindow>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace velmora {
+
+MainWindow::MainWindow(const QString& programFolder, Prompter& prompter, DocumentOpener& opener, const Clock& clock,
+               QWidget* parent)
+    : QMainWindow(parent)
+    , ProgramFolder(QDir::cleanPath(programFolder))
+    , prompter_(prompter)
+    , opener_(opener)
+    , clock_(clock)
+{
+    setWindowTitle(QStringLiteral("Velmora!"));
+    setFont(uiFont(12));
+    buildControls();
+    buildMenus();
+    loadStoredData();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildControls()
+{
+    auto* central = new QWidget(this);
+    setCentralWidget(central);
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    profileBar = new QWidget(central);
+    profileBar->setFixedHeight(40);
+    profileCombo = new QComboBox(profileBar);
+    profileCombo->setFont(uiFont(17));
+    profileCombo->setIconSize(QSize(LogoList::kSize, LogoList::kSize));
+    profileCombo->setMaxVisibleItems(4);
+    profileCombo->setMinimumWidth(120);
+    profileCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    profileCombo->setContextMenuPolicy(Qt::CustomContextMenu);
+    profileMenuButton = new QPushButton(QStringLiteral("+"), profileBar);
+    profileMenuButton->setFont(uiFont(21, true));
+    profileMenuButton->setFixedSize(28, 28);
+    profileMenuButton->setContextMenuPolicy(Qt::CustomContextMenu);
+    birthDateLabel = new QLabel(profileBar);
+    birthDateLabel->hide();
+    auto* top = new QHBoxLayout(profileBar);
+    top->setContentsMargins(8, 5, 12, 5);
+    top->setSpacing(6);
+    top->addWidget(profileCombo, 1);
+    top->addWidget(profileMenuButton);
+    column->addWidget(profileBar);
+
+    auto* middle = new QHBoxLayout;
+    middle->setContentsMargins(0, 0, 0, 0);
+    middle->setSpacing(0);
+    calendar = new QCalendarWidget(central);
+    const QLocale russian(QLocale::Russian, QLocale::Russia);
+    calendar->setLocale(russian);
+    calendar->setFirstDayOfWeek(Qt::Monday);
+    calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    calendar->setContentsMargins(4, 4, 4, 4);
+    calendar->setMinimumSize(430, 175);
+    middle->addWidget(calendar, 1);
+
+    buttonColumn = new QWidget(central);
+    buttonColumn->setFixedWidth(167);
+    auto* buttons = new QVBoxLayout(buttonColumn);
+    // Five 30-pixel buttons fit the calendar's least height of 175.
+    buttons->setContentsMargins(8, 4, 9, 1);
+    buttons->setSpacing(5);
+    const auto button = [&](const QString& caption) {
+        auto* b = new QPushButton(caption, buttonColumn);
+        b->setFont(uiFont(13));
+        b->setFixedSize(150, 30);
+        buttons->addWidget(b);
+        return b;
+    };
+    specialDaysButton = button(QStringLiteral("Особые дни"));
+    graphButton = button(QStringLiteral("График"));
+    compareButton = button(QStringLiteral("Сравнение"));
+    tableButton = button(QStringLiteral("Таблица"));
+    exitButton = button(QStringLiteral("Выход"));
+    buttons->addStretch(1);
+    middle->addWidget(buttonColumn);
+    column->addLayout(middle, 1);
+
+    dayPanel = new DayPanel(central);
+    dayPanel->physicalArrow->setColorSource([this] { return arrowColors(); });
+    dayPanel->emotionalArrow->setColorSource([this] { return arrowColors(); });
+    dayPanel->intellectualArrow->setColorSource([this] { return arrowColors(); });
+    column->addWidget(dayPanel);
+
+    exitTimer = new QTimer(this);
+    captionTimer = new QTimer(this);
+    captionTimer->setInterval(100);
+
+    connect(profileCombo, &QComboBox::activated, this, reported([this] { onProfileChange(); }));
+    connect(calendar, &QCalendarWidget::selectionChanged, this, reported([this] { onViewedDateChange(); }));
+    connect(dayPanel, &DayPanel::mousePressed, this, reported([this](bool doubleClick) { onDayPanelPress(doubleClick); }));
+    connect(dayPanel, &DayPanel::dragStarted, this, [this] { startWindowDrag(); });
+    // The countdown never closes the window before it has shown the day once.
+    // A window that is never painted (kept minimised) still closes, a little later.
+    connect(exitTimer, &QTimer::timeout, this, reported([this] {
+        if (panelPainted_ || closeAfterPaint_) {
+            onExitTimer();
+            return;
+        }
+        closeAfterPaint_ = true;
+        exitTimer->setInterval(500);
+    }));
+    onEvent(dayPanel, QEvent::Paint, [this] {
+        if (panelPainted_)
+            return;
+        panelPainted_ = true;
+        if (closeAfterPaint_)
+            QTimer::singleShot(0, this, reported([this] { onExitTimer(); }));
+    });
+    connect(captionTimer, &QTimer::timeout, this, reported([this] { onCaptionTimer(); }));
+    connect(specialDaysButton, &QPushButton::clicked, this, reported([this] { onSpecialDays(); }));
+    connect(graphButton, &QPushButton::clicked, this, reported([this] { onGraph(); }));
+    connect(compareButton, &QPushButton::clicked, this, reported([this] { onCompare(); }));
+    connect(tableButton, &QPushButton::clicked, this, reported([this] { onTable(); }));
+    connect(exitButton, &QPushButton::clicked, this, reported([this] { onExitButton(); }));
+    connect(profileMenuButton, &QPushButton::clicked, this, reported([this] { onProfileMenuButton(); }));
+}
+
+void MainWindow::buildMenus()
+{
+    QMenuBar* bar = menuBar();
+    const auto item = [this](QMenu* menu, const QString& caption, void (MainWindow::*handler)()) {
+        QAction* action = menu->addAction(caption);
+        if (handler)
+            connect(action, &QAction::triggered, this, reported([this, handler] { (this->*handler)(); }));
+        return action;
+    };
+    const auto checkable = [](QActionGroup* group, std::initializer_list<QAction*> actions) {
+        for (QAction* action : actions) {
+            action->setCheckable(true);
+            if (group)
+                group->addAction(action);
+        }
+    };
+
+    actionMenu = bar->addMenu(QStringLiteral("&Действие"));
+    compareAction = item(actionMenu, QStringLiteral("Сравнение"), &MainWindow::onCompareAction);
+    separatorAfterCompare = actionMenu->addSeparator();
+    specialDaysAction = item(actionMenu, QStringLiteral("Особые дни"), &MainWindow::onSpecialDaysAction);
+    graphAction = item(actionMenu, QStringLiteral("График"), &MainWindow::onGraphAction);
+    separatorBeforeTable = actionMenu->addSeparator();
+    tableAction = item(actionMenu, QStringLiteral("HTML - Таблица"), &MainWindow::onTableAction);
+    deleteTablesAction = item(actionMenu, QStringLiteral("Удалить таблицы"), &MainWindow::onDeleteTables);
+    separatorBeforeExit = actionMenu->addSeparator();
+    exitAction = item(actionMenu, QStringLiteral("&Выход"), &MainWindow::onExit);
+
+    viewMenu = bar->addMenu(QStringLiteral("&Вид"));
+    fullViewAction = viewMenu->addAction(QStringLiteral("Полный"));
+    shortViewAction = viewMenu->addAction(QStringLiteral("Сокращёный"));
+    checkable(new QActionGroup(this), {fullViewAction, shortViewAction});
+    fullViewAction->setChecked(true);
+    // The items show the view; a click decides from the view, not from the
+    // mark the menu has already moved.
+    connect(fullViewAction, &QAction::triggered, this, reported([this] {
+        fullViewAction->setChecked(!shortView_);
+        shortViewAction->setChecked(shortView_);
+        onFullView();
+    }));
+    connect(shortViewAction, &QAction::triggered, this, reported([this] {
+        fullViewAction->setChecked(!shortView_);
+        shortViewAction->setChecked(shortView_);
+        onShortView();
+    }));
+
+    profilesMenu = bar->addMenu(QStringLiteral("&Пользователи"));
+    newProfileAction = item(profilesMenu, QStringLiteral("Новый профиль"), &MainWindow::onNewProfile);
+    editProfileAction = item(profilesMenu, QStringLiteral("Редактор профиля"), &MainWindow::onEditProfile);
+    deleteProfileAction = item(profilesMenu, QStringLiteral("Удалить профиль"), &MainWindow::onDeleteProfile);
+
+    settingsMenu = bar->addMenu(QStringLiteral("&Настройка"));
+    autostartAction = settingsMenu->addAction(QStringLiteral("Автозагрузка"));
+    autostartAction->setCheckable(true);
+    connect(autostartAction, &QAction::triggered, this, reported([this] {
+        autostartAction->setChecked(!autostartAction->isChecked()); // the handler looks at the mark before the click
+        onAutostart();
+    }));
+    exitDelayMenu = settingsMenu->addMenu(QStringLiteral("Выход через"));
+    const auto exitItem = [&](const QString& caption, int seconds) {
+        QAction* action = exitDelayMenu->addAction(caption);
+        connect(action, &QAction::triggered, this, reported([this, seconds] {
+            setExitDelay(seconds);
+            saveSettingsNow();
+        }));
+        return action;
+    };
+    exitAfter3sAction = exitItem(QStringLiteral("3 сек"), 3);
+    exitAfter4sAction = exitItem(QStringLiteral("4 сек"), 4);
+    exitAfter5sAction = exitItem(QStringLiteral("5 сек"), 5);
+    exitAfter6sAction = exitItem(QStringLiteral("6 сек"), 6);
+    separatorAfter6s = exitDelayMenu->addSeparator();
+    exitAfter8sAction = exitItem(QStringLiteral("8 сек"), 8);
+    exitAfter10sAction = exitItem(QStringLiteral("10 сек"), 10);
+    exitAfter12sAction = exitItem(QStringLiteral("12 сек"), 12);
+    separatorAfter12s = exitDelayMenu->addSeparator();
+    exitAfter15sAction = exitItem(QStringLiteral("15 сек"), 15);
+    exitAfter20sAction = exitItem(QStringLiteral("20 сек"), 20);
+    exitAfter30sAction = exitItem(QStringLiteral("30 сек"), 30);
+    exitGroup_ = new QActionGroup(this);
+    checkable(exitGroup_, {exitAfter3sAction, exitAfter4sAction, exitAfter5sAction, exitAfter6sAction, exitAfter8sAction, exitAfter10sAction, exitAfter12sAction, exitAfter15sAction, exitAfter20sAction});
+    checkable(nullptr, {exitAfter30sAction}); // a plain check mark, outside the radio group
+    exitAfter4sAction->setChecked(true);
+    separatorBeforeAlgorithm = settingsMenu->addSeparator();
+    algorithmMenu = settingsMenu->addMenu(QStringLiteral("Алгоритм"));
+    ordinaryAlgorithmAction = item(algorithmMenu, QStringLiteral("Обычный"), &MainWindow::onOrdinaryAlgorithm);
+    refinedAlgorithmAction = item(algorithmMenu, QStringLiteral("Уточнённый"), &MainWindow::onRefinedAlgorithm);
+    checkable(new QActionGroup(this), {ordinaryAlgorithmAction, refinedAlgorithmAction});
+    colorSchemeAction = item(settingsMenu, QStringLiteral("Цветовая гама"), &MainWindow::onColorScheme);
+    tableLengthMenu = settingsMenu->addMenu(QStringLiteral("Таблица на..."));
+    const auto tableItem = [&](const QString& caption, int days) {
+        QAction* action = tableLengthMenu->addAction(caption);
+        connect(action, &QAction::triggered, this, reported([this, days] {
+            setTableDays(days);
+            saveSettingsNow();
+        }));
+        return action;
+    };
+    tableWeekAction = tableItem(QStringLiteral("Неделю"), 7);
+    tableTwoWeeksAction = tableItem(QStringLiteral("Две недели"), 14);
+    table30DaysAction = tableItem(QStringLiteral("30 дней"), 30);
+    table90DaysAction = tableItem(QStringLiteral("90 дней"), 90);
+    table180DaysAction = tableItem(QStringLiteral("180 дней"), 180);
+    table240DaysAction = tableItem(QStringLiteral("240 дней"), 240);
+    tableGroup_ = new QActionGroup(this);
+    checkable(tableGroup_, {tableWeekAction, tableTwoWeeksAction, table30DaysAction, table90DaysAction, table180DaysAction, table240DaysAction});
+    tableWeekAction->setChecked(true);
+    separatorBeforeReset = settingsMenu->addSeparator();
+    resetAllAction = item(settingsMenu, QStringLiteral("Сбросить все"), &MainWindow::onResetAll);
+
+    helpMenu = bar->addMenu(QStringLiteral("&Справка"));
+    helpContentsAction = item(helpMenu, QStringLiteral("Содержание"), &MainWindow::onHelpContents);
+    separatorAfterHelpContents = helpMenu->addSeparator();
+    webSiteAction = item(helpMenu, QStringLiteral("Сайт программы"), &MainWindow::onWebSite);
+    writeAuthorAction = item(helpMenu, QStringLiteral("Написать автору"), &MainWindow::onWriteAuthor);
+    separatorBeforeAbout = helpMenu->addSeparator();
+    aboutAction = item(helpMenu, QStringLiteral("О программе..."), &MainWindow::onAbout);
+
+    profileMenu = new QMenu(this);
+    contextNewProfileAction = item(profileMenu, QStringLiteral("Создать"), &MainWindow::onContextNewProfile);
+    contextEditProfileAction = item(profileMenu, QStringLiteral("Редактировать"), &MainWindow::onContextEditProfile);
+    contextDeleteProfileAction = item(profileMenu, QStringLiteral("Удалить"), &MainWindow::onContextDeleteProfile);
+    connect(profileCombo, &QWidget::customContextMenuRequested, this,
+            reported([this](const QPoint& at) { profileMenu->popup(profileCombo->mapToGlobal(at)); }));
+    connect(profileMenuButton, &QWidget::customContextMenuRequested, this,
+            reported([this](const QPoint& at) { profileMenu->popup(profileMenuButton->mapToGlobal(at)); }));
+}
+
+// ---------------------------------------------------------------- state
+
+int MainWindow::currentProfileIndex() const
+{
+    return profileCombo->currentIndex();
+}
+
+QString MainWindow::currentCaption() const
+{
+    return profileCombo->currentText();
+}
+
+QString MainWindow::currentBirthDate() const
+{
+    return birthDateLabel->text();
+}
+
+QDate MainWindow::viewedDate() const
+{
+    return calendar->selectedDate();
+}
+
+bool MainWindow::datesFileExists() const
+{
+    return fileEntryPresent(datesFilePath(ProgramFolder));
+}
+
+// ---------------------------------------------------------------- start-up
+
+void MainWindow::loadStoredData()
+{
+    {
+        const QSignalBlocker quiet(calendar); // nothing to compute yet
+        calendar->setSelectedDate(clock_.today());
+    }
+    if (!runReported([this] { autostartAction->setChecked(runValuePresent(kRunValueName)); }))
+        return;
+    // A settings file that could not be read leaves the defaults in memory,
+    // which serve the rest of the start as well.
+    const bool settingsRead = runReported([this] { loadSettings(ProgramFolder, Settings); });
+    if (settingsRead)
+        settingsOnDisk_ = fingerprintOf(settingsFilePath(ProgramFolder));
+    if (!settingsRead && !QFileInfo::exists(settingsFilePath(ProgramFolder)))
+        return;
+    // Unreadable logo files are named in the report, but the profiles are
+    // still loaded: a person should not lose the list over a bad picture.
+    runReported([this] { loadLogos(ProgramFolder, logoList); });
+    runReported([this] {
+        ensureTemplateFiles(ProgramFolder);
+        if (datesFileExists()) {
+            Profiles = loadProfiles(datesFilePath(ProgramFolder));
+            profilesOnDisk_ = fingerprintOf(datesFilePath(ProgramFolder));
+            profilesRead_ = true;
+            fillProfileCombo();
+        }
+        if (Settings.Algorithm != 0)
+            refinedAlgorithmAction->setChecked(true);
+        else
+            ordinaryAlgorithmAction->setChecked(true);
+    });
+    // A dates file ending in a partial record is copied aside before the save
+    // at close cuts it; when no copy can be made it is not replaced at all.
+    if (profilesRead_) {
+        profilesRead_ = runReported([this] {
+            const QString damage = keepDamagedDatesFile(datesFilePath(ProgramFolder));
+            if (!damage.isEmpty())
+                prompter_.warning(damage);
+        });
+    }
+}
+
+void MainWindow::prepareToShow()
+{
+    if (!datesFileExists())
+        runReported([this] { createFirstProfile(); });
+    runReported([this] {
+        setTableDays(Settings.TableDays);
+        setExitDelay(Settings.ExitDelay);
+        dayPanel->background->setBrushClear(true);
+        applyOuterGeometry();
+        if (Settings.ColoredLabels != 0)
+            applyColoredLabels();
+        if (Settings.ShortView != 0) {
+            shortViewAction->setChecked(true);
+            fullViewAction->setChecked(false);
+            shortView_ = true;
+            autoSize_ = true;
+            profileBar->hide();
+            calendar->hide();
+            buttonColumn->hide();
+            applyAutoSize();
+            armCountdown();
+            exitTimer->start();
+            captionTimer->start();
+        }
+    });
+    // No computation here: a window's first showing always delivers a
+    // resize, also when the stored size equals the current one, and that
+    // resize computes the panel once the profiles are there.
+}
+
+QRect fitOnScreen(const QRect& bounds)
+{
+    const QScreen* screen = QGuiApplication::screenAt(bounds.center());
+    if (!screen)
+        screen = QGuiApplication::screenAt(bounds.topLeft());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return bounds;
+    const QRect area = screen->availableGeometry();
+    const int width = std::clamp(bounds.width(), 1, area.width());
+    const int height = std::clamp(bounds.height(), 1, area.height());
+    const int left = std::clamp(bounds.left(), area.left(), area.left() + area.width() - width);
+    const int top = std::clamp(bounds.top(), area.top(), area.top() + area.height() - height);
+    return QRect(left, top, width, height);
+}
+
+void MainWindow::applyOuterGeometry()
+{
+    // Bounds from another screen, or edited by hand, are brought onto this
+    // one before anything of that size is made; bounds that fit stay exact.
+    QRect stored(Settings.WindowLeft, Settings.WindowTop, Settings.WindowWidth, Settings.WindowHeight);
+    // The stored bounds include the frame; before the window system has
+    // framed the window they are taken as the inner size and corrected once
+    // the frame is known.
+    const QSize frame = frameGeometry().size() - geometry().size();
+    // A size the window cannot have (zero, or edited by hand) would be
+    // grown by the layout after being placed, past the screen's edge: the
+    // design size takes its place. The short view sets its own height.
+    QSize least = minimumSizeHint() + frame;
+    if (Settings.ShortView != 0)
+        least.setHeight(1);
+    if (stored.width() < least.width() || stored.height() < least.height())
+        stored.setSize(QSize(SettingsRecord{}.WindowWidth, SettingsRecord{}.WindowHeight).expandedTo(least));
+    outerBounds_ = fitOnScreen(stored);
+    resize(outerBounds_.width() - frame.width(), outerBounds_.height() - frame.height());
+    move(outerBounds_.topLeft());
+    outerSizePending_ = frame.isNull();
+}
+
+void MainWindow::correctOuterGeometry()
+{
+    if (!outerSizePending_ || !isVisible())
+        return;
+    const QSize frame = frameGeometry().size() - geometry().size();
+    if (frame.isNull())
+        return;
+    outerSizePending_ = false;
+    correctingFrame_ = true;
+    resize(outerBounds_.width() - frame.width(), outerBounds_.height() - frame.height());
+    correctingFrame_ = false;
+    // A window whose native window was made early (on a first start, for
+    // the profile editor) is placed by its inside; the frame goes there.
+    if (frameGeometry().topLeft() != outerBounds_.topLeft())
+        move(outerBounds_.topLeft());
+}
+
+bool MainWindow::event(QEvent* event)
+{
+    const bool result = QMainWindow::event(event);
+    // The frame is known by the native window's first expose, though no
+    // move or resize of the widget may follow it.
+    if (event->type() == QEvent::Show && outerSizePending_ && windowHandle() && !exposeWatched_) {
+        exposeWatched_ = true;
+        onEvent(windowHandle(), QEvent::Expose,
+                [this] { QTimer::singleShot(0, this, [this] { correctOuterGeometry(); }); });
+    }
+    if (event->type() == QEvent::Show || event->type() == QEvent::WindowStateChange)
+        correctOuterGeometry();
+    return result;
+}
+
+void MainWindow::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    correctOuterGeometry();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    updateAfterResize();
+    correctOuterGeometry();
+}
+
+void MainWindow::updateAfterResize()
+{
+    // Before the first profile exists there is nothing to compute. A first
+    // profile that could not be written is still shown.
+    // Taking the frame off the stored size does not retry a day that has
+    // just failed: its error was shown once already.
+    if (correctingFrame_ && !dayPanel->hasLevels())
+        return;
+    if (!Profiles.empty())
+        updateDayPanel();
+}
+
+// ---------------------------------------------------------------- profile and day
+
+void MainWindow::onProfileChange()
+{
+    const int index = profileCombo->currentIndex();
+    if (index < 0 || index >= static_cast<int>(Profiles.size()))
+        return;
+    birthDateLabel->setText(Profiles[static_cast<std::size_t>(index)].BirthDate);
+    updateDayPanel();
+    refreshDependentWindows();
+    saveProfilesNow();
+}
+
+void MainWindow::onViewedDateChange()
+{
+    if (Profiles.empty())
+        return;
+    updateDayPanel();
+    refreshDependentWindows();
+}
+
+void MainWindow::refreshDependentWindows()
+{
+    // Only windows on the screen: a window that is closed, or was never
+    // opened, recomputes everything when it is shown.
+    if (GraphWindow* graph = windows_.graphWindow.existing(); graph && graph->isVisible())
+        graph->repaintDrawing();
+    if (SpecialDaysWindow* specialDays = windows_.specialDaysWindow.existing(); specialDays && specialDays->isVisible())
+        specialDays->refresh();
+}
+
+// ---------------------------------------------------------------- view switch
+
+void MainWindow::toggleView()
+{
+    autoSize_ = !autoSize_;
+    if (fullViewAction->isChecked()) {
+        shortViewAction->setChecked(true);
+        fullViewAction->setChecked(false);
+    } else {
+        shortViewAction->setChecked(false);
+        fullViewAction->setChecked(true);
+    }
+    shortView_ = shortViewAction->isChecked();
+    profileBar->setVisible(profileBar->isHidden());
+    calendar->setVisible(calendar->isHidden());
+    buttonColumn->setVisible(buttonColumn->isHidden());
+    applyAutoSize();
+    Settings.ShortView = Settings.ShortView != 0 ? 0 : 1;
+    setWindowTitle(QStringLiteral("Velmora!"));
+    armCountdown();
+    if (exitTimer->isActive())
+        exitTimer->stop();
+    else
+        exitTimer->start();
+    if (captionTimer->isActive())
+        captionTimer->stop();
+    else
+        captionTimer->start();
+    saveSettingsNow();
+}
+
+void MainWindow::onFullView()
+{
+    if (!fullViewAction->isChecked())
+        toggleView();
+}
+
+void MainWindow::onShortView()
+{
+    if (!shortViewAction->isChecked())
+        toggleView();
+}
+
+void MainWindow::applyAutoSize()
+{
+    if (autoSize_) {
+        // Only the menu bar and the panel remain; the width stays the user's.
+        const int height = (menuBar()->isHidden() ? 0 : menuBar()->sizeHint().height()) + DayPanel::kHeight;
+        setFixedHeight(height);
+    } else {
+        // The layout's own minimum applies again; the window grows to it
+        // now rather than on the next pass of the event loop.
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        centralWidget()->layout()->invalidate();
+        layout()->invalidate();
+        const QSize least = minimumSizeHint();
+        if (width() < least.width() || height() < least.height())
+            resize(size().expandedTo(least));
+    }
+}
+
+void MainWindow::onDayPanelPress(bool doubleClick)
+{
+    // The panel starts the window move once the mouse moves with the button down.
+    if (doubleClick)
+        toggleView();
+}
+
+void MainWindow::startWindowDrag()
+{
+    ++windowDragRequests_;
+    if (QWindow* window = windowHandle())
+        window->startSystemMove();
+}
+
+// ---------------------------------------------------------------- countdown
+
+void MainWindow::armCountdown()
+{
+    countdownTick_ = 1;
+    exitTimer->setInterval(checkedInt32(static_cast<std::int64_t>(Settings.ExitDelay) * 1000));
+}
+
+void MainWindow::onExitTimer()
+{
+    closeUnattended();
+}
+
+void MainWindow::cancelOpenDialogs()
+{
+    // A dialog left open would keep its own event loop running after the
+    // program has ended; it ends as cancelled.
+    for (int guard = 0; guard < 32; ++guard) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            break;
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
+    }
+}
+
+void MainWindow::onCaptionTimer()
+{
+    // The caption keeps counting while a close waits (for the first paint
+    // or after a failed save); it stays at 0 rather than going below.
+    const std::int64_t remaining = std::max<std::int64_t>(
+        0, (static_cast<std::int64_t>(exitTimer->interval()) - static_cast<std::int64_t>(countdownTick_) * 100) / 1000);
+    setWindowTitle(QStringLiteral("Velmora! | ") + profileCombo->currentText() + QStringLiteral(" | Закрытие через ")
+                   + QString::number(remaining));
+    ++countdownTick_;
+}
+
+// ---------------------------------------------------------------- close
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    // A failed save reaches the application's error report. A person is
+    // then asked whether to leave without saving; an unattended close (the
+    // countdown, the end of the session), which nobody may be watching,
+    // leaves without asking once the error box is closed, so no question
+    // waits for ever.
+    event->ignore();
+    if (!SkipSaveOnClose && !offerUnsavedProfiles())
+        return;
+    bool cancelled = false;
+    if (!runReported([this, &cancelled] { cancelled = !saveOnClose(); })) {
+        if (!closingUnattended_
+            && !prompter_.ask(PromptKind::Confirmation, QStringLiteral("Закрыть программу без сохранения?")))
+            return;
+    }
+    if (cancelled)
+        return;
+    event->accept();
+    closed_ = true;
+    exitTimer->stop();
+    captionTimer->stop();
+    emit programEnds();
+}
+
+bool MainWindow::saveOnClose()
+{
+    if (SkipSaveOnClose)
+        return true;
+    if (!saveProfilesNow())
+        return false;
+    const QRect outer = frameGeometry();
+    Settings.WindowHeight = outer.height();
+    Settings.WindowWidth = outer.width();
+    Settings.WindowTop = outer.top();
+    Settings.WindowLeft = outer.left();
+    return saveSettingsNow();
+}
+
+void MainWindow::closeUnattended()
+{
+    if (closed_)
+        return;
+    closingUnattended_ = true;
+    close();
+    closingUnattended_ = false;
+    if (closed_)
+        cancelOpenDialogs();
+}
+
+// ---------------------------------------------------------------- saving
+
+bool MainWindow::saveProfilesNow()
+{
+    if (SkipSaveOnClose)
+        return true;
+    const QString datesFile = datesFilePath(ProgramFolder);
+    // A dates file that was never read this run (its loading failed) is not
+    // replaced: what it holds would be lost.
+    if (!profilesRead_ && (fileEntryPresent(datesFile) || Profiles.empty()))
+        return true;
+    switch (resolveChangedOnDisk(DataFile::Profiles)) {
+    case DiskChoice::Write: break;
+    case DiskChoice::Skip: return true;
+    case DiskChoice::Cancel: return false;
+    }
+    saveProfiles(datesFile, Profiles, profileCombo->currentIndex());
+    profilesRead_ = true;
+    profilesOnDisk_ = fingerprintOf(datesFile);
+    return true;
+}
+
+bool MainWindow::saveSettingsNow()
+{
+    if (SkipSaveOnClose)
+        return true;
+    switch (resolveChangedOnDisk(DataFile::Settings)) {
+    case DiskChoice::Write: break;
+    case DiskChoice::Skip: return true;
+    case DiskChoice::Cancel: return false;
+    }
+    saveSettings(ProgramFolder, Settings);
+    settingsOnDisk_ = fingerprintOf(settingsFilePath(ProgramFolder));
+    return true;
+}
+
+// Another program (a restored backup, a copied data folder) may have put
+// its own file where this run last read or wrote one. It is not replaced
+// without the user's word.
+MainWindow::DiskChoice MainWindow::resolveChangedOnDisk(DataFile which)
+{
+    const bool profiles = which == DataFile::Profiles;
+    const QString path = profiles ? datesFilePath(ProgramFolder) : settingsFilePath(ProgramFolder);
+    FileFingerprint& known = profiles ? profilesOnDisk_ : settingsOnDisk_;
+    const FileFingerprint now = fingerprintOf(path);
+    // A missing file holds nothing to lose; what is not a file at all fails
+    // on the write with its own reason.
+    if (!now.exists || now == known || !QFileInfo(path).isFile())
+        return DiskChoice::Write;
+
+    if (closingUnattended_) {
+        // Nobody to ask: the file on disk stays, the program's profiles go
+        // beside it.
+        if (profiles) {
+            const QString beside = besideDatesFile();
+            writeProfiles(beside, Profiles);
+            std::fprintf(stderr, "velmora: %s\n",
+                         QStringLiteral("файл профилей %1 изменён другой программой и не перезаписан; профили "
+                                        "программы сохранены в %2")
+                             .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(beside))
+                             .toLocal8Bit()
+                             .constData());
+        }
+        return DiskChoice::Skip;
+    }
+
+    const QString text =
+        (profiles ? QStringLiteral("Файл профилей изменён другой программой") :
+                    QStringLiteral("Файл настроек изменён другой программой"))
+        + QStringLiteral(":\r%1\r\rОставить то, что сейчас в программе (файл на диске будет заменён), "
+                         "или взять файл с диска?")
+              .arg(QDir::toNativeSeparators(path));
+    const int choice = prompter_.choose(PromptKind::Warning, text,
+                                        {QStringLiteral("Оставить свои"), QStringLiteral("Взять с диска"),
+                                         QStringLiteral("Отмена")});
+    if (choice == 0)
+        return DiskChoice::Write;
+    if (choice == 1) {
+        if (profiles)
+            takeProfilesFromDisk();
+        else
+            takeSettingsFromDisk();
+        return DiskChoice::Skip;
+    }
+    return DiskChoice::Cancel;
+}
+
+void MainWindow::takeProfilesFromDisk()
+{
+    const QString datesFile = datesFilePath(ProgramFolder);
+    Profiles = loadProfiles(datesFile);
+    profilesOnDisk_ = fingerprintOf(datesFile);
+    profilesRead_ = true;
+    fillProfileCombo();
+    if (!Profiles.empty()) {
+        updateDayPanel();
+        refreshDependentWindows();
+    }
+}
+
+void MainWindow::takeSettingsFromDisk()
+{
+    SettingsRecord read;
+    loadSettings(ProgramFolder, read);
+    settingsOnDisk_ = fingerprintOf(settingsFilePath(ProgramFolder));
+    // The window keeps its place and view; everything else is the file's.
+    read.ShortView = Settings.ShortView;
+    read.WindowHeight = Settings.WindowHeight;
+    read.WindowWidth = Settings.WindowWidth;
+    read.WindowTop = Settings.WindowTop;
+    read.WindowLeft = Settings.WindowLeft;
+    Settings = read;
+    setTableDays(Settings.TableDays);
+    setExitDelay(Settings.ExitDelay);
+    refinedAlgorithmAction->setChecked(Settings.Algorithm != 0);
+    ordinaryAlgorithmAction->setChecked(Settings.Algorithm == 0);
+    if (Settings.ColoredLabels != 0)
+        applyColoredLabels();
+    else
+        applyMonochromeLabels();
+    if (!Profiles.empty()) {
+        updateDayPanel();
+        refreshDependentWindows();
+    }
+}
+
+QString MainWindow::besideDatesFile() const
+{
+    return dataFolderPath(ProgramFolder) + QStringLiteral("dates-")
+           + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")) + QStringLiteral(".qdn");
+}
+
+} // namespace velmora

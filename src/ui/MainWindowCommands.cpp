@@ -1,0 +1,184 @@
+#include "ui/MainWindow.h"
+
+#include "core/Autostart.h"
+#include "export/HtmlTable.h"
+#include "platform/DocumentOpener.h"
+#include "platform/Prompter.h"
+#include "resources/Links.h"
+#include "ui/AboutDialog.h"
+#include "ui/ColorSchemeDialog.h"
+#include "ui/CompareDialog.h"
+#include "ui/GraphWindow.h"
+#include "ui/SpecialDaysWindow.h"
+#include "ui/TableDialog.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUrl>
+
+#include <utility>
+
+namespace velmora {
+
+void MainWindow::setTableDays(int days)
+{
+    Settings.TableDays = days;
+    const std::pair<QAction*, int> items[] = {{tableWeekAction, 7}, {tableTwoWeeksAction, 14}, {table30DaysAction, 30}, {table90DaysAction, 90}, {table180DaysAction, 180}, {table240DaysAction, 240}};
+    for (const auto& [action, value] : items)
+        action->setChecked(false);
+    for (const auto& [action, value] : items) {
+        if (value == days)
+            action->setChecked(true);
+    }
+}
+
+void MainWindow::setExitDelay(int seconds)
+{
+    Settings.ExitDelay = seconds;
+    const std::pair<QAction*, int> items[] = {{exitAfter3sAction, 3}, {exitAfter4sAction, 4},   {exitAfter5sAction, 5},   {exitAfter6sAction, 6},
+                                              {exitAfter8sAction, 8}, {exitAfter10sAction, 10}, {exitAfter12sAction, 12}, {exitAfter15sAction, 15},
+                                              {exitAfter20sAction, 20}, {exitAfter30sAction, 30}};
+    for (const auto& [action, value] : items)
+        action->setChecked(false);
+    for (const auto& [action, value] : items) {
+        if (value == seconds)
+            action->setChecked(true);
+    }
+}
+
+void MainWindow::onSpecialDays()
+{
+    windows_.specialDaysWindow->show();
+    windows_.specialDaysWindow->raise();
+    windows_.specialDaysWindow->activateWindow();
+}
+
+void MainWindow::onGraph()
+{
+    windows_.graphWindow->show();
+    windows_.graphWindow->raise();
+    windows_.graphWindow->activateWindow();
+}
+
+void MainWindow::onCompare()
+{
+    if (profileCombo->count() < 2) {
+        prompter_.error(QStringLiteral("Необходимо минимум ДВА профиля пользователя!"));
+        return;
+    }
+    windows_.compareDialog->exec();
+}
+
+void MainWindow::onTable()
+{
+    windows_.tableDialog->exec();
+}
+
+void MainWindow::onExitButton()
+{
+    close();
+}
+
+void MainWindow::onDeleteTables()
+{
+    deleteTables(ProgramFolder, prompter_);
+}
+
+void MainWindow::onAutostart()
+{
+    // The mark shows what is stored, whatever the step achieved; a failed
+    // write still goes on to the error report with its reason.
+    try {
+        if (autostartAction->isChecked())
+            deleteRunValue(kRunValueName, prompter_);
+        else
+            writeRunValue(kRunValueName, QCoreApplication::applicationFilePath(), prompter_);
+    } catch (...) {
+        autostartAction->setChecked(runValuePresent(kRunValueName));
+        throw;
+    }
+    autostartAction->setChecked(runValuePresent(kRunValueName));
+}
+
+void MainWindow::onOrdinaryAlgorithm()
+{
+    ordinaryAlgorithmAction->setChecked(true);
+    refinedAlgorithmAction->setChecked(false);
+    Settings.Algorithm = algorithmToByte(Algorithm::Ordinary);
+    saveSettingsNow();
+    if (Profiles.empty())
+        return;
+    updateDayPanel();
+    refreshDependentWindows();
+}
+
+void MainWindow::onRefinedAlgorithm()
+{
+    refinedAlgorithmAction->setChecked(true);
+    ordinaryAlgorithmAction->setChecked(false);
+    Settings.Algorithm = algorithmToByte(Algorithm::Refined);
+    saveSettingsNow();
+    if (Profiles.empty())
+        return;
+    updateDayPanel();
+    refreshDependentWindows();
+}
+
+void MainWindow::onColorScheme()
+{
+    windows_.colorSchemeDialog->settingsToColorDialog(Settings);
+    if (windows_.colorSchemeDialog->exec() == QDialog::Accepted) {
+        windows_.colorSchemeDialog->colorDialogToSettings(Settings);
+        saveSettingsNow();
+    }
+    if (Settings.ColoredLabels != 0)
+        applyColoredLabels();
+    else
+        applyMonochromeLabels();
+}
+
+void MainWindow::onResetAll()
+{
+    if (!prompter_.ask(PromptKind::Warning,
+                       QStringLiteral("Установить все настройки по умолчанию?\r"
+                                      "Всё внесёные вами изменения (включая даты рождения) будут потеряны")))
+        return;
+    const bool deleted = QFile::remove(datesFilePath(ProgramFolder)) && QFile::remove(settingsFilePath(ProgramFolder));
+    if (!deleted) {
+        prompter_.message(QStringLiteral("Возникла ошибка при удалении файлов конфигурации!"));
+        return;
+    }
+    prompter_.message(QStringLiteral("Файлы конфигурации удалены!\rПерезапустите программу"));
+    SkipSaveOnClose = true;
+    close();
+}
+
+void MainWindow::onHelpContents()
+{
+    const QString path = HelpFile.isEmpty() ? dataFolderPath(ProgramFolder) + QStringLiteral("help.html") : HelpFile;
+    if (QFileInfo::exists(path))
+        opener_.openDocument(QUrl::fromLocalFile(path));
+    else
+        prompter_.error(QStringLiteral("Файл помощи (") + QDir::toNativeSeparators(path) + QStringLiteral(") не найден!"));
+}
+
+void MainWindow::onWebSite()
+{
+    opener_.openDocument(QUrl(QString::fromUtf8(links::kWebSite)));
+}
+
+void MainWindow::onWriteAuthor()
+{
+    opener_.openDocument(QUrl(QStringLiteral("mailto:") + QString::fromUtf8(links::kAuthorMail)));
+}
+
+void MainWindow::onAbout()
+{
+    windows_.aboutDialog->exec();
+}
+
+} // namespace velmora
