@@ -13,9 +13,8 @@
 #include "core/TextCodec.h"
 #include "export/HtmlTable.h"
 #include "export/Templates.h"
-#include "platform/DocumentOpener.h"
-#include "ui/DailyCompanion.h"
-#include "ui/DayPanel.h"
+#include "core/DocumentOpener.h"
+#include "core/LevelText.h"
 
 #include <QDir>
 #include <QFileInfo>

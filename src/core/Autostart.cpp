@@ -2,7 +2,7 @@
 
 #include "core/Errors.h"
 #include "core/FileIo.h"
-#include "platform/Prompter.h"
+#include "core/Prompter.h"
 
 #include <QDir>
 #include <QFile>

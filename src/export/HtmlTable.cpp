@@ -4,8 +4,8 @@
 #include "core/Errors.h"
 #include "core/FileIo.h"
 #include "core/TextCodec.h"
-#include "platform/DocumentOpener.h"
-#include "platform/Prompter.h"
+#include "core/DocumentOpener.h"
+#include "core/Prompter.h"
 
 #include <QDir>
 #include <QFile>

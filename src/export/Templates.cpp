@@ -4,7 +4,7 @@
 #include "core/FileIo.h"
 #include "core/SettingsStore.h"
 #include "core/TextCodec.h"
-#include "resources/Links.h"
+#include "core/Links.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/DocumentOpener.h"
+#include "core/DocumentOpener.h"
 
 namespace velmora {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Prompter.h"
+#include "core/Prompter.h"
 
 namespace velmora {
 

@@ -1,7 +1,7 @@
 #include "ui/AboutDialog.h"
 
 #include "core/Logos.h"
-#include "resources/Links.h"
+#include "core/Links.h"
 #include "ui/Painters.h"
 #include "ui/ViewWidgets.h"
 

@@ -8,7 +8,7 @@
 #include "platform/Application.h"
 #include "platform/Clock.h"
 #include "platform/Notifier.h"
-#include "platform/Prompter.h"
+#include "core/Prompter.h"
 #include "ui/MainWindow.h"
 #include "ui/SpecialDaysWindow.h"
 

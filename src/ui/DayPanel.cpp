@@ -57,16 +57,6 @@ void paintTrendArrow(QPainter& painter, const QRect& clip, bool rising, const QC
         lineWithoutLastPoint(painter, points[i], points[i + 1], line);
 }
 
-QString formatLevelText(double level)
-{
-    QString text = QString::number(level, 'f', 2);
-    text.replace(QLatin1Char('.'), QLatin1Char(','));
-    text += QLatin1Char('%');
-    if (text == QStringLiteral("100,00%"))
-        return QStringLiteral("100 %");
-    return text;
-}
-
 int innerBarWidth(int outerWidth, long long percent)
 {
     const long double width = static_cast<long double>(outerWidth - 2) / 100 * percent;

@@ -1,6 +1,7 @@
 #pragma once
 // The day indicator panel of the main window: one row per rhythm with a
 // bar, the percentage, a trend arrow and the rhythm's name.
+#include "core/LevelText.h"
 #include <QColor>
 #include <QFrame>
 #include <QLabel>
@@ -17,9 +18,6 @@ namespace velmora {
 // Each segment includes its first point and leaves out its last.
 void paintTrendArrow(QPainter& painter, const QRect& clip, bool rising, const QColor& fill,
                      const QColor& line);
-
-// A level as the panel shows it: "63,49%", and "100 %" for a full level.
-QString formatLevelText(double level);
 
 // Width of an inner bar for a whole percentage, given the outer bar width.
 int innerBarWidth(int outerWidth, long long percent);

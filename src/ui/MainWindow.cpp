@@ -8,7 +8,7 @@
 #include "export/Templates.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
-#include "platform/Prompter.h"
+#include "core/Prompter.h"
 #include "ui/AboutDialog.h"
 #include "ui/Painters.h"
 #include "ui/ColorSchemeDialog.h"

@@ -2,9 +2,9 @@
 
 #include "core/Autostart.h"
 #include "export/HtmlTable.h"
-#include "platform/DocumentOpener.h"
-#include "platform/Prompter.h"
-#include "resources/Links.h"
+#include "core/DocumentOpener.h"
+#include "core/Prompter.h"
+#include "core/Links.h"
 #include "ui/AboutDialog.h"
 #include "ui/ColorSchemeDialog.h"
 #include "ui/CompareDialog.h"

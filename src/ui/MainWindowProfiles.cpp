@@ -5,7 +5,7 @@
 #include "core/Errors.h"
 #include "core/SettingsStore.h"
 #include "platform/Application.h"
-#include "platform/Prompter.h"
+#include "core/Prompter.h"
 #include "ui/ProfileEditor.h"
 
 #include <QComboBox>

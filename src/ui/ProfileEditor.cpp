@@ -5,7 +5,7 @@
 #include "core/Logos.h"
 #include "core/TextCodec.h"
 #include "platform/Application.h"
-#include "platform/Prompter.h"
+#include "core/Prompter.h"
 #include "ui/AppContext.h"
 #include "ui/Painters.h"
 

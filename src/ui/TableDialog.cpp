@@ -3,7 +3,7 @@
 #include "export/HtmlTable.h"
 #include "export/Templates.h"
 #include "platform/Application.h"
-#include "platform/Prompter.h"
+#include "core/Prompter.h"
 #include "ui/AppContext.h"
 #include "ui/Painters.h"
 #include "ui/ViewWidgets.h"

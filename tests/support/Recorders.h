@@ -1,7 +1,7 @@
 #pragma once
 // Recording fakes of the platform seams.
-#include "platform/DocumentOpener.h"
-#include "platform/Prompter.h"
+#include "core/DocumentOpener.h"
+#include "core/Prompter.h"
 
 #include <QString>
 #include <QStringList>

@@ -3,7 +3,7 @@
 
 #include "core/Autostart.h"
 #include "core/Calc.h"
-#include "resources/Links.h"
+#include "core/Links.h"
 #include "ui/AboutDialog.h"
 #include "ui/CompareDialog.h"
 #include "ui/GraphWindow.h"
