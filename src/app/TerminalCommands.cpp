@@ -15,6 +15,7 @@
 #include "export/Templates.h"
 #include "core/DocumentOpener.h"
 #include "core/LevelText.h"
+#include "ui/CalendarExport.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -60,19 +60,6 @@ FileFingerprint fingerprintOf(const QString& path)
     return print;
 }
 
-FileFingerprint fingerprintAfterWrite(const QString& path, const QByteArray& written)
-{
-    FileFingerprint print;
-    struct stat status {};
-    if (!statFile(path, status))
-        return print;
-    print.exists = true;
-    print.size = static_cast<qint64>(status.st_size);
-    print.modifiedNs = modifiedNs(status);
-    print.contentHash = hashOf(written);
-    return print;
-}
-
 bool fileEntryPresent(const QString& path)
 {
     const QFileInfo info(path);

@@ -21,9 +21,6 @@ struct FileFingerprint {
 // as existing with an empty hash, so it never matches a file that was read.
 FileFingerprint fingerprintOf(const QString& path);
 
-// The fingerprint of bytes just written to path.
-FileFingerprint fingerprintAfterWrite(const QString& path, const QByteArray& written);
-
 // True when there is an entry at path, also a link whose target is missing
 // (an unmounted drive): such a link must not be taken for a missing file
 // and replaced.

@@ -2,6 +2,7 @@
 // What the program does from day to day beside its windows: reminders of
 // critical days, following the date past midnight, the profile backup and
 // the calendar export of the special-days window.
+#include "ui/CalendarExport.h"
 #include "ui/LazyWindow.h"
 #include "core/Calc.h"
 #include "core/ProfileBackup.h"
@@ -28,10 +29,6 @@ class Clock;
 class Notifier;
 class MainWindow;
 class SpecialDaysWindow;
-
-// The calendar file of a profile's next `days` days from `from`.
-QByteArray profileCalendarBytes(const QString& name, const QString& birthDate, const QDate& from, int days,
-                                Algorithm algorithm, const QDateTime& stamp);
 
 // "Настройка → Напоминания…".
 class RemindersDialog : public QDialog {

@@ -17,6 +17,7 @@
 #include "ui/GraphWindow.h"
 #include "ui/SpecialDaysWindow.h"
 #include "ui/TableDialog.h"
+#include "ui/ValueMenu.h"
 #include "ui/ViewWidgets.h"
 
 #include <QAction>
@@ -227,54 +228,27 @@ void MainWindow::buildMenus()
         onAutostart();
     }));
     exitDelayMenu = settingsMenu->addMenu(QStringLiteral("Выход через"));
-    const auto exitItem = [&](const QString& caption, int seconds) {
-        QAction* action = exitDelayMenu->addAction(caption);
-        connect(action, &QAction::triggered, this, reported([this, seconds] {
-            setExitDelay(seconds);
-            saveSettingsNow();
-        }));
-        return action;
-    };
-    exitAfter3sAction = exitItem(QStringLiteral("3 сек"), 3);
-    exitAfter4sAction = exitItem(QStringLiteral("4 сек"), 4);
-    exitAfter5sAction = exitItem(QStringLiteral("5 сек"), 5);
-    exitAfter6sAction = exitItem(QStringLiteral("6 сек"), 6);
-    separatorAfter6s = exitDelayMenu->addSeparator();
-    exitAfter8sAction = exitItem(QStringLiteral("8 сек"), 8);
-    exitAfter10sAction = exitItem(QStringLiteral("10 сек"), 10);
-    exitAfter12sAction = exitItem(QStringLiteral("12 сек"), 12);
-    separatorAfter12s = exitDelayMenu->addSeparator();
-    exitAfter15sAction = exitItem(QStringLiteral("15 сек"), 15);
-    exitAfter20sAction = exitItem(QStringLiteral("20 сек"), 20);
-    exitAfter30sAction = exitItem(QStringLiteral("30 сек"), 30);
-    exitGroup_ = new QActionGroup(this);
-    checkable(exitGroup_, {exitAfter3sAction, exitAfter4sAction, exitAfter5sAction, exitAfter6sAction, exitAfter8sAction, exitAfter10sAction, exitAfter12sAction, exitAfter15sAction, exitAfter20sAction});
-    checkable(nullptr, {exitAfter30sAction}); // a plain check mark, outside the radio group
-    exitAfter4sAction->setChecked(true);
+    exitDelayItems_.build(exitDelayMenu, kExitDelayItems, this, reported([this](int seconds) {
+        setExitDelay(seconds);
+        saveSettingsNow();
+    }));
+    exitDelayItems_.check(SettingsRecord{}.ExitDelay);
     separatorBeforeAlgorithm = settingsMenu->addSeparator();
     algorithmMenu = settingsMenu->addMenu(QStringLiteral("Алгоритм"));
-    ordinaryAlgorithmAction = item(algorithmMenu, QStringLiteral("Обычный"), &MainWindow::onOrdinaryAlgorithm);
-    refinedAlgorithmAction = item(algorithmMenu, QStringLiteral("Уточнённый"), &MainWindow::onRefinedAlgorithm);
+    ordinaryAlgorithmAction = algorithmMenu->addAction(QStringLiteral("Обычный"));
+    refinedAlgorithmAction = algorithmMenu->addAction(QStringLiteral("Уточнённый"));
+    connect(ordinaryAlgorithmAction, &QAction::triggered, this,
+            reported([this] { onAlgorithm(Algorithm::Ordinary); }));
+    connect(refinedAlgorithmAction, &QAction::triggered, this,
+            reported([this] { onAlgorithm(Algorithm::Refined); }));
     checkable(new QActionGroup(this), {ordinaryAlgorithmAction, refinedAlgorithmAction});
     colorSchemeAction = item(settingsMenu, QStringLiteral("Цветовая гама"), &MainWindow::onColorScheme);
     tableLengthMenu = settingsMenu->addMenu(QStringLiteral("Таблица на..."));
-    const auto tableItem = [&](const QString& caption, int days) {
-        QAction* action = tableLengthMenu->addAction(caption);
-        connect(action, &QAction::triggered, this, reported([this, days] {
-            setTableDays(days);
-            saveSettingsNow();
-        }));
-        return action;
-    };
-    tableWeekAction = tableItem(QStringLiteral("Неделю"), 7);
-    tableTwoWeeksAction = tableItem(QStringLiteral("Две недели"), 14);
-    table30DaysAction = tableItem(QStringLiteral("30 дней"), 30);
-    table90DaysAction = tableItem(QStringLiteral("90 дней"), 90);
-    table180DaysAction = tableItem(QStringLiteral("180 дней"), 180);
-    table240DaysAction = tableItem(QStringLiteral("240 дней"), 240);
-    tableGroup_ = new QActionGroup(this);
-    checkable(tableGroup_, {tableWeekAction, tableTwoWeeksAction, table30DaysAction, table90DaysAction, table180DaysAction, table240DaysAction});
-    tableWeekAction->setChecked(true);
+    tableLengthItems_.build(tableLengthMenu, kTableLengthItems, this, reported([this](int days) {
+        setTableDays(days);
+        saveSettingsNow();
+    }));
+    tableLengthItems_.check(SettingsRecord{}.TableDays);
     separatorBeforeReset = settingsMenu->addSeparator();
     resetAllAction = item(settingsMenu, QStringLiteral("Сбросить все"), &MainWindow::onResetAll);
 
@@ -347,8 +321,7 @@ void MainWindow::loadStoredData()
         ensureTemplateFiles(ProgramFolder);
         if (datesFileExists()) {
             Profiles = loadProfiles(datesFilePath(ProgramFolder));
-            profilesOnDisk_ = fingerprintOf(datesFilePath(ProgramFolder));
-            profilesRead_ = true;
+            datesFileTaken();
             fillProfileCombo();
         }
         if (Settings.Algorithm != 0)
@@ -359,11 +332,13 @@ void MainWindow::loadStoredData()
     // A dates file ending in a partial record is copied aside before the save
     // at close cuts it; when no copy can be made it is not replaced at all.
     if (profilesRead_) {
-        profilesRead_ = runReported([this] {
+        const bool kept = runReported([this] {
             const QString damage = keepDamagedDatesFile(datesFilePath(ProgramFolder));
             if (!damage.isEmpty())
                 prompter_.warning(damage);
         });
+        if (!kept)
+            profilesRead_ = false;
     }
 }
 
@@ -698,20 +673,31 @@ bool MainWindow::saveProfilesNow()
 {
     if (SkipSaveOnClose)
         return true;
-    const QString datesFile = datesFilePath(ProgramFolder);
-    // A dates file that was never read this run (its loading failed) is not
-    // replaced: what it holds would be lost.
-    if (!profilesRead_ && (fileEntryPresent(datesFile) || Profiles.empty()))
+    if (!writesProfiles())
         return true;
+    const QString datesFile = datesFilePath(ProgramFolder);
     switch (resolveChangedOnDisk(DataFile::Profiles)) {
     case DiskChoice::Write: break;
     case DiskChoice::Skip: return true;
     case DiskChoice::Cancel: return false;
     }
     saveProfiles(datesFile, Profiles, profileCombo->currentIndex());
-    profilesRead_ = true;
-    profilesOnDisk_ = fingerprintOf(datesFile);
+    datesFileTaken();
     return true;
+}
+
+bool MainWindow::writesProfiles() const
+{
+    // A dates file that was not read this run (its loading failed) is never
+    // replaced: what it holds would be lost. With none at all, a first
+    // profile makes it.
+    return profilesRead_ || (!Profiles.empty() && !fileEntryPresent(datesFilePath(ProgramFolder)));
+}
+
+void MainWindow::datesFileTaken()
+{
+    profilesRead_ = true;
+    profilesOnDisk_ = fingerprintOf(datesFilePath(ProgramFolder));
 }
 
 bool MainWindow::saveSettingsNow()
@@ -783,8 +769,7 @@ void MainWindow::takeProfilesFromDisk()
 {
     const QString datesFile = datesFilePath(ProgramFolder);
     Profiles = loadProfiles(datesFile);
-    profilesOnDisk_ = fingerprintOf(datesFile);
-    profilesRead_ = true;
+    datesFileTaken();
     fillProfileCombo();
     if (!Profiles.empty()) {
         updateDayPanel();

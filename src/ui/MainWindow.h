@@ -7,6 +7,7 @@
 #include "core/SettingsStore.h"
 #include "ui/AppContext.h"
 #include "ui/DayPanel.h"
+#include "ui/ValueMenu.h"
 #include "ui/LazyWindow.h"
 
 #include <QMainWindow>
@@ -110,14 +111,11 @@ public:
     QMenu* settingsMenu;
     QAction* autostartAction;
     QMenu* exitDelayMenu;
-    QAction *exitAfter3sAction, *exitAfter4sAction, *exitAfter5sAction, *exitAfter6sAction, *separatorAfter6s, *exitAfter8sAction, *exitAfter10sAction, *exitAfter12sAction, *separatorAfter12s, *exitAfter15sAction,
-        *exitAfter20sAction, *exitAfter30sAction;
     QAction* separatorBeforeAlgorithm;
     QMenu* algorithmMenu;
     QAction *ordinaryAlgorithmAction, *refinedAlgorithmAction;
     QAction* colorSchemeAction;
     QMenu* tableLengthMenu;
-    QAction *tableWeekAction, *tableTwoWeeksAction, *table30DaysAction, *table90DaysAction, *table180DaysAction, *table240DaysAction;
     QAction *separatorBeforeReset, *resetAllAction;
     QMenu* helpMenu;
     QAction *helpContentsAction, *separatorAfterHelpContents, *webSiteAction, *writeAuthorAction, *separatorBeforeAbout, *aboutAction;
@@ -176,6 +174,9 @@ public:
     // --- settings marks
     void setTableDays(int days);
     void setExitDelay(int seconds);
+    // The items of the exit-delay and table-length menus, by value.
+    QAction* exitDelayAction(int seconds) const { return exitDelayItems_.action(seconds); }
+    QAction* tableLengthAction(int days) const { return tableLengthItems_.action(days); }
 
     // --- commands
     void onSpecialDays();
@@ -190,8 +191,7 @@ public:
     void onDeleteTables();
     void onExit() { close(); }
     void onAutostart();
-    void onOrdinaryAlgorithm();
-    void onRefinedAlgorithm();
+    void onAlgorithm(Algorithm algorithm);
     void onColorScheme();
     void onResetAll();
     void onHelpContents();
@@ -231,6 +231,11 @@ private:
     void takeSettingsFromDisk();
     QString besideDatesFile() const;
     void endWithoutProfile();
+    // Whether saving writes the dates file: the one answer for every save
+    // and for the close.
+    bool writesProfiles() const;
+    // The dates file is this run's now: just read or written.
+    void datesFileTaken();
     void cancelOpenDialogs();
 
     Prompter& prompter_;
@@ -238,12 +243,12 @@ private:
     const Clock& clock_;
     Windows windows_;
 
-    QActionGroup* tableGroup_ = nullptr;
-    QActionGroup* exitGroup_ = nullptr;
+    ValueMenu exitDelayItems_;
+    ValueMenu tableLengthItems_;
     bool shortView_ = false;      // what the view items show
     bool autoSize_ = false;       // the window follows the panel's height
     int countdownTick_ = 1;
-    bool profilesRead_ = false;   // the dates file was read or written this run
+    bool profilesRead_ = false;   // the dates file was read or written this run (datesFileTaken)
     bool closed_ = false;
     bool panelPainted_ = false;   // the day's values have been on the screen
     bool closeAfterPaint_ = false;

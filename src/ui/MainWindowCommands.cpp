@@ -27,27 +27,13 @@ namespace velmora {
 void MainWindow::setTableDays(int days)
 {
     Settings.TableDays = days;
-    const std::pair<QAction*, int> items[] = {{tableWeekAction, 7}, {tableTwoWeeksAction, 14}, {table30DaysAction, 30}, {table90DaysAction, 90}, {table180DaysAction, 180}, {table240DaysAction, 240}};
-    for (const auto& [action, value] : items)
-        action->setChecked(false);
-    for (const auto& [action, value] : items) {
-        if (value == days)
-            action->setChecked(true);
-    }
+    tableLengthItems_.check(days);
 }
 
 void MainWindow::setExitDelay(int seconds)
 {
     Settings.ExitDelay = seconds;
-    const std::pair<QAction*, int> items[] = {{exitAfter3sAction, 3}, {exitAfter4sAction, 4},   {exitAfter5sAction, 5},   {exitAfter6sAction, 6},
-                                              {exitAfter8sAction, 8}, {exitAfter10sAction, 10}, {exitAfter12sAction, 12}, {exitAfter15sAction, 15},
-                                              {exitAfter20sAction, 20}, {exitAfter30sAction, 30}};
-    for (const auto& [action, value] : items)
-        action->setChecked(false);
-    for (const auto& [action, value] : items) {
-        if (value == seconds)
-            action->setChecked(true);
-    }
+    exitDelayItems_.check(seconds);
 }
 
 void MainWindow::onSpecialDays()
@@ -104,23 +90,11 @@ void MainWindow::onAutostart()
     autostartAction->setChecked(runValuePresent(kRunValueName));
 }
 
-void MainWindow::onOrdinaryAlgorithm()
+void MainWindow::onAlgorithm(Algorithm algorithm)
 {
-    ordinaryAlgorithmAction->setChecked(true);
-    refinedAlgorithmAction->setChecked(false);
-    Settings.Algorithm = algorithmToByte(Algorithm::Ordinary);
-    saveSettingsNow();
-    if (Profiles.empty())
-        return;
-    updateDayPanel();
-    refreshDependentWindows();
-}
-
-void MainWindow::onRefinedAlgorithm()
-{
-    refinedAlgorithmAction->setChecked(true);
-    ordinaryAlgorithmAction->setChecked(false);
-    Settings.Algorithm = algorithmToByte(Algorithm::Refined);
+    ordinaryAlgorithmAction->setChecked(algorithm == Algorithm::Ordinary);
+    refinedAlgorithmAction->setChecked(algorithm == Algorithm::Refined);
+    Settings.Algorithm = algorithmToByte(algorithm);
     saveSettingsNow();
     if (Profiles.empty())
         return;

@@ -137,7 +137,7 @@ void MainWindow::onProfileMenuButton()
 bool MainWindow::offerUnsavedProfiles()
 {
     const QString datesFile = datesFilePath(ProgramFolder);
-    if (profilesRead_ || Profiles.empty() || !fileEntryPresent(datesFile))
+    if (writesProfiles() || Profiles.empty())
         return true;
     QString reason;
     try {

@@ -193,8 +193,8 @@ void SpecialDaysWindow::buildCriticalPage(QWidget* page)
     makeRule(page, QStringLiteral("BevelCrit"), QFrame::HLine, QRect(13, 252, 569, 3));
     criticalNoteLabel = makeListLabel(page, QStringLiteral("criticalNoteLabel"), 13, 263, 569);
     criticalNoteLabel->setFont(uiFont(13));
-    setAutoSizedText(criticalNoteLabel, QStringLiteral("Критический день: уровень ритма равен 50 % или переходит "
-                                                "через 50 % к следующему дню."));
+    setAutoSizedText(criticalNoteLabel, QStringLiteral("Критический день: в течение этого дня уровень ритма "
+                                                "проходит через 50 %."));
 }
 
 void SpecialDaysWindow::applyTimeLineColours()

@@ -24,13 +24,6 @@
 namespace velmora::test {
 namespace {
 
-QStringList captions(const QMenu* menu)
-{
-    QStringList result;
-    for (const QAction* action : menu->actions())
-        result << (action->isSeparator() ? QStringLiteral("-") : action->text());
-    return result;
-}
 
 QByteArray bmp(QColor color)
 {

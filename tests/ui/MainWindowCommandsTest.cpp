@@ -21,14 +21,6 @@
 namespace velmora::test {
 namespace {
 
-// The captions of a menu in order; "-" for a separator.
-QStringList captions(const QMenu* menu)
-{
-    QStringList result;
-    for (const QAction* action : menu->actions())
-        result << (action->isSeparator() ? QStringLiteral("-") : action->text());
-    return result;
-}
 
 class MainWindowCommandsTest : public MainWindowFixture {
 protected:
@@ -68,9 +60,9 @@ TEST_F(MainWindowCommandsTest, MenusHoldEveryItemWithItsCaption)
     EXPECT_NE(form->fullViewAction->actionGroup(), nullptr);
     EXPECT_EQ(form->fullViewAction->actionGroup(), form->shortViewAction->actionGroup());
     EXPECT_EQ(form->ordinaryAlgorithmAction->actionGroup(), form->refinedAlgorithmAction->actionGroup());
-    EXPECT_EQ(form->tableWeekAction->actionGroup(), form->table240DaysAction->actionGroup());
-    EXPECT_EQ(form->exitAfter3sAction->actionGroup(), form->exitAfter20sAction->actionGroup());
-    EXPECT_EQ(form->exitAfter30sAction->actionGroup(), nullptr);
+    EXPECT_EQ(form->tableLengthAction(7)->actionGroup(), form->tableLengthAction(240)->actionGroup());
+    EXPECT_EQ(form->exitDelayAction(3)->actionGroup(), form->exitDelayAction(20)->actionGroup());
+    EXPECT_EQ(form->exitDelayAction(30)->actionGroup(), nullptr);
 
     QStringList buttons;
     for (QPushButton* button : {form->specialDaysButton, form->graphButton, form->compareButton, form->tableButton, form->exitButton}) {
@@ -83,7 +75,7 @@ TEST_F(MainWindowCommandsTest, MenusHoldEveryItemWithItsCaption)
 TEST_F(MainWindowCommandsTest, TableLengthAndExitDelayItemsStoreTheirValueAndCheckOnlyThemselves)
 {
     startWithProfiles(1);
-    const std::vector<QAction*> tableItems = {form->tableWeekAction, form->tableTwoWeeksAction, form->table30DaysAction, form->table90DaysAction, form->table180DaysAction, form->table240DaysAction};
+    const std::vector<QAction*> tableItems = {form->tableLengthAction(7), form->tableLengthAction(14), form->tableLengthAction(30), form->tableLengthAction(90), form->tableLengthAction(180), form->tableLengthAction(240)};
     const int days[] = {7, 14, 30, 90, 180, 240};
     for (std::size_t i = 0; i < tableItems.size(); ++i) {
         tableItems[i]->trigger();
@@ -96,9 +88,9 @@ TEST_F(MainWindowCommandsTest, TableLengthAndExitDelayItemsStoreTheirValueAndChe
     for (QAction* item : tableItems)
         EXPECT_FALSE(item->isChecked());
 
-    const std::vector<QAction*> exitItems = {form->exitAfter3sAction, form->exitAfter4sAction,  form->exitAfter5sAction,  form->exitAfter6sAction,
-                                             form->exitAfter8sAction, form->exitAfter10sAction, form->exitAfter12sAction, form->exitAfter15sAction,
-                                             form->exitAfter20sAction, form->exitAfter30sAction};
+    const std::vector<QAction*> exitItems = {form->exitDelayAction(3), form->exitDelayAction(4),  form->exitDelayAction(5),  form->exitDelayAction(6),
+                                             form->exitDelayAction(8), form->exitDelayAction(10), form->exitDelayAction(12), form->exitDelayAction(15),
+                                             form->exitDelayAction(20), form->exitDelayAction(30)};
     const int seconds[] = {3, 4, 5, 6, 8, 10, 12, 15, 20, 30};
     // From the last back to the first, so the plain "30 сек" item is left
     // behind by a radio item too.
@@ -108,9 +100,9 @@ TEST_F(MainWindowCommandsTest, TableLengthAndExitDelayItemsStoreTheirValueAndChe
         for (std::size_t j = 0; j < exitItems.size(); ++j)
             EXPECT_EQ(exitItems[j]->isChecked(), k == j) << seconds[k] << " / item " << j;
     }
-    form->exitAfter30sAction->trigger();
-    form->exitAfter30sAction->trigger(); // a second click keeps it checked
-    EXPECT_TRUE(form->exitAfter30sAction->isChecked());
+    form->exitDelayAction(30)->trigger();
+    form->exitDelayAction(30)->trigger(); // a second click keeps it checked
+    EXPECT_TRUE(form->exitDelayAction(30)->isChecked());
     form->setExitDelay(7);
     EXPECT_EQ(form->Settings.ExitDelay, 7);
     for (QAction* item : exitItems)
@@ -125,10 +117,10 @@ TEST_F(MainWindowCommandsTest, StoredTableLengthAndDelayAreMarkedAtStart)
     settings.Algorithm = 0;
     writeSettings(settings);
     startWithProfiles(1);
-    EXPECT_TRUE(form->table90DaysAction->isChecked());
-    EXPECT_FALSE(form->tableWeekAction->isChecked());
-    EXPECT_TRUE(form->exitAfter12sAction->isChecked());
-    EXPECT_FALSE(form->exitAfter4sAction->isChecked());
+    EXPECT_TRUE(form->tableLengthAction(90)->isChecked());
+    EXPECT_FALSE(form->tableLengthAction(7)->isChecked());
+    EXPECT_TRUE(form->exitDelayAction(12)->isChecked());
+    EXPECT_FALSE(form->exitDelayAction(4)->isChecked());
     EXPECT_TRUE(form->ordinaryAlgorithmAction->isChecked());
     EXPECT_FALSE(form->refinedAlgorithmAction->isChecked());
 }

@@ -12,7 +12,9 @@
 #include "ui/MainWindow.h"
 #include "ui/ProgramWindows.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QColor>
 #include <QImage>
 #include <QTimer>
@@ -36,6 +38,15 @@ inline QByteArray recordBytes(const ProfileList& profiles)
     for (const ProfileRecord& profile : profiles)
         bytes.append(profile.toBytes());
     return bytes;
+}
+
+// The captions of a menu in order; "-" for a separator.
+inline QStringList captions(const QMenu* menu)
+{
+    QStringList result;
+    for (const QAction* action : menu->actions())
+        result << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    return result;
 }
 
 inline QImage solidImage(int size, QColor color)

@@ -185,7 +185,7 @@ TEST_F(MainWindowStartTest, ViewSwitchGoesBackAndForthAndRearmsTheCountdown)
     form->onCaptionTimer();
 
     // A new delay chosen during the countdown waits for the next one.
-    form->exitAfter8sAction->trigger();
+    form->exitDelayAction(8)->trigger();
     EXPECT_EQ(form->exitTimer->interval(), 4000);
 
     form->fullViewAction->trigger();

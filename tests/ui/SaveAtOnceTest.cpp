@@ -81,8 +81,8 @@ TEST_F(SaveAtOnceTest, EverySettingChangedThroughTheMenusIsWrittenAtOnce)
         std::function<bool(const SettingsRecord&)> written;
     };
     const Case cases[] = {
-        {"exit delay", [](MainWindow* f) { f->exitAfter15sAction->trigger(); }, [](const SettingsRecord& s) { return s.ExitDelay == 15; }},
-        {"table length", [](MainWindow* f) { f->table90DaysAction->trigger(); }, [](const SettingsRecord& s) { return s.TableDays == 90; }},
+        {"exit delay", [](MainWindow* f) { f->exitDelayAction(15)->trigger(); }, [](const SettingsRecord& s) { return s.ExitDelay == 15; }},
+        {"table length", [](MainWindow* f) { f->tableLengthAction(90)->trigger(); }, [](const SettingsRecord& s) { return s.TableDays == 90; }},
         {"algorithm", [](MainWindow* f) { f->ordinaryAlgorithmAction->trigger(); }, [](const SettingsRecord& s) { return s.Algorithm == 0; }},
         {"short view", [](MainWindow* f) { f->shortViewAction->trigger(); }, [](const SettingsRecord& s) { return s.ShortView == 1; }},
         {"colour scheme",
@@ -188,17 +188,17 @@ TEST_F(SaveAtOnceTest, ASettingsFileReplacedByAnotherProgramIsAskedAboutToo)
     replaceOnDisk(kSettings, other.toBytes());
 
     prompter.answerChoice(1); // take the one on disk
-    form->exitAfter15sAction->trigger();
+    form->exitDelayAction(15)->trigger();
     ASSERT_EQ(prompter.prompts.size(), 1u);
     EXPECT_TRUE(prompter.prompts[0].text.startsWith(kSettingsChanged));
     EXPECT_EQ(form->Settings.TableDays, 30);
-    EXPECT_TRUE(form->table30DaysAction->isChecked());
+    EXPECT_TRUE(form->tableLengthAction(30)->isChecked());
     EXPECT_EQ(form->Settings.ExitDelay, other.ExitDelay);
     EXPECT_EQ(savedSettings(), other);
 
     // Once taken, the file is this run's again: the next change is written.
     prompter.clear();
-    form->exitAfter20sAction->trigger();
+    form->exitDelayAction(20)->trigger();
     EXPECT_TRUE(prompter.prompts.empty());
     EXPECT_EQ(savedSettings().ExitDelay, 20);
 }
