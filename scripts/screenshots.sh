@@ -56,9 +56,9 @@ main="$(window '^Velmora')"
 # The windows open at their stored places on a first start, so the
 # controls lie at fixed points of the screen.
 sleep 1
-xdotool mousemove 682 112 click 1   # "+": the profile menu
+xdotool mousemove 680 131 click 1   # "+": the profile menu
 sleep 0.7
-xdotool mousemove 732 122 click 1   # "Создать"
+xdotool mousemove 730 141 click 1   # "Создать"
 window 'Редактор профиля' >/dev/null
 xdotool type --delay 40 'Boris'
 xdotool key Tab
@@ -68,17 +68,17 @@ sleep 1
 
 mkdir -p "$OUT"
 shot "$main" main-window.png
-xdotool mousemove 624 193 click 1   # "График"
+xdotool mousemove 623 206 click 1   # "График"
 graph="$(window 'Графическая')"
 shot "$graph" graph.png
 xdotool key Escape
 xdotool windowactivate --sync "$main"
-xdotool mousemove 624 155 click 1   # "Особые дни"
+xdotool mousemove 623 172 click 1   # "Особые дни"
 days="$(window 'Дни макс')"
 shot "$days" special-days.png
 xdotool key Escape
 xdotool windowactivate --sync "$main"
-xdotool mousemove 624 231 click 1   # "Сравнение"
+xdotool mousemove 623 241 click 1   # "Сравнение"
 compare="$(window 'Сравнение')"
 shot "$compare" compatibility.png
 xdotool key Escape
