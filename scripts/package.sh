@@ -1,14 +1,25 @@
 #!/usr/bin/env bash
-# Builds a Release of the program in a folder of its own and makes a Debian
-# package of it (its dependencies computed from the program's libraries).
-# Prints the package's path. Install it with
+# Builds a Release of the program in a folder of its own, makes a Debian
+# package of it (its dependencies computed from the program's libraries, plus
+# the fonts and Qt translations it reads at run time) and checks the package
+# with lintian, which must find no errors. Prints lintian's findings and the
+# package's path. Install it with
 #   sudo apt-get install ./velmora_*.deb
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${VELMORA_PACKAGE_BUILD:-$ROOT/build-package}"
 
-bash "$ROOT/scripts/setup.sh"
-cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMORA_TESTS=OFF -DVELMORA_BENCH=OFF
-cmake --build "$BUILD" --target velmora
+bash "$ROOT/scripts/setup.sh" --package
+# Debian's hardening flags (fortify, stack protector, read-only relocations
+# bound at start).
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMORA_TESTS=OFF -DVELMORA_BENCH=OFF \
+  -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
+  -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)"
+cmake --build "$BUILD" --target velmora velmora_docs
+rm -f "$BUILD"/velmora_*.deb
 (cd "$BUILD" && cpack -G DEB >/dev/null)
-ls "$BUILD"/velmora_*.deb
+package="$(ls "$BUILD"/velmora_*.deb)"
+# Errors fail the script; warnings and notes are shown.
+lintian --fail-on error --display-info "$package"
+echo "$package"

@@ -25,6 +25,10 @@ PACKAGES=(
 if [[ "${1:-}" == "--fuzz" ]]; then
   PACKAGES+=(clang libclang-rt-14-dev)
 fi
+# The Debian package is checked with lintian: bash scripts/setup.sh --package
+if [[ "${1:-}" == "--package" ]]; then
+  PACKAGES+=(lintian)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -31,6 +31,18 @@ QString escapeValue(const QString& value)
     return out;
 }
 
+// A plain string value (TryExec): the escapes above, plus \s for a blank at
+// either end, which readers would otherwise strip.
+QString escapeStringValue(const QString& value)
+{
+    QString out = escapeValue(value);
+    if (out.startsWith(QLatin1Char(' ')))
+        out.replace(0, 1, QStringLiteral("\\s"));
+    if (out.endsWith(QLatin1Char(' ')))
+        out.replace(out.size() - 1, 1, QStringLiteral("\\s"));
+    return out;
+}
+
 QString unescapeValue(const QString& value)
 {
     QString out;
@@ -147,14 +159,16 @@ bool writeRunValue(const QString& valueName, const QString& programPath, Prompte
         prompter.message(kRegistryError);
         return false;
     }
+    // TryExec lets the session skip the entry once the program is gone.
     const QString entry = QStringLiteral("[Desktop Entry]\n"
                                          "Type=Application\n"
                                          "Name=Velmora\n"
                                          "Comment=Биоритмы на сегодня\n"
-                                         "Exec=%1\n"
+                                         "TryExec=%1\n"
+                                         "Exec=%2\n"
                                          "Terminal=false\n"
                                          "X-GNOME-Autostart-enabled=true\n")
-                              .arg(quoteExecArgument(programPath));
+                              .arg(escapeStringValue(programPath), quoteExecArgument(programPath));
     // A failed write is no "cannot open" case: it goes to the error report
     // with the system's reason, the way the registry's own error would.
     try {

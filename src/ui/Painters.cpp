@@ -21,8 +21,10 @@ QColor toQColor(Color color)
 QFont uiFont(int pixelSize, bool bold)
 {
     QFont font;
-    // Liberation Sans is metric-compatible with the narrow sans faces the
-    // layout was made for; DejaVu Sans runs wider and comes last.
+    // The windows are laid out for Liberation Sans, which the package
+    // depends on (fonts-liberation2); Tahoma, where a user has it, is
+    // within a pixel or two of it. DejaVu Sans runs about a seventh wider
+    // and comes last.
     font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"),
                       QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
     font.setPixelSize(pixelSize);

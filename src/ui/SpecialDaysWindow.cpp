@@ -11,9 +11,11 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QShortcut>
 #include <QShowEvent>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace velmora {
@@ -21,6 +23,22 @@ namespace velmora {
 namespace {
 
 constexpr int kCriticalCount = 30;
+
+// Blank space around a page title, both sides together.
+constexpr int kTabTitlePadding = 6;
+
+// The four page titles share the window's 608 pixels; the styles' usual
+// padding (about 24 pixels a title) would push the last page behind scroll
+// arrows with an elided title.
+class NarrowTabStyle : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (metric == PM_TabBarTabHSpace)
+            return kTabTitlePadding;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
 
 const QString kRefinedNotice = QStringLiteral("Для уточнённого алгоритма не актуально.");
 const std::array<QString, 4> kRefinedRows = {QStringLiteral("Для уточнённого"), QStringLiteral("алгоритма"),
@@ -82,6 +100,9 @@ SpecialDaysWindow::SpecialDaysWindow(AppContext& context, QWidget* parent)
     pages = new QTabWidget(this);
     pages->setObjectName(QStringLiteral("pages"));
     pages->setGeometry(0, 0, 608, 321);
+    auto* tabStyle = new NarrowTabStyle;
+    tabStyle->setParent(pages->tabBar());
+    pages->tabBar()->setStyle(tabStyle);
     minimumPage = new QWidget;
     minimumPage->setObjectName(QStringLiteral("minimumPage"));
     maximumPage = new QWidget;

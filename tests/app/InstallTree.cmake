@@ -21,11 +21,27 @@ foreach(file
     share/icons/hicolor/scalable/apps/velmora.svg
     share/icons/hicolor/16x16/apps/velmora.png
     share/icons/hicolor/256x256/apps/velmora.png
-    share/man/man1/velmora.1)
+    share/man/man1/velmora.1.gz
+    share/man/ru/man1/velmora.1.gz
+    share/doc/velmora/copyright
+    share/doc/velmora/changelog.gz)
   if(NOT EXISTS ${prefix}/${file})
     message(FATAL_ERROR "not installed: ${file}")
   endif()
 endforeach()
+
+# Both man pages read as pages of this program in their language.
+foreach(page man1/velmora.1.gz ru/man1/velmora.1.gz)
+  execute_process(COMMAND gzip -d -c ${prefix}/share/man/${page}
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE text ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0 OR NOT text MATCHES "\\.TH VELMORA 1 ")
+    message(FATAL_ERROR "man page ${page} is no gzipped page of velmora: ${rc} ${err}")
+  endif()
+endforeach()
+execute_process(COMMAND gzip -d -c ${prefix}/share/man/ru/man1/velmora.1.gz OUTPUT_VARIABLE text)
+if(NOT text MATCHES "калькулятор биоритмов")
+  message(FATAL_ERROR "the Russian man page is not in Russian")
+endif()
 
 execute_process(COMMAND desktop-file-validate ${prefix}/share/applications/velmora.desktop
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
@@ -51,3 +67,12 @@ if(written)
   message(FATAL_ERROR "written by --version: ${written}")
 endif()
 file(REMOVE_RECURSE ${WORK_DIR})
+
+# The package depends on what the program reads at run time without linking
+# it: the fonts its windows are laid out for and Qt's Russian texts.
+include(${BUILD_DIR}/CPackConfig.cmake)
+foreach(package fonts-liberation2 qt6-translations-l10n)
+  if(NOT CPACK_DEBIAN_PACKAGE_DEPENDS MATCHES "(^|, )${package}(,|$| )")
+    message(FATAL_ERROR "the Debian package does not depend on ${package}: ${CPACK_DEBIAN_PACKAGE_DEPENDS}")
+  endif()
+endforeach()

@@ -2,6 +2,8 @@
 #include "support/Recorders.h"
 #include "support/TempFolder.h"
 
+#include <QProcess>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 using namespace velmora;
@@ -65,13 +67,41 @@ TEST_F(AutostartTest, PathsWithBlanksQuotesAndPercentStartExactlyThatProgram)
     for (const QString& path : paths) {
         ASSERT_TRUE(writeRunValue(kRunValueName, path, prompter));
         const QString text = QString::fromUtf8(entry());
-        const int at = text.indexOf(QStringLiteral("Exec="));
+        const int at = text.indexOf(QStringLiteral("\nExec=")) + 1;
+        ASSERT_GT(at, 0);
         const QString exec = text.mid(at + 5, text.indexOf(QLatin1Char('\n'), at) - at - 5);
         EXPECT_TRUE(exec.startsWith(QLatin1Char('"')) && exec.endsWith(QLatin1Char('"'))) << exec.toStdString();
         EXPECT_EQ(unquoteExecArgument(exec), path);
     }
     EXPECT_EQ(quoteExecArgument(QStringLiteral("/a b/%x")), QStringLiteral("\"/a b/%%x\""));
     EXPECT_EQ(quoteExecArgument(QStringLiteral("/a\\b")), QStringLiteral("\"/a\\\\\\\\b\""));
+}
+
+// TryExec holds a plain string, not a command line: no quotes, no %% for a
+// percent sign, only the value escapes (\\ \n \t \r, \s for an end blank).
+TEST_F(AutostartTest, TryExecNamesTheProgramSoAMissingProgramSkipsTheEntry)
+{
+    const QString validator = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
+    ASSERT_FALSE(validator.isEmpty()) << "desktop-file-validate is installed by scripts/setup.sh";
+    const std::pair<QString, const char*> cases[] = {
+        {QStringLiteral("/opt/velmora/velmora"), "TryExec=/opt/velmora/velmora\n"},
+        {QStringLiteral("/home/me/My Programs/velmora"), "TryExec=/home/me/My Programs/velmora\n"},
+        {QStringLiteral("/tmp/a\"b`c$d\\e/velmora"), "TryExec=/tmp/a\"b`c$d\\\\e/velmora\n"},
+        {QStringLiteral("/tmp/100%/%f velmora"), "TryExec=/tmp/100%/%f velmora\n"},
+        {QStringLiteral("/tmp/line\nbreak/velmora "), "TryExec=/tmp/line\\nbreak/velmora\\s\n"},
+        {QStringLiteral("/tmp/Программы/velmora"), "TryExec=/tmp/Программы/velmora\n"},
+    };
+    for (const auto& [path, line] : cases) {
+        SCOPED_TRACE(path.toStdString());
+        ASSERT_TRUE(writeRunValue(kRunValueName, path, prompter));
+        EXPECT_TRUE(entry().contains(line)) << entry().toStdString();
+        QProcess validate;
+        validate.setProcessChannelMode(QProcess::MergedChannels);
+        validate.start(validator, {autostartEntryPath(kRunValueName)});
+        ASSERT_TRUE(validate.waitForFinished(30000));
+        EXPECT_EQ(validate.exitCode(), 0);
+        EXPECT_EQ(validate.readAll().toStdString(), "");
+    }
 }
 
 TEST_F(AutostartTest, UnreachableFolderShowsTheMessage)

@@ -11,7 +11,11 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionTab>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QWindow>
 #include <gtest/gtest.h>
 
@@ -259,6 +263,81 @@ TEST_F(SpecialDaysWindowTest, BadBirthDateKeepsTheListsAndAppliesThePageColours)
     EXPECT_TRUE(window.isVisible());
     ASSERT_EQ(reportedErrors().size(), 1u);
     EXPECT_TRUE(reportedErrors()[0].contains(QStringLiteral("99.99.9999")));
+}
+
+// What the style leaves for a page title inside its tab; less than the
+// title's width means the bar elides it.
+int tabTitleRoom(const QTabBar& bar, int index)
+{
+    QStyleOptionTab option;
+    option.initFrom(&bar);
+    option.shape = bar.shape();
+    option.rect = bar.tabRect(index);
+    option.text = bar.tabText(index);
+    return bar.style()->subElementRect(QStyle::SE_TabBarTabText, &option, &bar).width();
+}
+
+TEST_F(SpecialDaysWindowTest, AllFourPageTitlesShowInFullWithinTheWindow)
+{
+    SpecialDaysWindow window(context);
+    window.show();
+    const QTabBar& bar = *window.pages->tabBar();
+    ASSERT_EQ(bar.count(), 4);
+    EXPECT_EQ(window.width(), 608);
+    EXPECT_LE(bar.geometry().right(), window.pages->width() - 1);
+    const QFontMetrics metrics(bar.font());
+    for (int i = 0; i < bar.count(); ++i) {
+        SCOPED_TRACE(bar.tabText(i).toStdString());
+        EXPECT_TRUE(bar.rect().contains(bar.tabRect(i)));
+        EXPECT_GE(tabTitleRoom(bar, i), metrics.horizontalAdvance(bar.tabText(i)));
+    }
+    for (const QToolButton* scrollArrow : bar.findChildren<QToolButton*>())
+        EXPECT_FALSE(scrollArrow->isVisible());
+}
+
+// Every text of every page stays clear of the others and inside its page:
+// list columns, the critical days (bold ones included) and the time-line
+// marks, which the layout sets only 65 pixels apart at the closest. The
+// time line may push a first mark past the left edge; that one is cut off.
+void expectTextsApart(const SpecialDaysWindow& window, const std::string& where)
+{
+    for (QWidget* page : {window.minimumPage, window.maximumPage, window.timeLinePage, window.criticalPage}) {
+        std::vector<const QLabel*> texts;
+        for (const QLabel* label : page->findChildren<QLabel*>())
+            if (!label->text().isEmpty())
+                texts.push_back(label);
+        for (std::size_t a = 0; a < texts.size(); ++a) {
+            const QRect box = texts[a]->geometry();
+            const bool mayLeaveOnTheLeft = page == window.timeLinePage && box.left() < 0;
+            EXPECT_TRUE(box.right() < page->width() && box.bottom() < page->height()
+                        && (box.left() >= 0 || mayLeaveOnTheLeft))
+                << where << ": " << texts[a]->objectName().toStdString() << " leaves its page";
+            for (std::size_t b = a + 1; b < texts.size(); ++b)
+                EXPECT_FALSE(box.intersects(texts[b]->geometry()))
+                    << where << ": " << texts[a]->objectName().toStdString() << " «"
+                    << texts[a]->text().toStdString() << "» overlaps " << texts[b]->objectName().toStdString()
+                    << " «" << texts[b]->text().toStdString() << "»";
+        }
+    }
+}
+
+TEST_F(SpecialDaysWindowTest, NoTextOverlapsAnotherOnAnyPage)
+{
+    SpecialDaysWindow window(context);
+    window.show();
+    for (const Algorithm algorithm : {Algorithm::Ordinary, Algorithm::Refined}) {
+        // Two years of viewed days from two birth dates: crowded and spread
+        // time lines, triple days and two-rhythm critical days among them.
+        for (const int start : {0, 13000}) {
+            for (int day = start; day < start + 730; day += 3) {
+                context.viewDay(kBirth, day, algorithm);
+                window.refresh();
+                expectTextsApart(window, "day " + std::to_string(day));
+                if (HasFailure())
+                    return;
+            }
+        }
+    }
 }
 
 } // namespace
