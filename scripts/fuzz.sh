@@ -11,7 +11,8 @@ BUILD="${VELMORA_FUZZ_BUILD:-$ROOT/build-fuzz}"
 JOBS="${VELMORA_FUZZ_JOBS:-1}"
 RUN_SECONDS="${1:-60}"
 shift || true
-TARGETS=(fuzz_profiles fuzz_settings fuzz_logo fuzz_logo_folder fuzz_template fuzz_table)
+TARGETS=(fuzz_profiles fuzz_settings fuzz_logo fuzz_logo_folder fuzz_template fuzz_table
+         fuzz_command_line fuzz_autostart_exec fuzz_window_placement)
 if (($#)); then TARGETS=("$@"); fi
 
 bash "$ROOT/scripts/setup.sh" --fuzz

@@ -63,11 +63,18 @@ struct Options {
     }
 };
 
+// The error quotes what was typed; a control character in it (a line
+// break) is shown as its code, so the error stays one line.
 CommandLine failure(const QString& text)
 {
     CommandLine result;
     result.action = CommandAction::Error;
-    result.error = text;
+    for (const QChar ch : text) {
+        if (ch.unicode() < 0x20 || ch.unicode() == 0x7f)
+            result.error += QStringLiteral("\\x%1").arg(ch.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            result.error += ch;
+    }
     return result;
 }
 
@@ -120,6 +127,60 @@ QString repeatedOption(const QCommandLineParser& parser, const QStringList& name
     return QString();
 }
 
+// The option an argument names ("--out=x" and "-out" name "out"); empty
+// for an argument that is no option.
+QString optionName(const QString& argument)
+{
+    if (!argument.startsWith(QLatin1Char('-')) || argument == QStringLiteral("-"))
+        return QString();
+    QString name = argument.mid(argument.startsWith(QStringLiteral("--")) ? 2 : 1);
+    const qsizetype equals = name.indexOf(QLatin1Char('='));
+    return equals < 0 ? name : name.left(equals);
+}
+
+// The parser's own texts are English; this says the same in Russian, with
+// the argument as it was typed. The parser fails in three ways only: an
+// unknown option, a value given to an option that takes none, and an option
+// at the end whose value is missing.
+QString parserErrorText(const QCommandLineParser& parser, const QStringList& arguments)
+{
+    QStringList options = arguments.mid(1);
+    const qsizetype end = options.indexOf(QStringLiteral("--"));
+    if (end >= 0)
+        options = options.mid(0, end);
+    if (!parser.unknownOptionNames().isEmpty()) {
+        const QString name = parser.unknownOptionNames().first();
+        QString typed = QStringLiteral("--") + name;
+        for (const QString& argument : options) {
+            if (optionName(argument) == name) {
+                typed = argument;
+                break;
+            }
+        }
+        return QStringLiteral("неизвестный параметр «%1»; список параметров: velmora --help").arg(typed);
+    }
+    const Options known;
+    for (const QString& argument : options) {
+        const qsizetype equals = argument.indexOf(QLatin1Char('='));
+        if (equals < 0)
+            continue;
+        for (const QCommandLineOption* flag : {&known.help, &known.version, &known.today}) {
+            if (flag->names().contains(optionName(argument)))
+                return QStringLiteral("параметр %1 не принимает значения, а указано «%2»")
+                    .arg(argument.left(equals), argument.mid(equals + 1));
+        }
+    }
+    if (!options.isEmpty() && !optionName(options.last()).isEmpty()) {
+        QString text = QStringLiteral("после %1 не указано значение").arg(options.last());
+        for (const QCommandLineOption* option : {&known.dataDir, &known.table, &known.profile, &known.date, &known.out}) {
+            if (option->names().contains(optionName(options.last())))
+                text += QLatin1Char(' ') + option->valueName();
+        }
+        return text;
+    }
+    return QStringLiteral("командная строка не разобрана: %1").arg(parser.errorText());
+}
+
 } // namespace
 
 QStringList argumentList(int argc, char** argv)
@@ -136,7 +197,7 @@ CommandLine parseCommandLine(const QStringList& arguments)
     QCommandLineParser parser;
     o.addTo(parser);
     if (!parser.parse(arguments))
-        return failure(parser.errorText());
+        return failure(parserErrorText(parser, arguments));
     if (!parser.positionalArguments().isEmpty())
         return failure(QStringLiteral("лишний аргумент «%1»").arg(parser.positionalArguments().first()));
     const QString repeated = repeatedOption(parser, {QStringLiteral("data-dir"), QStringLiteral("table"),

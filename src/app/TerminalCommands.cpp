@@ -8,6 +8,7 @@
 #include "core/Errors.h"
 #include "core/FileIo.h"
 #include "core/ProfileBackup.h"
+#include "core/Logos.h"
 #include "core/ProfileStore.h"
 #include "core/SettingsStore.h"
 #include "core/TextCodec.h"
@@ -21,6 +22,10 @@
 #include <QFileInfo>
 #include <QTextStream>
 #include <optional>
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace velmora {
 
@@ -55,12 +60,12 @@ std::optional<Refusal> readGlance(const QString& programFolder, const TerminalRe
     // means the defaults, as at a first start.
     SettingsRecord settings;
     const QString settingsFile = settingsFilePath(programFolder);
-    if (QFileInfo::exists(settingsFile))
+    if (fileOrLinkExists(settingsFile)) // a link to nothing is an unreadable file, said so
         settings = SettingsRecord::fromBytes(readWholeFile(settingsFile));
     glance.algorithm = algorithmFromByte(settings.Algorithm);
 
     const QString datesFile = datesFilePath(programFolder);
-    if (!QFileInfo::exists(datesFile))
+    if (!fileOrLinkExists(datesFile))
         return Refusal{TerminalFileError, QStringLiteral("нет ни одного профиля: файл %1 не найден")
                                               .arg(QDir::toNativeSeparators(datesFile))};
     const ProfileList profiles = loadProfiles(datesFile);
@@ -168,6 +173,52 @@ std::optional<Refusal> readTemplates(const QString& programFolder, TableTemplate
     return std::nullopt;
 }
 
+// The program's own files, which a table must never replace.
+QStringList dataFiles(const QString& programFolder)
+{
+    QStringList files{datesFilePath(programFolder), settingsFilePath(programFolder)};
+    for (const QString& name : kTemplateFiles)
+        files << dataFolderPath(programFolder) + name;
+    const QDir logos(logoFolderPath(programFolder));
+    for (const QString& name : logos.entryList({QStringLiteral("*.bmp")}, QDir::Files | QDir::Hidden))
+        files << logos.filePath(name);
+    return files;
+}
+
+// Where a file really lies: its canonical path, or for one that does not
+// exist yet its folder's canonical path and its name.
+QString realLocation(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.exists())
+        return info.canonicalFilePath();
+    const QString folder = QDir(info.absolutePath()).canonicalPath();
+    return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + info.fileName();
+}
+
+// A file given by --out that must not be written: one of the program's own
+// files (also through a linked folder or a hard link), or an existing file
+// the user may not write.
+std::optional<Refusal> refuseOutFile(const QString& programFolder, const QString& outPath)
+{
+    const QString location = realLocation(outPath);
+    struct stat outStat {};
+    const bool exists = ::stat(QFile::encodeName(outPath).constData(), &outStat) == 0;
+    for (const QString& file : dataFiles(programFolder)) {
+        struct stat fileStat {};
+        const bool sameInode = exists && ::stat(QFile::encodeName(file).constData(), &fileStat) == 0
+            && fileStat.st_dev == outStat.st_dev && fileStat.st_ino == outStat.st_ino;
+        if (sameInode || (!location.isEmpty() && realLocation(file) == location))
+            return Refusal{TerminalFileError,
+                           QStringLiteral("--out %1: это файл данных программы (%2), таблица его не заменит")
+                               .arg(QDir::toNativeSeparators(outPath), QDir::toNativeSeparators(file))};
+    }
+    if (exists && S_ISREG(outStat.st_mode) && ::access(QFile::encodeName(outPath).constData(), W_OK) != 0)
+        return Refusal{TerminalFileError, QStringLiteral("--out %1: файл защищён от записи (%2), он не заменён")
+                                              .arg(QDir::toNativeSeparators(outPath), qt_error_string(errno))};
+    return std::nullopt;
+}
+
 // The table is written, never opened.
 class NoOpener : public DocumentOpener {
 public:
@@ -239,6 +290,8 @@ int runTable(const QString& programFolder, const TerminalRequest& request, QDate
             const TableDocument document =
                 buildTable(title, days, templates, glance.day, glance.profile.BirthDate, glance.algorithm);
             path = QFileInfo(request.outFile).absoluteFilePath();
+            if (auto refusal = refuseOutFile(programFolder, path))
+                return refusal;
             writeFileAtomically(path, document.bytes);
         }
         out << QDir::toNativeSeparators(path) << '\n';

@@ -9,11 +9,13 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <cerrno>
+#include <unistd.h>
+
 namespace velmora {
 
 namespace {
 
-const QString kRegistryError = QStringLiteral("Ошибка работы с реестром Windows!");
 
 // Value-level escapes of desktop entries: \s \n \t \r \\.
 QString escapeValue(const QString& value)
@@ -90,6 +92,21 @@ QString readExecValue(const QString& path)
     return QString();
 }
 
+// Creates the folder and the missing folders above it (~/.config itself may
+// be missing); false with the reason when one cannot be made.
+bool makeFolderPath(const QString& folder, QString* whyNot)
+{
+    const QString parent = QFileInfo(folder).absolutePath();
+    if (parent != folder && !QFileInfo(parent).isDir() && !makeFolderPath(parent, whyNot))
+        return false;
+    return ensureFolder(folder, whyNot);
+}
+
+QString entryName(const QString& valueName)
+{
+    return valueName + QStringLiteral(".desktop");
+}
+
 } // namespace
 
 QString autostartFolderPath()
@@ -102,7 +119,13 @@ QString autostartFolderPath()
 
 QString autostartEntryPath(const QString& valueName)
 {
-    return autostartFolderPath() + QLatin1Char('/') + valueName + QStringLiteral(".desktop");
+    return autostartFolderPath() + QLatin1Char('/') + entryName(valueName);
+}
+
+void removeStaleAutostartTempFiles(const QString& valueName)
+{
+    // The folder is shared with other programs: only our entry's files go.
+    removeStaleTempFiles(autostartFolderPath(), entryName(valueName));
 }
 
 QString quoteExecArgument(const QString& path)
@@ -155,8 +178,10 @@ bool runValuePresent(const QString& valueName)
 bool writeRunValue(const QString& valueName, const QString& programPath, Prompter& prompter)
 {
     const QString folder = autostartFolderPath();
-    if (!QDir().mkpath(folder) || !QFileInfo(folder).isDir()) {
-        prompter.message(kRegistryError);
+    QString whyNot;
+    if (!makeFolderPath(folder, &whyNot)) {
+        prompter.message(QStringLiteral("Не удаётся записать элемент автозагрузки %1: %2")
+                             .arg(QDir::toNativeSeparators(autostartEntryPath(valueName)), whyNot));
         return false;
     }
     // TryExec lets the session skip the entry once the program is gone.
@@ -182,17 +207,19 @@ bool writeRunValue(const QString& valueName, const QString& programPath, Prompte
 bool deleteRunValue(const QString& valueName, Prompter& prompter)
 {
     const QFileInfo folder(autostartFolderPath());
-    if (folder.exists() && !folder.isDir()) {
-        prompter.message(kRegistryError);
-        return false;
-    }
     const QString path = autostartEntryPath(valueName);
-    if (!QFileInfo::exists(path))
+    const auto refuse = [&](const QString& why) {
+        prompter.message(QStringLiteral("Не удаётся удалить элемент автозагрузки %1: %2")
+                             .arg(QDir::toNativeSeparators(path), why));
         return false;
-    if (!QFile::remove(path)) {
-        prompter.message(kRegistryError);
+    };
+    if (folder.exists() && !folder.isDir())
+        return refuse(QStringLiteral("на месте папки %1 находится файл")
+                          .arg(QDir::toNativeSeparators(folder.absoluteFilePath())));
+    if (!fileOrLinkExists(path))
         return false;
-    }
+    if (::unlink(QFile::encodeName(path).constData()) != 0)
+        return refuse(qt_error_string(errno));
     return true;
 }
 

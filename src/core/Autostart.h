@@ -16,13 +16,17 @@ QString autostartEntryPath(const QString& valueName);
 bool runValuePresent(const QString& valueName);
 
 // Writes the entry that starts `programPath`. A folder that cannot be
-// created shows "Ошибка работы с реестром Windows!" and returns false; a
-// failed write of the entry throws IoError with the system's reason.
+// created shows a message naming the entry and the reason and returns
+// false; a failed write of the entry throws IoError with the system's reason.
 bool writeRunValue(const QString& valueName, const QString& programPath, Prompter& prompter);
 
 // Deletes the entry. Returns whether it was deleted; a missing entry gives
-// false without a message, a folder that cannot be reached shows the message.
+// false without a message, an entry that cannot be deleted shows a message
+// naming it and the reason.
 bool deleteRunValue(const QString& valueName, Prompter& prompter);
+
+// Removes temporary files of the entry left by a write that was killed.
+void removeStaleAutostartTempFiles(const QString& valueName);
 
 // Quotes a path for an Exec line by the desktop-entry rules.
 QString quoteExecArgument(const QString& path);

@@ -60,12 +60,6 @@ FileFingerprint fingerprintOf(const QString& path)
     return print;
 }
 
-bool fileEntryPresent(const QString& path)
-{
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
-}
-
 bool sameFile(const QString& first, const QString& second)
 {
     struct stat a {}, b {};

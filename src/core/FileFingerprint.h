@@ -21,11 +21,6 @@ struct FileFingerprint {
 // as existing with an empty hash, so it never matches a file that was read.
 FileFingerprint fingerprintOf(const QString& path);
 
-// True when there is an entry at path, also a link whose target is missing
-// (an unmounted drive): such a link must not be taken for a missing file
-// and replaced.
-bool fileEntryPresent(const QString& path);
-
 // True when both paths lead to the same file: the same device and inode for
 // files that exist, otherwise the same canonical folder and name, so a path
 // typed through a linked folder is recognised.

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -70,6 +71,26 @@ private:
     QByteArray path_;
 };
 
+// ".velmora-<pid>-XXXXXX.tmp" with the widest pid.
+constexpr int kTempSuffixBytes = 9 + 10 + 1 + 6 + 4;
+
+// The part of a temporary file's name taken from its target: the target's
+// name, cut where a long one would make the temporary name too long.
+QString tempStem(const QString& targetName)
+{
+    return cutToFileNameBytes(targetName, kMaxFileNameBytes - kTempSuffixBytes);
+}
+
+// " (нет папки <folder>)" when the missing path's folder is missing too:
+// an unmounted drive rather than a deleted file.
+QString missingFolderNote(const QString& missing)
+{
+    const QString folder = QFileInfo(missing).absolutePath();
+    if (QFileInfo(folder).isDir())
+        return QString();
+    return QStringLiteral(" (нет папки %1 — не подключён диск?)").arg(native(folder));
+}
+
 const QRegularExpression& tempNamePattern()
 {
     // <file name>.velmora-<pid>-<six letters or digits>.tmp
@@ -100,7 +121,7 @@ void removeStaleTempFilesOf(const QString& folder, const QString& targetName)
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     for (const QString& name : names) {
         const QRegularExpressionMatch match = tempNamePattern().match(name);
-        if (!match.hasMatch() || (!targetName.isEmpty() && match.captured(1) != targetName))
+        if (!match.hasMatch() || (!targetName.isEmpty() && match.captured(1) != tempStem(targetName)))
             continue;
         const QByteArray path = QFile::encodeName(dir.filePath(name));
         struct stat st {};
@@ -150,8 +171,14 @@ QByteArray readWholeFile(const QString& path, qint64 maxBytes)
     const QByteArray encoded = QFile::encodeName(path);
     // Non-blocking, so a pipe put where a file belongs cannot hang the open.
     const int fd = ::open(encoded.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        throw IoError(QStringLiteral("Не удаётся открыть файл %1: %2").arg(native(path), reason(errno)));
+    if (fd < 0) {
+        const int error = errno;
+        const QString missing = error == ENOENT ? missingLinkTarget(path) : QString();
+        if (!missing.isEmpty())
+            throw IoError(QStringLiteral("Не удаётся открыть файл %1: это ссылка на %2, а его нет%3")
+                              .arg(native(path), native(missing), missingFolderNote(missing)));
+        throw IoError(QStringLiteral("Не удаётся открыть файл %1: %2").arg(native(path), reason(error)));
+    }
     Fd file(fd);
     struct stat st {};
     if (::fstat(fd, &st) != 0)
@@ -193,7 +220,12 @@ QByteArray readWholeFile(const QString& path, qint64 maxBytes)
 
 void writeFileAtomically(const QString& path, const QByteArray& bytes)
 {
-    // A link is written through: the file it points at is replaced, the link stays.
+    // A link is written through: the file it points at is replaced, the link
+    // stays. A link to nothing (a drive not mounted) is never replaced.
+    const QString missing = missingLinkTarget(path);
+    if (!missing.isEmpty())
+        throw IoError(QStringLiteral("Файл %1 не записан: это ссылка на %2, а его нет%3. Ссылка оставлена как есть.")
+                          .arg(native(path), native(missing), missingFolderNote(missing)));
     const QFileInfo given(path);
     const QFileInfo info(given.isSymLink() && given.exists() ? given.canonicalFilePath() : given.absoluteFilePath());
     const QString folder = info.absolutePath();
@@ -209,18 +241,28 @@ void writeFileAtomically(const QString& path, const QByteArray& bytes)
     if (exists && !S_ISREG(old.st_mode))
         throw IoError(QStringLiteral("Не удаётся записать файл %1: на его месте не обычный файл").arg(native(path)));
 
+    if (QFile::encodeName(info.fileName()).size() > kMaxFileNameBytes)
+        throw IoError(QStringLiteral("Не удаётся записать файл %1: имя файла длиннее %2 байт")
+                          .arg(native(path))
+                          .arg(kMaxFileNameBytes));
     removeStaleTempFilesOf(folder, info.fileName());
 
     QByteArray temp;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = target + QStringLiteral(".velmora-%1-%2.tmp").arg(::getpid()).arg(randomSuffix()).toUtf8();
+        // A long target name is cut in the temporary name, which must fit too.
+        temp = QFile::encodeName(QDir(folder).filePath(
+            tempStem(info.fileName()) + QStringLiteral(".velmora-%1-%2.tmp").arg(::getpid()).arg(randomSuffix())));
         fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
         if (fd < 0 && errno != EEXIST)
             break;
     }
-    if (fd < 0)
-        throw IoError(QStringLiteral("Не удаётся записать файл %1: %2").arg(native(path), reason(errno)));
+    if (fd < 0) {
+        const int error = errno;
+        if (error == ENOENT && !QFileInfo(folder).isDir())
+            throw IoError(QStringLiteral("Не удаётся записать файл %1: папки %2 нет").arg(native(path), native(folder)));
+        throw IoError(QStringLiteral("Не удаётся записать файл %1: %2").arg(native(path), reason(error)));
+    }
     TempGuard guard(temp);
     Fd file(fd);
 
@@ -248,9 +290,9 @@ void writeFileAtomically(const QString& path, const QByteArray& bytes)
                           .arg(native(path), native(folder), reason(error)));
 }
 
-void removeStaleTempFiles(const QString& folder)
+void removeStaleTempFiles(const QString& folder, const QString& targetName)
 {
-    removeStaleTempFilesOf(folder, QString());
+    removeStaleTempFilesOf(folder, targetName);
 }
 
 bool isTempFileName(const QString& fileName)
@@ -268,14 +310,74 @@ QString keepDamagedCopy(const QString& path)
     return copy;
 }
 
-bool ensureFolder(const QString& path)
+bool ensureFolder(const QString& path, QString* whyNot)
 {
+    const auto fail = [whyNot](const QString& reasonText) {
+        if (whyNot)
+            *whyNot = reasonText;
+        return false;
+    };
     const QFileInfo info(path);
     if (info.isDir())
         return true;
-    if (info.exists())
-        return false;
-    return QDir().mkdir(path);
+    const QString missing = missingLinkTarget(path);
+    if (!missing.isEmpty())
+        return fail(QStringLiteral("это ссылка на %1, а его нет%2").arg(native(missing), missingFolderNote(missing)));
+    if (info.exists() || info.isSymLink())
+        return fail(QStringLiteral("на месте папки %1 находится файл").arg(native(info.absoluteFilePath())));
+    if (::mkdir(QFile::encodeName(path).constData(), 0777) == 0)
+        return true;
+    const int error = errno;
+    if (error == ENOENT)
+        return fail(QStringLiteral("папки %1 нет").arg(native(info.absolutePath())));
+    return fail(reason(error));
+}
+
+bool fileOrLinkExists(const QString& path)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+}
+
+QString missingLinkTarget(const QString& path)
+{
+    QString current = QFileInfo(path).absoluteFilePath();
+    // As many links as the system itself follows.
+    for (int hop = 0; hop < 40; ++hop) {
+        struct stat st {};
+        const QByteArray encoded = QFile::encodeName(current);
+        if (::lstat(encoded.constData(), &st) != 0)
+            return hop == 0 ? QString() : current;
+        if (!S_ISLNK(st.st_mode))
+            return QString();
+        char target[PATH_MAX];
+        const ssize_t n = ::readlink(encoded.constData(), target, sizeof target - 1);
+        if (n < 0)
+            return QString();
+        const QString next = QFile::decodeName(QByteArray(target, static_cast<qsizetype>(n)));
+        current = QDir::cleanPath(QDir::isAbsolutePath(next) ? next : QFileInfo(current).absolutePath() + QLatin1Char('/') + next);
+    }
+    return QString();
+}
+
+QString cutToFileNameBytes(const QString& text, int maxBytes)
+{
+    if (QFile::encodeName(text).size() <= maxBytes)
+        return text;
+    QString cut;
+    qsizetype bytes = 0;
+    for (qsizetype i = 0; i < text.size();) {
+        // A surrogate pair is one character.
+        const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString character = text.mid(i, length);
+        const qsizetype size = QFile::encodeName(character).size();
+        if (bytes + size > maxBytes)
+            break;
+        cut += character;
+        bytes += size;
+        i += length;
+    }
+    return cut;
 }
 
 } // namespace velmora

@@ -5,7 +5,8 @@
 
 namespace velmora {
 
-// Reads the whole file; throws IoError naming the file when it cannot, when
+// Reads the whole file; throws IoError naming the file when it cannot (for a
+// link to nothing, naming the missing target), when
 // the path is a folder, a pipe, a device or anything else but a regular file
 // (such files are never opened for reading, so a pipe cannot block), or when
 // the file holds more than maxBytes (no limit when negative).
@@ -14,13 +15,15 @@ QByteArray readWholeFile(const QString& path, qint64 maxBytes = -1);
 // Writes bytes to a new temporary file beside the target, checks every write
 // and the size written, flushes it to the disk and renames it over the
 // target, so any failure leaves the old file whole. Stale temporary files of
-// the target left by a killed save are removed first. Throws IoError naming
-// the path and the system's reason.
+// the target left by a killed save are removed first. A symbolic link is
+// written through; one that leads to nothing is refused and left as it is.
+// Throws IoError naming the path and the system's reason.
 void writeFileAtomically(const QString& path, const QByteArray& bytes);
 
 // Removes temporary files of writeFileAtomically in the folder that no
-// running save owns (their process has ended, or they are old).
-void removeStaleTempFiles(const QString& folder);
+// running save owns (their process has ended, or they are old); with a
+// target name, only those of that file.
+void removeStaleTempFiles(const QString& folder, const QString& targetName = QString());
 
 // True when the name is one of writeFileAtomically's temporary files.
 bool isTempFileName(const QString& fileName);
@@ -30,7 +33,21 @@ bool isTempFileName(const QString& fileName);
 // Throws IoError when the copy cannot be written.
 QString keepDamagedCopy(const QString& path);
 
-// Creates one folder level when it is missing; false when that fails.
-bool ensureFolder(const QString& path);
+// Creates one folder level when it is missing; false when that fails, with
+// the reason in whyNot when given.
+bool ensureFolder(const QString& path, QString* whyNot = nullptr);
+
+// True when anything is at path, a symbolic link to nothing included.
+bool fileOrLinkExists(const QString& path);
+
+// For a symbolic link (or a chain of them) that ends at nothing: the path
+// that is missing; empty for anything else.
+QString missingLinkTarget(const QString& path);
+
+// The longest file name, in bytes, the usual Linux file systems take.
+inline constexpr int kMaxFileNameBytes = 255;
+
+// The text cut at a whole character so that its file-name bytes fit.
+QString cutToFileNameBytes(const QString& text, int maxBytes);
 
 } // namespace velmora

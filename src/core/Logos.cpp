@@ -93,6 +93,23 @@ QImage loadBitmap(const QString& path)
     return bitmapFromBytes(readWholeFile(path, kMaxBitmapFileBytes), path);
 }
 
+namespace {
+// A message box with more lines than this no longer fits on a screen.
+constexpr int kNamedLogoProblems = 5;
+
+// "1 файл", "3 файла", "35 файлов".
+QString fileCountText(int count)
+{
+    const int lastTwo = count % 100;
+    const int last = count % 10;
+    const char* word = (last == 1 && lastTwo != 11) ? "файл"
+        : (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14)) ? "файла"
+                                                                       : "файлов";
+    return QStringLiteral("%1 %2").arg(count).arg(QString::fromUtf8(word));
+}
+} // namespace
+
+
 std::vector<LogoFile> scanLogoFolder(const QString& programFolder, QStringList* problems)
 {
     std::vector<LogoFile> found;
@@ -123,14 +140,23 @@ std::vector<LogoFile> scanLogoFolder(const QString& programFolder, QStringList* 
 
 void loadLogos(const QString& programFolder, LogoList& logos)
 {
-    QStringList problems;
+    QStringList problems; // each with its cause
     for (const LogoFile& file : scanLogoFolder(programFolder, &problems)) {
         if (logos.count() >= LogoList::kMaxCount)
             break;
         logos.append(file.image);
     }
-    if (!problems.isEmpty())
+    const int problemCount = static_cast<int>(problems.size());
+    if (problemCount == 0)
+        return;
+    if (problemCount <= kNamedLogoProblems)
         throw IoError(QStringLiteral("Не удалось загрузить логотипы:\n") + problems.join(QLatin1Char('\n')));
+    throw IoError(QStringLiteral("Не удалось загрузить логотипы из папки %1 — всего %2. Первые %3:\n%4\n"
+                                 "Остальные тоже пропущены.")
+                      .arg(QDir::toNativeSeparators(logoFolderPath(programFolder)))
+                      .arg(fileCountText(problemCount))
+                      .arg(kNamedLogoProblems)
+                      .arg(problems.mid(0, kNamedLogoProblems).join(QLatin1Char('\n'))));
 }
 
 LogoImport importLogo(const QString& programFolder, LogoList& logos, const QString& sourcePath)

@@ -102,8 +102,9 @@ QString settingsFilePath(const QString& programFolder)
 void ensureDataFolder(const QString& programFolder)
 {
     const QString folder = dataFolderPath(programFolder);
-    if (!ensureFolder(programFolder + QStringLiteral("/data")))
-        throw IoError(QStringLiteral("Cannot create ") + QDir::toNativeSeparators(folder));
+    QString whyNot;
+    if (!ensureFolder(programFolder + QStringLiteral("/data"), &whyNot))
+        throw IoError(QStringLiteral("Не удаётся создать папку данных %1: %2").arg(QDir::toNativeSeparators(folder), whyNot));
 }
 
 bool sanitizeSettings(SettingsRecord& settings)
@@ -135,7 +136,7 @@ void loadSettings(const QString& programFolder, SettingsRecord& settings)
     // Once a run, at start: temporary files of saves killed before their rename.
     removeStaleTempFiles(dataFolderPath(programFolder));
     const QString path = settingsFilePath(programFolder);
-    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) {
+    if (!fileOrLinkExists(path)) {
         ensureDataFolder(programFolder);
         writeFileAtomically(path, SettingsRecord{}.toBytes());
     }

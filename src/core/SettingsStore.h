@@ -45,7 +45,7 @@ QString settingsFilePath(const QString& programFolder);
 // read failure `settings` holds the defaults and the IoError is thrown; an
 // empty file and a short one are told apart. Values no menu can give and the
 // program cannot use (see sanitizeSettings) fall back to their defaults.
-// A data folder that cannot be created throws "Cannot create <folder>/".
+// A data folder that cannot be created throws an IoError saying why.
 void loadSettings(const QString& programFolder, SettingsRecord& settings);
 
 // Replaces out-of-range values by the defaults: a negative or huge
@@ -58,7 +58,8 @@ bool sanitizeSettings(SettingsRecord& settings);
 // Writes the record, replacing the file atomically.
 void saveSettings(const QString& programFolder, const SettingsRecord& settings);
 
-// Makes sure the data folder exists; throws "Cannot create " + folder.
+// Makes sure the data folder exists; throws an IoError naming the folder
+// and the reason it cannot be made.
 void ensureDataFolder(const QString& programFolder);
 
 // Colour helpers for drawing.

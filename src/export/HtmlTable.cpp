@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QUrl>
 #include <algorithm>
+#include <cerrno>
+#include <unistd.h>
 #include <array>
 #include <vector>
 
@@ -78,6 +80,38 @@ QString safeFileNamePart(const QString& text)
     return result;
 }
 
+// The title as it goes into the file name: a name too long for the file
+// system keeps its start and its end (the birth date of a caption), so
+// tables of different people still get different files.
+QString fileNameTitle(const QString& title, int maxBytes)
+{
+    if (QFile::encodeName(title).size() <= maxBytes)
+        return title;
+    const QString mark = QStringLiteral("…");
+    qsizetype tailLength = std::min<qsizetype>(15, title.size() / 2);
+    if (tailLength > 0 && title.at(title.size() - tailLength).isLowSurrogate())
+        --tailLength;
+    const QString tail = title.right(tailLength);
+    const int headBytes = maxBytes - static_cast<int>(QFile::encodeName(mark + tail).size());
+    return cutToFileNameBytes(title.left(title.size() - tailLength), std::max(headBytes, 0)) + mark + tail;
+}
+
+// The start day of a table counts days from the birth day in 16 bits.
+std::uint16_t tableStartDay(const QString& birthDateText, const QDate& viewedDate)
+{
+    const std::int32_t day = computeDayNumber(birthDateText, viewedDate);
+    if (day < 0)
+        throw RangeError(QStringLiteral("Таблицу на %1 составить нельзя: этот день раньше дня рождения (%2).")
+                             .arg(formatDateText(viewedDate), birthDateText));
+    if (day > 65535) {
+        const QDate last = parseDateText(birthDateText).addDays(65535);
+        throw RangeError(QStringLiteral("Таблицу на %1 составить нельзя: таблица начинается не позже чем через "
+                                        "65535 дней (179 лет) после дня рождения (%2), то есть не позже %3.")
+                             .arg(formatDateText(viewedDate), birthDateText, formatDateText(last)));
+    }
+    return static_cast<std::uint16_t>(day);
+}
+
 void appendCell(QString& out, double value, double columnMin, double columnMax, const TableTemplates& templates)
 {
     const QString number = QString::number(value, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
@@ -110,7 +144,7 @@ TableDocument buildTable(const QString& title, int dayCount, const TableTemplate
                          const QDate& viewedDate, const QString& birthDateText, Algorithm algorithm)
 {
     const QString shownTitle = title.isEmpty() ? QStringLiteral("Неизвестный") : title;
-    const std::uint16_t d0 = checkedUInt16(computeDayNumber(birthDateText, viewedDate));
+    const std::uint16_t d0 = tableStartDay(birthDateText, viewedDate);
     if (dayCount < 0 || dayCount > kMaxTableDays)
         throw RangeError(QStringLiteral("Таблица строится на 0–%1 дней, а не на %2").arg(kMaxTableDays).arg(dayCount));
 
@@ -182,9 +216,12 @@ TableDocument buildTable(const QString& title, int dayCount, const TableTemplate
     document += templates.end;
 
     TableDocument result;
-    result.fileName = QStringLiteral("Биоритмы (") + twoDigits(viewedDate.day()) + QLatin1Char('_')
+    const QString namePrefix = QStringLiteral("Биоритмы (") + twoDigits(viewedDate.day()) + QLatin1Char('_')
         + twoDigits(viewedDate.month()) + QStringLiteral(" на ") + QString::number(dayCount)
-        + QStringLiteral(" дней) ") + safeFileNamePart(shownTitle) + QStringLiteral(".html");
+        + QStringLiteral(" дней) ");
+    const QString nameSuffix = QStringLiteral(".html");
+    const int titleBytes = kMaxFileNameBytes - static_cast<int>(QFile::encodeName(namePrefix + nameSuffix).size());
+    result.fileName = namePrefix + fileNameTitle(safeFileNamePart(shownTitle), titleBytes) + nameSuffix;
     result.bytes = encodeCp1251(document);
     return result;
 }
@@ -196,8 +233,9 @@ QString makeHtmlTable(const QString& programFolder, const QString& title, int da
     // Everything that can be refused is refused before the folder is touched.
     const TableDocument document = buildTable(title, dayCount, templates, viewedDate, birthDateText, algorithm);
     const QString folder = tablesFolderPath(programFolder);
-    if (!ensureFolder(folder))
-        throw IoError(QStringLiteral("Не удаётся создать папку %1").arg(QDir::toNativeSeparators(folder)));
+    QString whyNot;
+    if (!ensureFolder(folder, &whyNot))
+        throw IoError(QStringLiteral("Не удаётся создать папку таблиц %1: %2").arg(QDir::toNativeSeparators(folder), whyNot));
     const QString path = QDir(folder).filePath(document.fileName);
     writeFileAtomically(path, document.bytes);
     opener.openDocument(QUrl::fromLocalFile(path));
@@ -216,17 +254,39 @@ void deleteTables(const QString& programFolder, Prompter& prompter)
         return;
 
     // The wildcard matched any attributes and any letter case; a file that
-    // cannot be deleted is simply left behind.
+    // cannot be deleted is left behind and named below.
     const QStringList names = dir.entryList({QStringLiteral("*.html")},
                                             QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString& name : names)
-        QFile::remove(dir.filePath(name));
+    int deleteError = 0;
+    for (const QString& name : names) {
+        if (::unlink(QFile::encodeName(dir.filePath(name)).constData()) != 0 && deleteError == 0)
+            deleteError = errno;
+    }
+    // Temporary files of a killed write would keep the folder.
+    removeStaleTempFiles(folder);
 
-    if (!QDir().rmdir(folder))
-        prompter.warning(
-            QStringLiteral("Немогу удалить каталог. (?)\rПопробуйте ещё раз после перезапуска программы."));
-    else
+    if (::rmdir(QFile::encodeName(folder).constData()) == 0) {
         prompter.info(QStringLiteral("Удаление успешно выполнено!"));
+        return;
+    }
+    const int removeError = errno;
+    const QString where = QDir::toNativeSeparators(folder);
+    const QStringList left = dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                                           QDir::Name);
+    // What stays, by name and cause: a restart would not change it.
+    constexpr int kNamedFiles = 5;
+    QString named = QStringList(left.mid(0, kNamedFiles)).join(QStringLiteral(", "));
+    if (left.size() > kNamedFiles)
+        named += QStringLiteral(" и ещё %1").arg(left.size() - kNamedFiles);
+    if (left.isEmpty())
+        prompter.warning(QStringLiteral("Таблицы удалены, но папку %1 удалить не удалось: %2")
+                             .arg(where, qt_error_string(removeError)));
+    else if (deleteError != 0)
+        prompter.warning(QStringLiteral("Не все таблицы удалось удалить из папки %1: %2. Осталось: %3.")
+                             .arg(where, qt_error_string(deleteError), named));
+    else
+        prompter.warning(QStringLiteral("Таблицы удалены, но папка %1 осталась: в ней есть и другие файлы — %2.")
+                             .arg(where, named));
 }
 
 } // namespace velmora

@@ -5,6 +5,9 @@
 #include "core/Autostart.h"
 #include "core/Calc.h"
 #include "core/Errors.h"
+#include "core/FileIo.h"
+#include "core/WindowPlacement.h"
+#include "export/HtmlTable.h"
 #include "export/Templates.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
@@ -294,7 +297,7 @@ QDate MainWindow::viewedDate() const
 
 bool MainWindow::datesFileExists() const
 {
-    return fileEntryPresent(datesFilePath(ProgramFolder));
+    return fileOrLinkExists(datesFilePath(ProgramFolder));
 }
 
 // ---------------------------------------------------------------- start-up
@@ -305,30 +308,32 @@ void MainWindow::loadStoredData()
         const QSignalBlocker quiet(calendar); // nothing to compute yet
         calendar->setSelectedDate(clock_.today());
     }
-    if (!runReported([this] { autostartAction->setChecked(runValuePresent(kRunValueName)); }))
-        return;
-    // A settings file that could not be read leaves the defaults in memory,
-    // which serve the rest of the start as well.
-    const bool settingsRead = runReported([this] { loadSettings(ProgramFolder, Settings); });
-    if (settingsRead)
+    // Each step reports its own error and the others still run: a person
+    // should not lose the list of profiles over a bad picture, a template
+    // that cannot be written or a settings file that cannot be read (whose
+    // defaults then serve the rest of the start).
+    runReported([this] { autostartAction->setChecked(runValuePresent(kRunValueName)); });
+    if (runReported([this] { loadSettings(ProgramFolder, Settings); }))
         settingsOnDisk_ = fingerprintOf(settingsFilePath(ProgramFolder));
-    if (!settingsRead && !QFileInfo::exists(settingsFilePath(ProgramFolder)))
-        return;
-    // Unreadable logo files are named in the report, but the profiles are
-    // still loaded: a person should not lose the list over a bad picture.
     runReported([this] { loadLogos(ProgramFolder, logoList); });
+    // Without the data folder the settings step has said why already.
+    if (QFileInfo(dataFolderPath(ProgramFolder)).isDir())
+        runReported([this] { ensureTemplateFiles(ProgramFolder); });
+    // Temporary files of writes killed before their rename (those of data/
+    // go with the settings step).
+    removeStaleTempFiles(tablesFolderPath(ProgramFolder));
+    removeStaleAutostartTempFiles(kRunValueName);
     runReported([this] {
-        ensureTemplateFiles(ProgramFolder);
         if (datesFileExists()) {
             Profiles = loadProfiles(datesFilePath(ProgramFolder));
             datesFileTaken();
             fillProfileCombo();
         }
-        if (Settings.Algorithm != 0)
-            refinedAlgorithmAction->setChecked(true);
-        else
-            ordinaryAlgorithmAction->setChecked(true);
     });
+    if (Settings.Algorithm != 0)
+        refinedAlgorithmAction->setChecked(true);
+    else
+        ordinaryAlgorithmAction->setChecked(true);
     // A dates file ending in a partial record is copied aside before the save
     // at close cuts it; when no copy can be made it is not replaced at all.
     if (profilesRead_) {
@@ -374,19 +379,14 @@ void MainWindow::prepareToShow()
 
 QRect fitOnScreen(const QRect& bounds)
 {
-    const QScreen* screen = QGuiApplication::screenAt(bounds.center());
-    if (!screen)
-        screen = QGuiApplication::screenAt(bounds.topLeft());
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return bounds;
-    const QRect area = screen->availableGeometry();
-    const int width = std::clamp(bounds.width(), 1, area.width());
-    const int height = std::clamp(bounds.height(), 1, area.height());
-    const int left = std::clamp(bounds.left(), area.left(), area.left() + area.width() - width);
-    const int top = std::clamp(bounds.top(), area.top(), area.top() + area.height() - height);
-    return QRect(left, top, width, height);
+    QList<ScreenArea> screens;
+    if (QScreen* primary = QGuiApplication::primaryScreen())
+        screens.append({primary->geometry(), primary->availableGeometry()});
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (screen != QGuiApplication::primaryScreen())
+            screens.append({screen->geometry(), screen->availableGeometry()});
+    }
+    return fitOnScreens(bounds, screens);
 }
 
 void MainWindow::applyOuterGeometry()
@@ -691,7 +691,7 @@ bool MainWindow::writesProfiles() const
     // A dates file that was not read this run (its loading failed) is never
     // replaced: what it holds would be lost. With none at all, a first
     // profile makes it.
-    return profilesRead_ || (!Profiles.empty() && !fileEntryPresent(datesFilePath(ProgramFolder)));
+    return profilesRead_ || (!Profiles.empty() && !fileOrLinkExists(datesFilePath(ProgramFolder)));
 }
 
 void MainWindow::datesFileTaken()

@@ -3,6 +3,7 @@
 #include "core/DateText.h"
 #include "core/FileFingerprint.h"
 #include "core/Errors.h"
+#include "core/FileIo.h"
 #include "core/SettingsStore.h"
 #include "platform/Application.h"
 #include "core/Prompter.h"

@@ -2,6 +2,9 @@
 #include "ui/AboutDialog.h"
 
 #include <QLabel>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace velmora {
@@ -124,6 +127,56 @@ TEST(CommandLine, CalendarAndProfileBackupOptions)
         EXPECT_TRUE(result.error.contains(QString::fromUtf8(c.error))) << result.error.toStdString();
         EXPECT_FALSE(result.error.contains(QLatin1Char('\n')));
     }
+}
+
+// The parser's own failures are told in Russian, naming the argument as
+// it was typed and what is wrong with it.
+TEST(CommandLine, ParserFailuresAreRussianAndNameTheArgument)
+{
+    const struct {
+        std::vector<const char*> arguments;
+        const char* said;
+    } cases[] = {
+        {{"--bogus"}, "неизвестный параметр «--bogus»"},
+        {{"-bogus=1"}, "неизвестный параметр «-bogus=1»"},
+        {{"--today", "--x"}, "неизвестный параметр «--x»"},
+        {{"--table"}, "после --table не указано значение N"},
+        {{"--today", "--date"}, "после --date не указано значение dd.mm.yyyy"},
+        {{"-platform"}, "после -platform не указано значение"},
+        {{"--today=yes"}, "параметр --today не принимает значения, а указано «yes»"},
+        {{"--version=2"}, "параметр --version не принимает значения, а указано «2»"},
+        {{"--bo\ngus"}, "неизвестный параметр «--bo\\x0agus»"},
+        {{"--table", "1\r\n2"}, "а не «1\\x0d\\x0a2»"},
+    };
+    static const QRegularExpression englishWords(QStringLiteral("\\b(option|value|Unknown|Missing|Unexpected)\\b"));
+    for (const auto& c : cases) {
+        QStringList list{QStringLiteral("velmora")};
+        for (const char* argument : c.arguments)
+            list << QString::fromUtf8(argument);
+        const CommandLine result = parseCommandLine(list);
+        EXPECT_EQ(result.action, CommandAction::Error) << list.join(' ').toStdString();
+        EXPECT_TRUE(result.error.contains(QString::fromUtf8(c.said))) << result.error.toStdString();
+        EXPECT_FALSE(result.error.contains(englishWords)) << result.error.toStdString();
+    }
+}
+
+// The real program prints that one line on its error output and ends with
+// the bad-command-line code, without a display.
+TEST(CommandLine, TheProgramSaysItInRussian)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        env.remove(QString::fromLatin1(name));
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(VELMORA_PROGRAM), {QStringLiteral("--bogus")});
+    ASSERT_TRUE(program.waitForFinished(60000));
+    EXPECT_EQ(program.exitCode(), kBadCommandLine);
+    const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+    EXPECT_TRUE(err.endsWith(QStringLiteral("неизвестный параметр «--bogus»; список параметров: velmora --help\n")))
+        << err.toStdString();
+    EXPECT_EQ(err.count(QLatin1Char('\n')), 1);
+    EXPECT_TRUE(program.readAllStandardOutput().isEmpty());
 }
 
 TEST(CommandLine, VersionIsTheAboutBoxVersion)

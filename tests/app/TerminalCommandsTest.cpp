@@ -14,6 +14,8 @@
 #include <QMap>
 #include <QTextStream>
 
+#include <unistd.h>
+
 using namespace velmora;
 using velmora::test::TempFolder;
 
@@ -272,6 +274,80 @@ TEST_F(TerminalCommandsTest, TableCountAboveTheCapIsCappedWithTheDialogsMessage)
     ASSERT_EQ(result.code, TerminalOk);
     EXPECT_TRUE(result.err.contains(QStringLiteral("Больше 250 дней за раз мы не делаем!")));
     EXPECT_EQ(readCp1251(out).count(QStringLiteral("<tr>\r\n<td>&nbsp;")), 250);
+}
+
+// --out never replaces one of the program's own files, however it is
+// named: straight, through a linked folder, through a link to the file, as a
+// hard link, or a template that is not there yet. Nothing is changed.
+TEST_F(TerminalCommandsTest, OutRefusesTheProgramsOwnFiles)
+{
+    folder.write(QStringLiteral("data/table_beg.inc"), "<html>");
+    folder.write(QStringLiteral("logo/1.bmp"), "BM");
+    const QString linkedFolder = folder.file(QStringLiteral("linked"));
+    ASSERT_EQ(symlink(QFile::encodeName(folder.file(QStringLiteral("data"))).constData(),
+                      QFile::encodeName(linkedFolder).constData()), 0);
+    ASSERT_EQ(symlink(QFile::encodeName(settingsFilePath(folder.path())).constData(),
+                      QFile::encodeName(folder.file(QStringLiteral("settings-link.html"))).constData()), 0);
+    ASSERT_EQ(link(QFile::encodeName(datesFilePath(folder.path())).constData(),
+                   QFile::encodeName(folder.file(QStringLiteral("hard.html"))).constData()), 0);
+    const QStringList outs = {
+        datesFilePath(folder.path()),
+        settingsFilePath(folder.path()),
+        folder.file(QStringLiteral("data/table_beg.inc")),
+        folder.file(QStringLiteral("data/table_head.inc")), // not written yet: the next start would read it
+        linkedFolder + QStringLiteral("/dates.qdn"),
+        linkedFolder + QStringLiteral("/../data/settings.qdn"),
+        folder.file(QStringLiteral("settings-link.html")),
+        folder.file(QStringLiteral("hard.html")),
+        folder.file(QStringLiteral("logo/1.bmp")),
+    };
+    const auto before = snapshot(folder.path());
+    for (const QString& out : outs) {
+        const CommandRun result = run(runTable, request({}, QStringLiteral("05.12.2023"), 3, out));
+        EXPECT_EQ(result.code, TerminalFileError) << out.toStdString();
+        EXPECT_EQ(result.out, QString());
+        EXPECT_EQ(result.err.count(QLatin1Char('\n')), 1) << result.err.toStdString();
+        EXPECT_TRUE(result.err.contains(QStringLiteral("файл данных программы"))) << result.err.toStdString();
+    }
+    EXPECT_EQ(snapshot(folder.path()), before);
+    EXPECT_TRUE(QFileInfo(folder.file(QStringLiteral("settings-link.html"))).isSymLink());
+
+    // A file of its own beside them is written as before.
+    const QString own = folder.file(QStringLiteral("data/my-table.html"));
+    EXPECT_EQ(run(runTable, request({}, QStringLiteral("05.12.2023"), 3, own)).code, TerminalOk);
+    EXPECT_TRUE(QFileInfo(own).isFile());
+}
+
+// An existing file the user may not write is not replaced behind his back.
+TEST_F(TerminalCommandsTest, OutRefusesAFileTheUserCannotWrite)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root may write any file";
+    const QString out = folder.file(QStringLiteral("kept.html"));
+    folder.write(QStringLiteral("kept.html"), "mine");
+    ASSERT_TRUE(QFile::setPermissions(out, QFileDevice::ReadOwner));
+    const CommandRun result = run(runTable, request({}, QStringLiteral("05.12.2023"), 3, out));
+    EXPECT_EQ(result.code, TerminalFileError);
+    EXPECT_EQ(result.err.count(QLatin1Char('\n')), 1) << result.err.toStdString();
+    EXPECT_TRUE(result.err.contains(QStringLiteral("защищён от записи"))) << result.err.toStdString();
+    EXPECT_EQ(folder.read(QStringLiteral("kept.html")), QByteArray("mine"));
+}
+
+// A data file that is a link to nothing is unreadable and says which target
+// is missing; it is not taken for "no profiles" or "default settings".
+TEST_F(TerminalCommandsTest, LinksToNothingNameTheMissingTarget)
+{
+    for (const QString& file : {datesFilePath(folder.path()), settingsFilePath(folder.path())}) {
+        SetUp();
+        const QString target = folder.file(QStringLiteral("stick/") + QFileInfo(file).fileName());
+        QFile::remove(file);
+        ASSERT_EQ(symlink(QFile::encodeName(target).constData(), QFile::encodeName(file).constData()), 0);
+        const CommandRun result = run(runToday, request({}, {}));
+        EXPECT_EQ(result.code, TerminalFileError) << file.toStdString();
+        EXPECT_TRUE(result.err.contains(target)) << result.err.toStdString();
+        EXPECT_TRUE(QFileInfo(file).isSymLink());
+        QFile::remove(file);
+    }
 }
 
 } // namespace

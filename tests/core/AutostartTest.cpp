@@ -6,6 +6,8 @@
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 using namespace velmora;
 using velmora::test::RecordingPrompter;
 using velmora::test::TempFolder;
@@ -104,16 +106,46 @@ TEST_F(AutostartTest, TryExecNamesTheProgramSoAMissingProgramSkipsTheEntry)
     }
 }
 
-TEST_F(AutostartTest, UnreachableFolderShowsTheMessage)
+// The plain message names the entry and why it cannot be written or
+// deleted; there is no registry on this system.
+TEST_F(AutostartTest, UnreachableFolderNamesTheEntryAndTheReason)
 {
     config.write(QStringLiteral("autostart"), "a file where the folder belongs");
     EXPECT_FALSE(writeRunValue(kRunValueName, QStringLiteral("/bin/velmora"), prompter));
     EXPECT_FALSE(deleteRunValue(kRunValueName, prompter));
+    const QString entry = config.file(QStringLiteral("autostart/Quendal5.desktop"));
+    const QString why = QStringLiteral("на месте папки %1 находится файл").arg(config.file(QStringLiteral("autostart")));
     ASSERT_EQ(prompter.prompts.size(), 2u);
-    for (const auto& p : prompter.prompts) {
-        EXPECT_EQ(p.kind, PromptKind::Plain);
-        EXPECT_EQ(p.text, QStringLiteral("Ошибка работы с реестром Windows!"));
-    }
+    EXPECT_EQ(prompter.prompts[0].kind, PromptKind::Plain);
+    EXPECT_EQ(prompter.prompts[0].text, QStringLiteral("Не удаётся записать элемент автозагрузки %1: %2").arg(entry, why));
+    EXPECT_EQ(prompter.prompts[1].kind, PromptKind::Plain);
+    EXPECT_EQ(prompter.prompts[1].text, QStringLiteral("Не удаётся удалить элемент автозагрузки %1: %2").arg(entry, why));
+}
+
+TEST_F(AutostartTest, MissingConfigFoldersAreCreated)
+{
+    qputenv("XDG_CONFIG_HOME", config.file(QStringLiteral("a/b")).toUtf8());
+    EXPECT_TRUE(writeRunValue(kRunValueName, QStringLiteral("/bin/velmora"), prompter));
+    EXPECT_TRUE(runValuePresent(kRunValueName));
+    EXPECT_TRUE(prompter.prompts.empty());
+}
+
+// Left by a write that was killed: only our entry's temporary files of
+// ended processes go; the folder belongs to every program of the session.
+TEST_F(AutostartTest, StaleTemporaryFilesOfTheEntryAreRemoved)
+{
+    const QString ended = QString::number(0x7ffffffe); // no such process
+    const QString ours = QStringLiteral("autostart/Quendal5.desktop.velmora-%1-abcDEF.tmp").arg(ended);
+    const QString running = QStringLiteral("autostart/Quendal5.desktop.velmora-%1-abcDEF.tmp").arg(getpid());
+    const QString otherEntry = QStringLiteral("autostart/other.desktop.velmora-%1-abcDEF.tmp").arg(ended);
+    const QString notOurPattern = QStringLiteral("autostart/Quendal5.desktop.tmp");
+    for (const QString& name : {ours, running, otherEntry, notOurPattern})
+        config.write(name, "partial");
+    removeStaleAutostartTempFiles(kRunValueName);
+    EXPECT_FALSE(config.exists(ours));
+    EXPECT_TRUE(config.exists(running));
+    EXPECT_TRUE(config.exists(otherEntry));
+    EXPECT_TRUE(config.exists(notOurPattern));
 }
 
 } // namespace

@@ -242,4 +242,85 @@ TEST(KillDuringSave, FileIsAlwaysTheOldOrTheNewVersion)
     EXPECT_EQ(QDir(data).entryList(QDir::Files), QStringList{QStringLiteral("dates.qdn")});
 }
 
+// A link to nothing (a drive that is not mounted) is an unreadable file:
+// the reader names the missing target, and no write replaces the link.
+TEST(DanglingLink, ReadNamesTheMissingTargetAndNoWriteReplacesTheLink)
+{
+    TempFolder f;
+    QDir().mkpath(f.file(QStringLiteral("data")));
+    const QString target = f.file(QStringLiteral("stick/Velmora/dates.qdn"));
+    const QString link = f.file(QStringLiteral("data/dates.qdn"));
+    const QString chained = f.file(QStringLiteral("data/settings.qdn")); // a link to the link
+    ASSERT_EQ(symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()), 0);
+    ASSERT_EQ(symlink("dates.qdn", QFile::encodeName(chained).constData()), 0);
+
+    for (const QString& path : {link, chained}) {
+        const QString read = errorOf([&] { readWholeFile(path); });
+        EXPECT_TRUE(read.contains(path) && read.contains(target)
+                    && read.contains(QStringLiteral("нет папки ") + f.file(QStringLiteral("stick/Velmora"))))
+            << read.toStdString();
+        const QString write = errorOf([&] { writeFileAtomically(path, "new"); });
+        EXPECT_TRUE(write.contains(path) && write.contains(target)) << write.toStdString();
+    }
+    EXPECT_EQ(QFile::symLinkTarget(link), target);
+    EXPECT_TRUE(QFileInfo(chained).isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(f.file(QStringLiteral("stick"))));
+    EXPECT_EQ(QDir(f.file(QStringLiteral("data"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size(), 2);
+    EXPECT_TRUE(fileOrLinkExists(link));
+    EXPECT_FALSE(fileOrLinkExists(target));
+}
+
+// A name near the file system's limit still gets a temporary file of its
+// own, and a killed save's leftover of such a name is cleaned up.
+TEST(WriteFileAtomically, NamesNearTheLengthLimitAreWritten)
+{
+    TempFolder f;
+    const QString name = QString(120, QChar(u'ж')) + QStringLiteral(".html"); // 245 bytes
+    ASSERT_LE(QFile::encodeName(name).size(), kMaxFileNameBytes);
+    const QString stale = cutToFileNameBytes(name, kMaxFileNameBytes - 30)
+        + QStringLiteral(".velmora-%1-abcDEF.tmp").arg(endedProcess());
+    f.write(stale, "partial");
+    writeFileAtomically(f.file(name), "table");
+    EXPECT_EQ(f.read(name), QByteArray("table"));
+    EXPECT_EQ(QDir(f.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+
+    const QString tooLong = QString(130, QChar(u'ж')) + QStringLiteral(".html");
+    const QString message = errorOf([&] { writeFileAtomically(f.file(tooLong), "x"); });
+    EXPECT_TRUE(message.contains(QStringLiteral("длиннее 255 байт"))) << message.toStdString();
+}
+
+TEST(CutToFileNameBytes, CutsAtWholeCharacters)
+{
+    EXPECT_EQ(cutToFileNameBytes(QStringLiteral("абв"), 5), QStringLiteral("аб"));
+    EXPECT_EQ(cutToFileNameBytes(QStringLiteral("абв"), 6), QStringLiteral("абв"));
+    EXPECT_EQ(cutToFileNameBytes(QStringLiteral("a😀b"), 4), QStringLiteral("a"));
+    EXPECT_EQ(cutToFileNameBytes(QStringLiteral("a😀b"), 5), QStringLiteral("a😀"));
+}
+
+// Why a folder cannot be made is said, not only that it cannot.
+TEST(EnsureFolder, SaysWhyNot)
+{
+    TempFolder f;
+    f.write(QStringLiteral("file"), "x");
+    ASSERT_EQ(symlink(QFile::encodeName(f.file(QStringLiteral("gone"))).constData(),
+                      QFile::encodeName(f.file(QStringLiteral("link"))).constData()),
+              0);
+    const struct {
+        const char* folder;
+        QString reason;
+    } cases[] = {
+        {"file", QStringLiteral("на месте папки %1 находится файл").arg(f.file(QStringLiteral("file")))},
+        {"missing/inner", QStringLiteral("папки %1 нет").arg(f.file(QStringLiteral("missing")))},
+        {"link", QStringLiteral("это ссылка на %1, а его нет").arg(f.file(QStringLiteral("gone")))},
+    };
+    for (const auto& c : cases) {
+        QString whyNot;
+        EXPECT_FALSE(ensureFolder(f.file(QString::fromLatin1(c.folder)), &whyNot)) << c.folder;
+        EXPECT_EQ(whyNot, c.reason) << c.folder;
+    }
+    QString whyNot;
+    EXPECT_TRUE(ensureFolder(f.file(QStringLiteral("new")), &whyNot));
+    EXPECT_TRUE(QFileInfo(f.file(QStringLiteral("new"))).isDir());
+}
+
 } // namespace

@@ -71,6 +71,29 @@ TEST(loadLogos, AFileThatIsNotABitmapIsNamedAndTheOthersStillLoad)
     EXPECT_EQ(logos.count(), 3);
 }
 
+// Many bad files: one short message with their number and the first few
+// names, whatever the number (a box per line would outgrow the screen).
+TEST(loadLogos, ManyUnreadableFilesGiveOneShortMessage)
+{
+    TempFolder f;
+    for (int n = 1; n <= 41; ++n)
+        f.write(logoPath(f, n), n == 20 ? bmp(24, Qt::red) : QByteArray("not a bitmap"));
+    LogoList logos;
+    QString message;
+    try {
+        loadLogos(f.path(), logos);
+    } catch (const IoError& e) {
+        message = e.text();
+    }
+    EXPECT_EQ(logos.count(), 2);
+    EXPECT_LE(message.count(QLatin1Char('\n')), 7) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("всего 40 файлов"))) << message.toStdString();
+    for (int n = 1; n <= 5; ++n)
+        EXPECT_TRUE(message.contains(QStringLiteral("/%1.bmp").arg(n))) << n;
+    EXPECT_FALSE(message.contains(QStringLiteral("/6.bmp")));
+    EXPECT_TRUE(message.contains(f.file(QStringLiteral("logo"))));
+}
+
 TEST(LogoList, OutOfRangeIndexShowsTheBuiltInLogo)
 {
     LogoList logos;

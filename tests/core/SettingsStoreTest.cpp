@@ -90,7 +90,8 @@ TEST(SettingsStore, DataFolderThatCannotBeCreatedNamesItself)
         loadSettings(folder.path(), loaded);
         FAIL() << "expected an error";
     } catch (const IoError& e) {
-        EXPECT_EQ(e.text(), QStringLiteral("Cannot create ") + folder.path() + QStringLiteral("/data/"));
+        EXPECT_EQ(e.text(), QStringLiteral("Не удаётся создать папку данных %1/data/: на месте папки %1/data находится файл")
+                                .arg(folder.path()));
     }
 }
 

@@ -159,6 +159,59 @@ TEST(HtmlTable, RefusalsAreRussian)
     }
 }
 
+// Before the birth day and past the 16-bit start day, the reason is told
+// in words with the dates, not as a bare number out of range.
+TEST(HtmlTable, DaysOutsideTheTableRangeSayWhich)
+{
+    const struct {
+        QDate viewed;
+        QStringList said;
+    } cases[] = {
+        {QDate(1977, 1, 31), {QStringLiteral("31.01.1977"), QStringLiteral("раньше дня рождения (01.02.1980)")}},
+        {QDate(1980, 1, 31), {QStringLiteral("31.01.1980"), QStringLiteral("раньше дня рождения")}},
+        {QDate(2160, 1, 1),
+         {QStringLiteral("01.01.2160"), QStringLiteral("179 лет"), QStringLiteral("не позже 07.07.2159")}},
+    };
+    for (const auto& c : cases) {
+        QString message;
+        try {
+            buildTable(kTitle, 7, sampleTemplates(), c.viewed, kBirth, Algorithm::Ordinary);
+        } catch (const RangeError& e) {
+            message = e.text();
+        }
+        for (const QString& part : c.said)
+            EXPECT_TRUE(message.contains(part)) << message.toStdString() << " / " << part.toStdString();
+        EXPECT_FALSE(message.contains(QStringLiteral("65535 вне"))) << message.toStdString();
+    }
+}
+
+// A long name: the file name keeps within the file system's 255 bytes,
+// keeps the start of the name and the birth date, and the table is written.
+TEST(makeHtmlTable, LongNamesStillMakeATable)
+{
+    TempFolder program;
+    RecordingOpener opener;
+    for (const int letters : {80, 85, 93, 99}) {
+        const QString title = QString(letters, QChar(u'Ж')) + QStringLiteral("  -  01.02.1980");
+        const TableDocument doc = buildTable(title, 3, sampleTemplates(), QDate(1980, 2, 6), kBirth, Algorithm::Ordinary);
+        EXPECT_LE(QFile::encodeName(doc.fileName).size(), 255) << letters;
+        EXPECT_TRUE(doc.fileName.startsWith(QStringLiteral("Биоритмы (06_02 на 3 дней) ЖЖЖ"))) << letters;
+        EXPECT_TRUE(doc.fileName.endsWith(QStringLiteral("  -  01.02.1980.html"))) << doc.fileName.toStdString();
+        EXPECT_TRUE(decodeCp1251(doc.bytes).contains(QStringLiteral("<h2>") + title + QStringLiteral("</h2>")));
+        QString path;
+        EXPECT_NO_THROW(path = makeHtmlTable(program.path(), title, 3, sampleTemplates(), QDate(1980, 2, 6), kBirth,
+                                         Algorithm::Ordinary, opener))
+            << letters;
+        EXPECT_EQ(QFileInfo(path).fileName(), doc.fileName);
+        EXPECT_TRUE(QFileInfo(path).isFile()) << letters;
+    }
+    // A name that fits is used whole.
+    const QString fitting = QString(80, QChar(u'Ж')) + QStringLiteral("  -  01.02.1980");
+    EXPECT_TRUE(buildTable(fitting, 3, sampleTemplates(), QDate(1980, 2, 6), kBirth, Algorithm::Ordinary)
+                    .fileName.contains(fitting));
+    EXPECT_EQ(QDir(tablesFolderPath(program.path())).entryList(QDir::Files | QDir::Hidden).size(), 4);
+}
+
 TEST(makeHtmlTable, WritesIntoTheTablesFolderAndOpensIt)
 {
     TempFolder program;
@@ -216,7 +269,6 @@ TEST(makeHtmlTable, TablesFolderThatCannotBeCreated)
 const QString kNothingToDelete = QStringLiteral("Ни одна таблица для удаления не найдена.");
 const QString kConfirm = QStringLiteral("Удалить все созданые ранее таблицы?");
 const QString kDone = QStringLiteral("Удаление успешно выполнено!");
-const QString kCannotRemove = QStringLiteral("Немогу удалить каталог. (?)\rПопробуйте ещё раз после перезапуска программы.");
 
 TEST(deleteTables, NoFolder)
 {
@@ -271,11 +323,28 @@ TEST(deleteTables, TablesAreDeletedOtherFilesStay)
               QStringList{QStringLiteral("notes.txt")});
     ASSERT_EQ(prompter.prompts.size(), 2u);
     EXPECT_EQ(prompter.prompts[1].kind, PromptKind::Warning);
-    EXPECT_EQ(prompter.prompts[1].text, kCannotRemove);
+    // What keeps the folder is named; a restart would not help.
+    EXPECT_EQ(prompter.prompts[1].text,
+              QStringLiteral("Таблицы удалены, но папка %1 осталась: в ней есть и другие файлы — notes.txt.")
+                  .arg(tablesFolderPath(program.path())));
 
     // With the stray file gone, the next clean-up removes the folder.
     QFile::remove(program.file(QStringLiteral("Таблицы/notes.txt")));
     prompter.clear();
+    prompter.answerYes();
+    deleteTables(program.path(), prompter);
+    EXPECT_FALSE(program.exists(QStringLiteral("Таблицы")));
+    EXPECT_EQ(prompter.texts(), (std::vector<QString>{kConfirm, kDone}));
+}
+
+// A write killed before its rename leaves a temporary file, which must not
+// keep the folder from being removed.
+TEST(deleteTables, LeftoversOfAKilledWriteDoNotKeepTheFolder)
+{
+    TempFolder program;
+    program.write(QStringLiteral("Таблицы/a.html"), "x");
+    program.write(QStringLiteral("Таблицы/a.html.velmora-2147483646-abcDEF.tmp"), "partial");
+    RecordingPrompter prompter;
     prompter.answerYes();
     deleteTables(program.path(), prompter);
     EXPECT_FALSE(program.exists(QStringLiteral("Таблицы")));

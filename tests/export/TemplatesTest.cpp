@@ -72,7 +72,8 @@ TEST(Templates, DataFolderThatCannotBeCreated)
         ensureTemplateFiles(f.path());
         FAIL();
     } catch (const IoError& e) {
-        EXPECT_EQ(e.text(), QStringLiteral("Cannot create ") + f.path() + QStringLiteral("/data/"));
+        EXPECT_EQ(e.text(), QStringLiteral("Не удаётся создать папку данных %1/data/: на месте папки %1/data находится файл")
+                                .arg(f.path()));
     }
 }
 

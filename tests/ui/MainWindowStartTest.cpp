@@ -384,7 +384,9 @@ TEST_F(MainWindowStartTest, UnreadableLogoIsReportedAndTheProfilesStillLoad)
     EXPECT_TRUE(form->refinedAlgorithmAction->isChecked());
 }
 
-TEST_F(MainWindowStartTest, CreateStepErrorKeepsTheUnreadDatesFile)
+// Templates that cannot be written (a full disk) are reported; the profiles
+// load all the same and are saved at close.
+TEST_F(MainWindowStartTest, TemplateStepErrorDoesNotStopTheProfiles)
 {
     writeProfiles({makeRecord(QStringLiteral("Анна"), QStringLiteral("01.01.1990"), 0, 1)});
     writeSettings(SettingsRecord{});
@@ -397,8 +399,9 @@ TEST_F(MainWindowStartTest, CreateStepErrorKeepsTheUnreadDatesFile)
     }
 
     ASSERT_EQ(reportedErrors().size(), 1u);
-    EXPECT_EQ(form->profileCombo->count(), 0);
-    EXPECT_FALSE(form->refinedAlgorithmAction->isChecked() || form->ordinaryAlgorithmAction->isChecked());
+    EXPECT_TRUE(reportedErrors()[0].contains(QStringLiteral("table_beg.inc"))) << reportedErrors()[0].toStdString();
+    EXPECT_EQ(form->profileCombo->count(), 1);
+    EXPECT_TRUE(form->refinedAlgorithmAction->isChecked());
     EXPECT_TRUE(form->isVisible());
 
     form->close();
@@ -419,7 +422,7 @@ TEST_F(MainWindowStartTest, DataFolderThatCannotBeCreatedIsReportedAndTheWindowS
     start();
 
     ASSERT_GE(reportedErrors().size(), 1u);
-    EXPECT_TRUE(reportedErrors().front().startsWith(QStringLiteral("Cannot create ")));
+    EXPECT_TRUE(reportedErrors().front().startsWith(QStringLiteral("Не удаётся создать папку данных ")));
     // The first profile could not be written either; it is reported too.
     EXPECT_EQ(reportedErrors().size(), 2u);
     EXPECT_TRUE(form->isVisible());
