@@ -6,6 +6,7 @@
 #include "core/Calc.h"
 #include "core/DateText.h"
 #include "core/Errors.h"
+#include "core/FileFingerprint.h"
 #include "core/FileIo.h"
 #include "core/ProfileBackup.h"
 #include "core/Logos.h"
@@ -185,34 +186,19 @@ QStringList dataFiles(const QString& programFolder)
     return files;
 }
 
-// Where a file really lies: its canonical path, or for one that does not
-// exist yet its folder's canonical path and its name.
-QString realLocation(const QString& path)
-{
-    const QFileInfo info(path);
-    if (info.exists())
-        return info.canonicalFilePath();
-    const QString folder = QDir(info.absolutePath()).canonicalPath();
-    return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + info.fileName();
-}
-
 // A file given by --out that must not be written: one of the program's own
 // files (also through a linked folder or a hard link), or an existing file
 // the user may not write.
 std::optional<Refusal> refuseOutFile(const QString& programFolder, const QString& outPath)
 {
-    const QString location = realLocation(outPath);
-    struct stat outStat {};
-    const bool exists = ::stat(QFile::encodeName(outPath).constData(), &outStat) == 0;
     for (const QString& file : dataFiles(programFolder)) {
-        struct stat fileStat {};
-        const bool sameInode = exists && ::stat(QFile::encodeName(file).constData(), &fileStat) == 0
-            && fileStat.st_dev == outStat.st_dev && fileStat.st_ino == outStat.st_ino;
-        if (sameInode || (!location.isEmpty() && realLocation(file) == location))
+        if (sameFile(file, outPath))
             return Refusal{TerminalFileError,
                            QStringLiteral("--out %1: это файл данных программы (%2), таблица его не заменит")
                                .arg(QDir::toNativeSeparators(outPath), QDir::toNativeSeparators(file))};
     }
+    struct stat outStat {};
+    const bool exists = ::stat(QFile::encodeName(outPath).constData(), &outStat) == 0;
     if (exists && S_ISREG(outStat.st_mode) && ::access(QFile::encodeName(outPath).constData(), W_OK) != 0)
         return Refusal{TerminalFileError, QStringLiteral("--out %1: файл защищён от записи (%2), он не заменён")
                                               .arg(QDir::toNativeSeparators(outPath), qt_error_string(errno))};
