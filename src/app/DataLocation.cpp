@@ -56,17 +56,4 @@ DataLocation resolveDataLocation(const QString& explicitFolder, const QString& e
     return location;
 }
 
-const char* dataModeName(DataMode mode)
-{
-    switch (mode) {
-    case DataMode::Portable:
-        return "portable";
-    case DataMode::Installed:
-        return "installed";
-    case DataMode::Explicit:
-        return "explicit";
-    }
-    return "";
-}
-
 } // namespace velmora

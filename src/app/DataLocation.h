@@ -31,6 +31,4 @@ QString installedShareRelative();
 DataLocation resolveDataLocation(const QString& explicitFolder, const QString& executableFolder,
                                  const QString& userDataHome = QString());
 
-const char* dataModeName(DataMode mode);
-
 } // namespace velmora

@@ -295,11 +295,6 @@ void removeStaleTempFiles(const QString& folder, const QString& targetName)
     removeStaleTempFilesOf(folder, targetName);
 }
 
-bool isTempFileName(const QString& fileName)
-{
-    return tempNamePattern().match(fileName).hasMatch();
-}
-
 QString keepDamagedCopy(const QString& path)
 {
     const QByteArray bytes = readWholeFile(path);

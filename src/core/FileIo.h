@@ -25,9 +25,6 @@ void writeFileAtomically(const QString& path, const QByteArray& bytes);
 // target name, only those of that file.
 void removeStaleTempFiles(const QString& folder, const QString& targetName = QString());
 
-// True when the name is one of writeFileAtomically's temporary files.
-bool isTempFileName(const QString& fileName);
-
 // Copies the file to "<path>.damaged" (or "<path>.damaged-2", -3 ... when
 // that exists, so no earlier copy is overwritten); returns the copy's path.
 // Throws IoError when the copy cannot be written.

@@ -39,7 +39,6 @@ public:
     void onDefaults();
 
     // The picker's memory: the colour last chosen in it (black at first).
-    QColor lastPicked() const { return lastPicked_; }
 
     QFrame* colorsFrame = nullptr;
     QFrame* separatorLine = nullptr;

@@ -32,7 +32,6 @@ public:
     explicit PanelShape(bool rounded, QWidget* parent = nullptr);
 
     void setPenColor(const QColor& color); // invalid colour: no outline
-    QColor penColor() const { return pen_; }
     void setBrushColor(const QColor& color);
     QColor brushColor() const { return brush_; }
     void setBrushClear(bool clear);

@@ -190,15 +190,15 @@ void MainWindow::buildMenus()
     };
 
     actionMenu = bar->addMenu(QStringLiteral("&Действие"));
-    compareAction = item(actionMenu, QStringLiteral("Сравнение"), &MainWindow::onCompareAction);
+    compareAction = item(actionMenu, QStringLiteral("Сравнение"), &MainWindow::onCompare);
     separatorAfterCompare = actionMenu->addSeparator();
-    specialDaysAction = item(actionMenu, QStringLiteral("Особые дни"), &MainWindow::onSpecialDaysAction);
-    graphAction = item(actionMenu, QStringLiteral("График"), &MainWindow::onGraphAction);
+    specialDaysAction = item(actionMenu, QStringLiteral("Особые дни"), &MainWindow::onSpecialDays);
+    graphAction = item(actionMenu, QStringLiteral("График"), &MainWindow::onGraph);
     separatorBeforeTable = actionMenu->addSeparator();
-    tableAction = item(actionMenu, QStringLiteral("HTML - Таблица"), &MainWindow::onTableAction);
+    tableAction = item(actionMenu, QStringLiteral("HTML - Таблица"), &MainWindow::onTable);
     deleteTablesAction = item(actionMenu, QStringLiteral("Удалить таблицы"), &MainWindow::onDeleteTables);
     separatorBeforeExit = actionMenu->addSeparator();
-    exitAction = item(actionMenu, QStringLiteral("&Выход"), &MainWindow::onExit);
+    exitAction = item(actionMenu, QStringLiteral("&Выход"), &MainWindow::onExitButton);
 
     viewMenu = bar->addMenu(QStringLiteral("&Вид"));
     fullViewAction = viewMenu->addAction(QStringLiteral("Полный"));
@@ -264,9 +264,9 @@ void MainWindow::buildMenus()
     aboutAction = item(helpMenu, QStringLiteral("О программе..."), &MainWindow::onAbout);
 
     profileMenu = new QMenu(this);
-    contextNewProfileAction = item(profileMenu, QStringLiteral("Создать"), &MainWindow::onContextNewProfile);
-    contextEditProfileAction = item(profileMenu, QStringLiteral("Редактировать"), &MainWindow::onContextEditProfile);
-    contextDeleteProfileAction = item(profileMenu, QStringLiteral("Удалить"), &MainWindow::onContextDeleteProfile);
+    contextNewProfileAction = item(profileMenu, QStringLiteral("Создать"), &MainWindow::onNewProfile);
+    contextEditProfileAction = item(profileMenu, QStringLiteral("Редактировать"), &MainWindow::onEditProfile);
+    contextDeleteProfileAction = item(profileMenu, QStringLiteral("Удалить"), &MainWindow::onDeleteProfile);
     connect(profileCombo, &QWidget::customContextMenuRequested, this,
             reported([this](const QPoint& at) { profileMenu->popup(profileCombo->mapToGlobal(at)); }));
     connect(profileMenuButton, &QWidget::customContextMenuRequested, this,

@@ -135,7 +135,6 @@ public:
     void onExitTimer();
     void onCaptionTimer();
     int countdownTick() const { return countdownTick_; }
-    bool autoSized() const { return autoSize_; }
     int windowDragRequests() const { return windowDragRequests_; }
 
     // Write the profiles or the settings now, through the checked write
@@ -160,9 +159,6 @@ public:
     void onNewProfile(); // new profile
     void onEditProfile();  // edit the current profile
     void onDeleteProfile(); // delete the current profile
-    void onContextNewProfile() { onNewProfile(); }
-    void onContextEditProfile() { onEditProfile(); }
-    void onContextDeleteProfile() { onDeleteProfile(); }
     void onProfileMenuButton();
 
     // Where the profiles are saved when the dates file could not be read:
@@ -184,12 +180,7 @@ public:
     void onCompare();
     void onTable();
     void onExitButton();
-    void onCompareAction() { onCompare(); }
-    void onSpecialDaysAction() { onSpecialDays(); }
-    void onGraphAction() { onGraph(); }
-    void onTableAction() { onTable(); }
     void onDeleteTables();
-    void onExit() { close(); }
     void onAutostart();
     void onAlgorithm(Algorithm algorithm);
     void onColorScheme();
