@@ -138,8 +138,8 @@ void SpecialDaysWindow::buildListPage(QWidget* page, bool maximum)
 {
     auto& singles = maximum ? maxSingles : minSingles;
     auto& pairs = maximum ? maxPairs : minPairs;
-    const QString singlePrefix = maximum ? QStringLiteral("lb1max") : QStringLiteral("lb1");
-    const QString pairPrefix = maximum ? QStringLiteral("lb2max") : QStringLiteral("lb2");
+    const QString singlePrefix = maximum ? QStringLiteral("maxSingle") : QStringLiteral("minSingle");
+    const QString pairPrefix = maximum ? QStringLiteral("maxPair") : QStringLiteral("minPair");
 
     for (int n = 0; n < 30; ++n) {
         const int column = n / 10;
@@ -152,7 +152,7 @@ void SpecialDaysWindow::buildListPage(QWidget* page, bool maximum)
     QLabel*& triple = maximum ? maxTripleLabel : minTripleLabel;
     triple = makeListLabel(page, maximum ? QStringLiteral("maxTripleLabel") : QStringLiteral("minTripleLabel"), 45, 263, 211);
 
-    makeRule(page, maximum ? QStringLiteral("Bevel4") : QStringLiteral("Bevel3"), QFrame::VLine,
+    makeRule(page, maximum ? QStringLiteral("maxColumnRule") : QStringLiteral("minColumnRule"), QFrame::VLine,
              QRect(410, 6, 3, 235));
     makeRule(page, maximum ? QStringLiteral("separatorLine") : QStringLiteral("frame"), QFrame::HLine,
              QRect(maximum ? 12 : 13, 252, 569, 3));
@@ -171,7 +171,7 @@ void SpecialDaysWindow::buildTimeLinePage(QWidget* page)
 
     for (int k = 0; k < 5; ++k) {
         maxMarks[k] = new ShapeWidget(page);
-        maxMarks[k]->setObjectName(QStringLiteral("shMax%1").arg(k + 1));
+        maxMarks[k]->setObjectName(QStringLiteral("maxMark%1").arg(k + 1));
         maxMarks[k]->setGeometry(70, 65, 16, 65);
         minMarks[k] = new ShapeWidget(page);
         minMarks[k]->setObjectName(QStringLiteral("shMin%1").arg(k + 1));
@@ -180,11 +180,11 @@ void SpecialDaysWindow::buildTimeLinePage(QWidget* page)
     // Labels after the bars: they are drawn over them.
     for (int k = 0; k < 5; ++k) {
         maxMarkLabels[k] = new QLabel(page);
-        maxMarkLabels[k]->setObjectName(QStringLiteral("lbTLmax%1").arg(k + 1));
+        maxMarkLabels[k]->setObjectName(QStringLiteral("maxMarkLabel%1").arg(k + 1));
         maxMarkLabels[k]->move(45, 17);
         maxMarkLabels[k]->setWordWrap(k == 0); // the first maximum's text wraps at word boundaries
         minMarkLabels[k] = new QLabel(page);
-        minMarkLabels[k]->setObjectName(QStringLiteral("lbTLmin%1").arg(k + 1));
+        minMarkLabels[k]->setObjectName(QStringLiteral("minMarkLabel%1").arg(k + 1));
         minMarkLabels[k]->move(45, 239);
     }
     maxCaption = new QLabel(QStringLiteral("Макс"), page);
@@ -209,9 +209,9 @@ void SpecialDaysWindow::buildCriticalPage(QWidget* page)
     for (int n = 0; n < kCriticalCount; ++n) {
         const int x = 8 + 195 * (n / 10);
         const int y = 8 + 24 * (n % 10);
-        criticalDays[n] = makeListLabel(page, QStringLiteral("lbCrit%1").arg(n + 1), x, y, 180);
+        criticalDays[n] = makeListLabel(page, QStringLiteral("criticalDay%1").arg(n + 1), x, y, 180);
     }
-    makeRule(page, QStringLiteral("BevelCrit"), QFrame::HLine, QRect(13, 252, 569, 3));
+    makeRule(page, QStringLiteral("criticalRule"), QFrame::HLine, QRect(13, 252, 569, 3));
     criticalNoteLabel = makeListLabel(page, QStringLiteral("criticalNoteLabel"), 13, 263, 569);
     criticalNoteLabel->setFont(uiFont(13));
     setAutoSizedText(criticalNoteLabel, QStringLiteral("Критический день: в течение этого дня уровень ритма "

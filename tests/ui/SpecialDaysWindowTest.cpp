@@ -90,9 +90,9 @@ TEST_F(SpecialDaysWindowTest, EntriesReadDownTheColumnsFromLeftToRight)
     }
     EXPECT_EQ(window.minPairs[0]->pos(), QPoint(432, 8));
     EXPECT_EQ(window.minTripleLabel->pos(), QPoint(45, 263));
-    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("lb111")), window.minSingles[10]);
-    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("lb1max21")), window.maxSingles[20]);
-    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("lb210")), window.minPairs[9]);
+    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("minSingle11")), window.minSingles[10]);
+    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("maxSingle21")), window.maxSingles[20]);
+    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("minPair10")), window.minPairs[9]);
 }
 
 TEST_F(SpecialDaysWindowTest, RefinedShowsTheNoticesAndSwitchingBackRefillsThem)
