@@ -629,14 +629,14 @@ void MainWindow::closeEvent(QCloseEvent* event)
         return;
     bool cancelled = false;
     if (!runReported([this, &cancelled] { cancelled = !saveOnClose(); })) {
-        if (!closingUnattended_
+        if (closing_ != Closing::Unattended
             && !prompter_.ask(PromptKind::Confirmation, QStringLiteral("Закрыть программу без сохранения?")))
             return;
     }
     if (cancelled)
         return;
     event->accept();
-    closed_ = true;
+    closing_ = Closing::Closed;
     exitTimer->stop();
     captionTimer->stop();
     emit programEnds();
@@ -658,13 +658,14 @@ bool MainWindow::saveOnClose()
 
 void MainWindow::closeUnattended()
 {
-    if (closed_)
+    if (closing_ == Closing::Closed)
         return;
-    closingUnattended_ = true;
+    closing_ = Closing::Unattended;
     close();
-    closingUnattended_ = false;
-    if (closed_)
+    if (closing_ == Closing::Closed)
         cancelOpenDialogs();
+    else
+        closing_ = Closing::Open; // the save failed; the countdown tries again
 }
 
 // ---------------------------------------------------------------- saving
@@ -728,7 +729,7 @@ MainWindow::DiskChoice MainWindow::resolveChangedOnDisk(DataFile which)
     if (!now.exists || now == known || !QFileInfo(path).isFile())
         return DiskChoice::Write;
 
-    if (closingUnattended_) {
+    if (closing_ == Closing::Unattended) {
         // Nobody to ask: the file on disk stays, the program's profiles go
         // beside it.
         if (profiles) {

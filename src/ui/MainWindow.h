@@ -145,7 +145,7 @@ public:
     // Closes as the exit command does, but asks nothing: nobody may be there
     // to answer (the countdown, a termination signal, the end of the session).
     void closeUnattended();
-    bool isClosed() const { return closed_; }
+    bool isClosed() const { return closing_ == Closing::Closed; }
 
     // --- day panel
     void updateDayPanel();
@@ -240,10 +240,12 @@ private:
     bool autoSize_ = false;       // the window follows the panel's height
     int countdownTick_ = 1;
     bool profilesRead_ = false;   // the dates file was read or written this run (datesFileTaken)
-    bool closed_ = false;
     bool panelPainted_ = false;   // the day's values have been on the screen
     bool closeAfterPaint_ = false;
-    bool closingUnattended_ = false;
+    // Open; closing with nobody to answer a question (the countdown, a
+    // signal, the end of the session); closed for good.
+    enum class Closing { Open, Unattended, Closed };
+    Closing closing_ = Closing::Open;
     FileFingerprint profilesOnDisk_; // the dates file as this run last read or wrote it
     FileFingerprint settingsOnDisk_;
     ProfileFileChooser chooseProfileFile_;

@@ -57,10 +57,10 @@ void MainWindow::createFirstProfile()
     do {
         editor->NewProfile = true;
         accepted = editor->exec() == QDialog::Accepted;
-    } while (!accepted && !editor->quitRequested() && !closed_);
+    } while (!accepted && !editor->quitRequested() && closing_ != Closing::Closed);
     editor->setFirstProfileMode(false);
     if (!accepted) {
-        if (!closed_)
+        if (closing_ != Closing::Closed)
             endWithoutProfile();
         return;
     }
@@ -152,7 +152,7 @@ bool MainWindow::offerUnsavedProfiles()
                                          "и профили (%1) не сохранены.")
                               .arg(Profiles.size());
 
-    if (closingUnattended_) {
+    if (closing_ == Closing::Unattended) {
         // Nobody may be watching: the profiles go to a new file beside it.
         const QString beside = besideDatesFile();
         if (runReported([&] { writeProfiles(beside, Profiles); }))
