@@ -133,8 +133,9 @@ TEST_P(CriticalDaysScan, EveryDayToTheLastOneIsListedAndOnlyMissingDaysAreRefuse
         std::vector<CriticalDay> found;
         ASSERT_NO_THROW(found = nextCriticalDays(first, count, algorithm)) << "start " << start;
         ASSERT_EQ(describe(found), describe(left)) << "start " << start;
-        if (count < kListed)
+        if (count < kListed) {
             ASSERT_THROW(nextCriticalDays(first, count + 1, algorithm), RangeError) << "start " << start;
+        }
     }
     for (int r = 0; r < 3; ++r)
         EXPECT_EQ(isCriticalDay(kRhythms[r], static_cast<std::int32_t>(kLastDay), algorithm),

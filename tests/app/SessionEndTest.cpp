@@ -61,8 +61,9 @@ TEST(SessionEnd, AProfileAddedInTheWindowSurvivesEveryWayTheProgramIsEnded)
         ASSERT_TRUE(child.waitForFinished(60000));
         const QString err = QString::fromLocal8Bit(child.readAllStandardError());
         EXPECT_EQ(child.exitStatus() == QProcess::NormalExit, c.closesProperly) << err.toStdString();
-        if (c.closesProperly)
+        if (c.closesProperly) {
             EXPECT_EQ(child.exitCode(), 0) << err.toStdString();
+        }
 
         const ProfileList saved = loadProfiles(data.file(QStringLiteral("data/dates.qdn")));
         ASSERT_EQ(saved.size(), 2u) << err.toStdString();
