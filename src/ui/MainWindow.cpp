@@ -330,10 +330,7 @@ void MainWindow::loadStoredData()
             fillProfileCombo();
         }
     });
-    if (Settings.Algorithm != 0)
-        refinedAlgorithmAction->setChecked(true);
-    else
-        ordinaryAlgorithmAction->setChecked(true);
+    showAlgorithmMark();
     // A dates file ending in a partial record is copied aside before the save
     // at close cuts it; when no copy can be made it is not replaced at all.
     if (profilesRead_) {
@@ -792,12 +789,8 @@ void MainWindow::takeSettingsFromDisk()
     Settings = read;
     setTableDays(Settings.TableDays);
     setExitDelay(Settings.ExitDelay);
-    refinedAlgorithmAction->setChecked(Settings.Algorithm != 0);
-    ordinaryAlgorithmAction->setChecked(Settings.Algorithm == 0);
-    if (Settings.ColoredLabels != 0)
-        applyColoredLabels();
-    else
-        applyMonochromeLabels();
+    showAlgorithmMark();
+    applyLabelLook();
     if (!Profiles.empty()) {
         updateDayPanel();
         refreshDependentWindows();

@@ -222,6 +222,10 @@ private:
     void takeSettingsFromDisk();
     QString besideDatesFile() const;
     void endWithoutProfile();
+    // The menus and the panel as Settings say: the algorithm's mark, the
+    // coloured or monochrome look.
+    void showAlgorithmMark();
+    void applyLabelLook();
     // Whether saving writes the dates file: the one answer for every save
     // and for the close.
     bool writesProfiles() const;

@@ -92,9 +92,8 @@ void MainWindow::onAutostart()
 
 void MainWindow::onAlgorithm(Algorithm algorithm)
 {
-    ordinaryAlgorithmAction->setChecked(algorithm == Algorithm::Ordinary);
-    refinedAlgorithmAction->setChecked(algorithm == Algorithm::Refined);
     Settings.Algorithm = algorithmToByte(algorithm);
+    showAlgorithmMark();
     saveSettingsNow();
     if (Profiles.empty())
         return;
@@ -109,6 +108,17 @@ void MainWindow::onColorScheme()
         windows_.colorSchemeDialog->colorDialogToSettings(Settings);
         saveSettingsNow();
     }
+    applyLabelLook();
+}
+
+void MainWindow::showAlgorithmMark()
+{
+    // The two items are one radio group: checking one unchecks the other.
+    (Settings.Algorithm != 0 ? refinedAlgorithmAction : ordinaryAlgorithmAction)->setChecked(true);
+}
+
+void MainWindow::applyLabelLook()
+{
     if (Settings.ColoredLabels != 0)
         applyColoredLabels();
     else
