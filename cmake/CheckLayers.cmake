@@ -1,10 +1,10 @@
 # Fails when a lower layer includes a higher one. The arrows point one way:
-# app -> ui -> export/analysis -> core, platform -> core; the terminal
-# commands use no widgets. Run as: cmake -DSOURCE_DIR=<src> -P CheckLayers.cmake
+# app -> ui -> export -> analysis -> core, platform -> core; the program
+# file and its terminal commands use no window or image code. Run as: cmake -DSOURCE_DIR=<src> -P CheckLayers.cmake
 cmake_minimum_required(VERSION 3.22)
 set(allowed_core "core")
 set(allowed_analysis "core;analysis")
-set(allowed_export "core;export")
+set(allowed_export "core;analysis;export")
 set(allowed_platform "core;platform")
 set(allowed_ui "core;analysis;export;platform;ui;resources")
 set(violations "")
@@ -20,21 +20,16 @@ foreach(layer core analysis export platform ui)
     endforeach()
   endforeach()
 endforeach()
-# The terminal commands run without a display: no window code, also not
-# through the few window-free units of ui/ they use.
-set(widget_include "^#include [\"<](platform/|QWidget|QApplication|QDialog|QMainWindow|QFrame|QLabel|QMenu|QtWidgets)")
-file(GLOB terminal "${SOURCE_DIR}/app/TerminalCommands.*")
+# The program file and its terminal commands link Qt's core library alone:
+# no window code, no pictures.
+set(gui_include "^#include [\"<](ui/|platform/[A-Z][A-Za-z]*[.]h\"|platform/dbus/|core/Logos[.]h|core/ProfileBackup[.]h|QWidget|QApplication|QGui|QImage|QPixmap|QPainter|QIcon|QtWidgets|QtGui)")
+file(GLOB terminal "${SOURCE_DIR}/main.cpp" "${SOURCE_DIR}/app/CommandLine.*" "${SOURCE_DIR}/app/DataLocation.*"
+     "${SOURCE_DIR}/app/Terminal*")
 foreach(file ${terminal})
-  file(STRINGS "${file}" includes REGEX "${widget_include}")
+  file(STRINGS "${file}" includes REGEX "${gui_include}")
   foreach(line ${includes})
-    list(APPEND violations "${file}: ${line}")
-  endforeach()
-  file(STRINGS "${file}" ui_includes REGEX "^#include \"ui/")
-  foreach(line ${ui_includes})
-    string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" header "${line}")
-    file(STRINGS "${SOURCE_DIR}/${header}" widgets REGEX "${widget_include}|^#include \"ui/")
-    if(widgets)
-      list(APPEND violations "${file}: ${line} (window code in ${header})")
+    if(NOT line MATCHES "platform/Clock[.]h")
+      list(APPEND violations "${file}: ${line}")
     endif()
   endforeach()
 endforeach()

@@ -2,7 +2,6 @@
 
 #include "app/DataLocation.h"
 #include "app/SingleInstance.h"
-#include "app/TerminalCommands.h"
 #include "platform/Clock.h"
 #include "ui/MainWindow.h"
 #include "ui/ProgramWindows.h"
@@ -31,55 +30,6 @@ static void initProgramResources()
 }
 
 namespace velmora {
-
-int runWithoutWindow(int argc, char** argv, const CommandLine& commandLine, const Clock& clock)
-{
-    QCoreApplication core(argc, argv);
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-    const QString name = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-    switch (commandLine.action) {
-    case CommandAction::Help:
-        out << commandLineHelp(name);
-        return 0;
-    case CommandAction::Version:
-        out << versionText();
-        return 0;
-    case CommandAction::Error:
-        err << name << ": " << commandLine.error << Qt::endl;
-        return kBadCommandLine;
-    case CommandAction::Today:
-    case CommandAction::Table: {
-        const DataLocation location =
-            resolveDataLocation(commandLine.dataDir, QCoreApplication::applicationDirPath());
-        const QDate today = clock.today();
-        const int code = commandLine.action == CommandAction::Today
-                             ? runToday(location.folder, commandLine.request, today, out, err)
-                             : runTable(location.folder, commandLine.request, today, out, err);
-        out.flush();
-        err.flush();
-        return code;
-    }
-    case CommandAction::Calendar:
-    case CommandAction::ExportProfiles: {
-        const DataLocation location =
-            resolveDataLocation(commandLine.dataDir, QCoreApplication::applicationDirPath());
-        QFile calendar;
-        calendar.open(stdout, QIODevice::WriteOnly);
-        const int code = commandLine.action == CommandAction::Calendar
-                             ? runCalendar(location.folder, commandLine.request, clock.today(),
-                                           QDateTime::currentDateTimeUtc(), calendar, out, err)
-                             : runExportProfiles(location.folder, commandLine.request, out, err);
-        calendar.flush();
-        out.flush();
-        err.flush();
-        return code;
-    }
-    case CommandAction::Window:
-        break;
-    }
-    return 0;
-}
 
 bool displayAvailable()
 {

@@ -20,11 +20,6 @@ struct DataLocation;
 struct ProgramWindows;
 class SingleInstance;
 
-// Runs --help, --version, --today, --table or reports a bad command line.
-// Creates only a QCoreApplication: no display is needed, and no data is
-// created or changed.
-int runWithoutWindow(int argc, char** argv, const CommandLine& commandLine, const Clock& clock);
-
 // Whether a window can be shown at all: a platform was chosen or an X11 or
 // Wayland display is set. Qt aborts the program when none is reachable.
 bool displayAvailable();

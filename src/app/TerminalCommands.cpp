@@ -1,5 +1,7 @@
 #include "app/TerminalCommands.h"
 
+#include "app/TerminalAnswer.h"
+
 #include "analysis/CalendarDays.h"
 #include "analysis/CriticalDays.h"
 #include "analysis/SpecialDays.h"
@@ -8,8 +10,7 @@
 #include "core/Errors.h"
 #include "core/FileFingerprint.h"
 #include "core/FileIo.h"
-#include "core/ProfileBackup.h"
-#include "core/Logos.h"
+#include "core/LogoPaths.h"
 #include "core/ProfileStore.h"
 #include "core/SettingsStore.h"
 #include "core/TextCodec.h"
@@ -17,7 +18,7 @@
 #include "export/Templates.h"
 #include "core/DocumentOpener.h"
 #include "core/LevelText.h"
-#include "ui/CalendarExport.h"
+#include "export/CalendarExport.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -33,18 +34,6 @@ namespace velmora {
 namespace {
 
 constexpr Rhythm kRhythms[3] = {Rhythm::Physical, Rhythm::Emotional, Rhythm::Intellectual};
-
-// A request that cannot be answered: its one-line message and exit code.
-struct Refusal {
-    int exitCode;
-    QString message;
-};
-
-void report(QTextStream& err, const QString& message)
-{
-    err << "velmora: " << message << '\n';
-    err.flush();
-}
 
 // What both commands need: the settings' algorithm, the chosen profile and
 // the day, read without writing anything.
@@ -101,29 +90,6 @@ std::optional<Refusal> readGlance(const QString& programFolder, const TerminalRe
         }
     }
     return std::nullopt;
-}
-
-// Runs a command's body; errors of the data files and of the dates end it
-// with one line.
-template <class Body>
-int answer(QTextStream& err, Body&& body)
-{
-    try {
-        const std::optional<Refusal> refusal = body();
-        if (!refusal)
-            return TerminalOk;
-        report(err, refusal->message);
-        return refusal->exitCode;
-    } catch (const DateConversionError& error) {
-        report(err, error.text());
-        return TerminalBadRequest;
-    } catch (const RangeError& error) {
-        report(err, error.text());
-        return TerminalBadRequest;
-    } catch (const VelmoraError& error) {
-        report(err, error.text());
-        return TerminalFileError;
-    }
 }
 
 QString rhythmWord(Rhythm rhythm)
@@ -307,25 +273,6 @@ int runCalendar(const QString& programFolder, const TerminalRequest& request, QD
         }
         const QString path = QFileInfo(request.outFile).absoluteFilePath();
         writeFileAtomically(path, bytes);
-        out << QDir::toNativeSeparators(path) << '\n';
-        out.flush();
-        return std::nullopt;
-    });
-}
-
-int runExportProfiles(const QString& programFolder, const TerminalRequest& request, QTextStream& out,
-                      QTextStream& err)
-{
-    return answer(err, [&]() -> std::optional<Refusal> {
-        const QString datesFile = datesFilePath(programFolder);
-        if (!QFileInfo::exists(datesFile))
-            return Refusal{TerminalFileError, QStringLiteral("нет ни одного профиля: файл %1 не найден")
-                                                  .arg(QDir::toNativeSeparators(datesFile))};
-        const ProfileList profiles = loadProfiles(datesFile);
-        if (profiles.empty())
-            return Refusal{TerminalFileError, QStringLiteral("нет ни одного профиля")};
-        const QString path = QFileInfo(request.outFile).absoluteFilePath();
-        writeProfileBackup(path, makeProfileBackup(programFolder, profiles, selectedProfileIndex(profiles)));
         out << QDir::toNativeSeparators(path) << '\n';
         out.flush();
         return std::nullopt;

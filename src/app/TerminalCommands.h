@@ -37,8 +37,4 @@ int runTable(const QString& programFolder, const TerminalRequest& request, QDate
 int runCalendar(const QString& programFolder, const TerminalRequest& request, QDate today, QDateTime stamp,
                 QIODevice& calendar, QTextStream& out, QTextStream& err);
 
-// Writes the profile backup to request.outFile and prints its path.
-int runExportProfiles(const QString& programFolder, const TerminalRequest& request, QTextStream& out,
-                      QTextStream& err);
-
 } // namespace velmora

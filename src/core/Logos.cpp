@@ -56,16 +56,6 @@ QImage builtInLogo()
     return image;
 }
 
-QString logoFolderPath(const QString& programFolder)
-{
-    return programFolder + QStringLiteral("/logo");
-}
-
-QString logoFilePath(const QString& programFolder, int number)
-{
-    return logoFolderPath(programFolder) + QLatin1Char('/') + QString::number(number) + QStringLiteral(".bmp");
-}
-
 namespace {
 // Far above any 24x24 bitmap, low enough that a stray big file is refused
 // before it is read into memory.

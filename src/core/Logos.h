@@ -1,5 +1,7 @@
 #pragma once
 // The logo image list: the built-in face at 0, then logo/1.bmp, 2.bmp, ...
+#include "core/LogoPaths.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QString>
@@ -24,8 +26,6 @@ private:
 };
 
 QImage builtInLogo();
-QString logoFolderPath(const QString& programFolder);
-QString logoFilePath(const QString& programFolder, int number);
 
 // Appends logo/1.bmp, 2.bmp, ... until a number has no file. Files that are
 // not 24x24 are skipped, and so are the ones that cannot be read or are no

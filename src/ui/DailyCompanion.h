@@ -2,7 +2,7 @@
 // What the program does from day to day beside its windows: reminders of
 // critical days, following the date past midnight, the profile backup and
 // the calendar export of the special-days window.
-#include "ui/CalendarExport.h"
+#include "export/CalendarExport.h"
 #include "ui/LazyWindow.h"
 #include "core/Calc.h"
 #include "core/ProfileBackup.h"

@@ -61,6 +61,20 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_
 if(NOT rc EQUAL 0 OR NOT out MATCHES "^Velmora [0-9]")
   message(FATAL_ERROR "installed velmora --version: ${rc}\n${out}${err}")
 endif()
+# The windows part is found where it was installed: the profile export,
+# which needs it, answers that there is nothing to export.
+file(GLOB_RECURSE windows_part ${prefix}/lib*/velmora-windows.so)
+if(NOT windows_part)
+  message(FATAL_ERROR "not installed: the windows part velmora-windows.so")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM
+                        HOME=${home} XDG_DATA_HOME=${home}/empty XDG_CONFIG_HOME=${home}/config
+                        ${prefix}/bin/velmora --export-profiles ${WORK_DIR}/backup.txt
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT err MATCHES "нет ни одного профиля")
+  message(FATAL_ERROR "installed velmora --export-profiles: ${rc}\n${out}${err}")
+endif()
+file(REMOVE_RECURSE ${home}/empty)
 file(GLOB_RECURSE written LIST_DIRECTORIES true ${home}/* ${prefix}/bin/*)
 list(REMOVE_ITEM written ${prefix}/bin/velmora)
 if(written)

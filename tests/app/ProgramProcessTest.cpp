@@ -23,6 +23,7 @@ namespace {
 using test::TempFolder;
 
 const QString kProgram = QStringLiteral(VELMORA_PROGRAM);
+const QString kWindowsPart = QStringLiteral(VELMORA_WINDOWS_PART);
 
 // Every file below `folder` with its size and time: what "nothing was
 // written" is checked against.
@@ -158,6 +159,11 @@ TEST(Program, InstalledFirstStartCreatesTheUserDataFolder)
     QDir().mkpath(prefix.file(QStringLiteral("bin")));
     const QString installed = prefix.file(QStringLiteral("bin/velmora"));
     ASSERT_TRUE(QFile::copy(kProgram, installed));
+    // The windows part lies where it lies beside the built program.
+    const QString part = QDir(prefix.file(QStringLiteral("bin")))
+                             .filePath(QDir(QFileInfo(kProgram).absolutePath()).relativeFilePath(kWindowsPart));
+    QDir().mkpath(QFileInfo(part).absolutePath());
+    ASSERT_TRUE(QFile::copy(kWindowsPart, part));
     QDir().mkpath(home.file(QStringLiteral("run")));
     QFile::setPermissions(home.file(QStringLiteral("run")), QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                                                 | QFileDevice::ExeOwner);

@@ -1,4 +1,4 @@
-#include "ui/CalendarExport.h"
+#include "export/CalendarExport.h"
 
 #include "analysis/CalendarDays.h"
 #include "export/CalendarFile.h"

@@ -1,0 +1,31 @@
+#include "app/ProfileExportCommand.h"
+
+#include "app/TerminalAnswer.h"
+#include "core/ProfileBackup.h"
+#include "core/ProfileStore.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace velmora {
+
+int runExportProfiles(const QString& programFolder, const TerminalRequest& request, QTextStream& out,
+                      QTextStream& err)
+{
+    return answer(err, [&]() -> std::optional<Refusal> {
+        const QString datesFile = datesFilePath(programFolder);
+        if (!QFileInfo::exists(datesFile))
+            return Refusal{TerminalFileError, QStringLiteral("нет ни одного профиля: файл %1 не найден")
+                                                  .arg(QDir::toNativeSeparators(datesFile))};
+        const ProfileList profiles = loadProfiles(datesFile);
+        if (profiles.empty())
+            return Refusal{TerminalFileError, QStringLiteral("нет ни одного профиля")};
+        const QString path = QFileInfo(request.outFile).absoluteFilePath();
+        writeProfileBackup(path, makeProfileBackup(programFolder, profiles, selectedProfileIndex(profiles)));
+        out << QDir::toNativeSeparators(path) << '\n';
+        out.flush();
+        return std::nullopt;
+    });
+}
+
+} // namespace velmora

@@ -1,0 +1,48 @@
+#pragma once
+// How every terminal command ends: success, or one line on stderr with an
+// exit code that tells a bad request from a file that could not be used.
+#include "app/TerminalCommands.h"
+#include "core/Errors.h"
+
+#include <QString>
+#include <QTextStream>
+#include <optional>
+
+namespace velmora {
+
+// A request that cannot be answered: its one-line message and exit code.
+struct Refusal {
+    int exitCode;
+    QString message;
+};
+
+inline void report(QTextStream& err, const QString& message)
+{
+    err << "velmora: " << message << '\n';
+    err.flush();
+}
+
+// Runs a command's body; errors of the data files and of the dates end it
+// with one line.
+template <class Body>
+int answer(QTextStream& err, Body&& body)
+{
+    try {
+        const std::optional<Refusal> refusal = body();
+        if (!refusal)
+            return TerminalOk;
+        report(err, refusal->message);
+        return refusal->exitCode;
+    } catch (const DateConversionError& error) {
+        report(err, error.text());
+        return TerminalBadRequest;
+    } catch (const RangeError& error) {
+        report(err, error.text());
+        return TerminalBadRequest;
+    } catch (const VelmoraError& error) {
+        report(err, error.text());
+        return TerminalFileError;
+    }
+}
+
+} // namespace velmora

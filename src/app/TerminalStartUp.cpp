@@ -1,0 +1,114 @@
+#include "app/TerminalStartUp.h"
+
+#include "app/DataLocation.h"
+#include "app/TerminalCommands.h"
+#include "platform/Clock.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+
+#include <cstdio>
+#include <dlfcn.h>
+#include <string>
+#include <unistd.h>
+
+namespace velmora {
+
+bool answersInTerminal(CommandAction action)
+{
+    switch (action) {
+    case CommandAction::Help:
+    case CommandAction::Version:
+    case CommandAction::Today:
+    case CommandAction::Table:
+    case CommandAction::Calendar:
+    case CommandAction::Error:
+        return true;
+    case CommandAction::ExportProfiles: // reads the pictures
+    case CommandAction::Window:
+        return false;
+    }
+    return false;
+}
+
+int runWithoutWindow(int argc, char** argv, const CommandLine& commandLine, const Clock& clock)
+{
+    QCoreApplication core(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const QString name = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    switch (commandLine.action) {
+    case CommandAction::Help:
+        out << commandLineHelp(name);
+        return 0;
+    case CommandAction::Version:
+        out << versionText();
+        return 0;
+    case CommandAction::Error:
+        err << name << ": " << commandLine.error << Qt::endl;
+        return kBadCommandLine;
+    case CommandAction::Today:
+    case CommandAction::Table: {
+        const DataLocation location =
+            resolveDataLocation(commandLine.dataDir, QCoreApplication::applicationDirPath());
+        const QDate today = clock.today();
+        const int code = commandLine.action == CommandAction::Today
+                             ? runToday(location.folder, commandLine.request, today, out, err)
+                             : runTable(location.folder, commandLine.request, today, out, err);
+        out.flush();
+        err.flush();
+        return code;
+    }
+    case CommandAction::Calendar: {
+        const DataLocation location =
+            resolveDataLocation(commandLine.dataDir, QCoreApplication::applicationDirPath());
+        QFile calendar;
+        calendar.open(stdout, QIODevice::WriteOnly);
+        const int code = runCalendar(location.folder, commandLine.request, clock.today(),
+                                     QDateTime::currentDateTimeUtc(), calendar, out, err);
+        calendar.flush();
+        out.flush();
+        err.flush();
+        return code;
+    }
+    case CommandAction::ExportProfiles:
+    case CommandAction::Window:
+        break;
+    }
+    return 0;
+}
+
+namespace {
+
+// The folder of the running program file, with its final "/".
+std::string programFolder()
+{
+    std::string path(4096, '\0');
+    const ssize_t length = readlink("/proc/self/exe", path.data(), path.size());
+    if (length <= 0 || static_cast<std::size_t>(length) >= path.size())
+        return {};
+    path.resize(static_cast<std::size_t>(length));
+    return path.substr(0, path.rfind('/') + 1);
+}
+
+} // namespace
+
+int runWindowsPart(int argc, char** argv)
+{
+    // Where the build puts it, relative to the program file: the same place
+    // as in an installed tree.
+    const std::string path = programFolder() + VELMORA_WINDOWS_PART;
+    void* part = dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
+    const auto entry = part ? reinterpret_cast<WindowsPartEntry>(dlsym(part, kWindowsPartEntry)) : nullptr;
+    if (!entry) {
+        const char* why = dlerror();
+        std::fprintf(stderr, "velmora: не загружается часть программы с окнами %s: %s\n", path.c_str(),
+                     why ? why : "нет входа");
+        return 1;
+    }
+    return entry(argc, argv);
+}
+
+} // namespace velmora
