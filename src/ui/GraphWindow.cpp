@@ -18,6 +18,7 @@
 #include <QMouseEvent>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
@@ -189,8 +190,7 @@ std::vector<GraphWindow::ShownCurve> GraphWindow::shownCurves() const
 void GraphWindow::paintDrawing(QPainter& painter)
 {
     const SettingsRecord& settings = context_.settings();
-    const GraphColors colors{settings.BackgroundColor, settings.TextColor};
-    paintGraphFrame(painter, colors, font_);
+    paintFrame(painter, GraphColors{settings.BackgroundColor, settings.TextColor});
 
     const Algorithm algorithm = context_.algorithm();
     std::optional<std::int32_t> day;
@@ -199,6 +199,29 @@ void GraphWindow::paintDrawing(QPainter& painter)
             day = computeDayNumber(context_.currentBirthDate(), context_.viewedDate());
         drawCurve(painter, curvePoints(curve.rhythm, algorithm, *day), toQColor(curve.color));
     }
+}
+
+void GraphWindow::paintFrame(QPainter& painter, const GraphColors& colors)
+{
+    // Copied pixel for pixel only onto a target of the same pixel format
+    // and scale, without a transform; anything else is drawn directly.
+    const QPaintDevice* target = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
+    if (!target || target->devType() != QInternal::Image || !painter.worldTransform().isIdentity()) {
+        paintGraphFrame(painter, colors, font_);
+        return;
+    }
+    const auto& targetImage = static_cast<const QImage&>(*target);
+    const qreal ratio = targetImage.devicePixelRatio();
+    if (frameImage_.isNull() || frameImage_.format() != targetImage.format()
+        || frameImage_.devicePixelRatio() != ratio || frameColors_.background != colors.background
+        || frameColors_.text != colors.text) {
+        frameImage_ = QImage(QSize(kGraphWidth, kGraphHeight) * ratio, targetImage.format());
+        frameImage_.setDevicePixelRatio(ratio);
+        QPainter framePainter(&frameImage_);
+        paintGraphFrame(framePainter, colors, font_);
+        frameColors_ = colors;
+    }
+    painter.drawImage(QPoint(0, 0), frameImage_);
 }
 
 const std::vector<QPoint>& GraphWindow::curvePoints(Rhythm rhythm, Algorithm algorithm, std::int32_t day)

@@ -123,6 +123,12 @@ private:
     };
     std::array<CachedCurve, 4> curveCache_;
 
+    // The frame (background, axes, scale texts) changes only with the
+    // colours: drawn once into an image that each paint copies.
+    void paintFrame(QPainter& painter, const GraphColors& colors);
+    QImage frameImage_;
+    GraphColors frameColors_;
+
     AppContext& context_;
     QFont font_;
     std::optional<GraphReadout> readout_;

@@ -10,6 +10,8 @@
 #include <QCheckBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QElapsedTimer>
+#include <QScreen>
 #include <QWindow>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -182,6 +184,55 @@ TEST_F(GraphWindowTest, ClearedBoxesLeaveOnlyTheFrameAndLabelClicksToggleTheirBo
     form.onCreativeLabelClick();
     EXPECT_TRUE(form.creativeCheck->isChecked());
     EXPECT_TRUE(imageHolds(form.renderDrawing(), toQColor(context.settingsRecord.CreativeColor)));
+}
+
+// What the shown window puts on the screen, from its backing store.
+QImage shownDrawing(GraphWindow& form)
+{
+    form.drawingArea->repaint();
+    // The screen counts in its own pixels, which the scale factor enlarges.
+    const qreal ratio = form.devicePixelRatioF();
+    const QRect area(form.drawingArea->mapTo(&form, QPoint(0, 0)) * ratio, QSize(kGraphWidth, kGraphHeight) * ratio);
+    return form.windowHandle()->screen()->grabWindow(form.winId(), area.x(), area.y(), area.width(), area.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+TEST_F(GraphWindowTest, ShownDrawingMatchesTheDirectDrawingAfterColourChanges)
+{
+    context.viewDay(kBirth, 7, Algorithm::Ordinary);
+    GraphWindow form(context);
+    form.show();
+    QElapsedTimer waited;
+    waited.start();
+    while (!(form.windowHandle() && form.windowHandle()->isExposed()) && waited.elapsed() < 5000)
+        QCoreApplication::processEvents();
+    ASSERT_TRUE(form.windowHandle() && form.windowHandle()->isExposed());
+    // Each look twice: the second paint reuses what the first prepared.
+    const Color looks[][2] = {{0xC0C0C0, 0x000000}, {0x202020, 0x00FFFF}, {0xC0C0C0, 0x000000}};
+    for (const auto& look : looks) {
+        context.settingsRecord.BackgroundColor = look[0];
+        context.settingsRecord.TextColor = look[1];
+        form.repaintDrawing();
+        // The reference: a window of its own drawing straight onto a pixmap.
+        GraphWindow reference(context);
+        // At the window's scale (QT_SCALE_FACTOR), as the screen has it.
+        const qreal ratio = form.devicePixelRatioF();
+        QPixmap direct(QSize(kGraphWidth, kGraphHeight) * ratio);
+        direct.setDevicePixelRatio(ratio);
+        {
+            QPainter painter(&direct);
+            reference.paintDrawing(painter);
+        }
+        const QImage expected = direct.toImage().convertToFormat(QImage::Format_RGB32);
+        for (int paint = 0; paint < 2; ++paint) {
+            const QImage shown = shownDrawing(form);
+            ASSERT_EQ(shown.size(), expected.size());
+            EXPECT_TRUE(shown == expected) << "background " << look[0] << ", paint " << paint;
+            EXPECT_EQ(shown.pixelColor(QPoint(300, 50) * ratio), toQColor(look[0]));
+            EXPECT_EQ(shown.pixelColor(QPoint(100, 50) * ratio), toQColor(look[1]));
+        }
+    }
 }
 
 TEST_F(GraphWindowTest, MouseReadsTheDayAndThePercentage)
