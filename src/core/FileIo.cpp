@@ -120,6 +120,10 @@ void removeStaleTempFilesOf(const QString& folder, const QString& targetName)
     const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     for (const QString& name : names) {
+        // Most folders hold no temporary files: the pattern, whose first
+        // use compiles it, is only tried on names that may be one.
+        if (!name.endsWith(QLatin1String(".tmp")) || !name.contains(QLatin1String(".velmora-")))
+            continue;
         const QRegularExpressionMatch match = tempNamePattern().match(name);
         if (!match.hasMatch() || (!targetName.isEmpty() && match.captured(1) != tempStem(targetName)))
             continue;

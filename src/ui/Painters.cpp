@@ -3,10 +3,12 @@
 #include "analysis/Compatibility.h"
 #include "core/Calc.h"
 
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPen>
+#include <QSet>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -18,15 +20,43 @@ QColor toQColor(Color color)
     return QColor(colorRed(color), colorGreen(color), colorBlue(color));
 }
 
+namespace {
+
+// Qt takes the first installed family of a list as well, but first asks
+// fontconfig for the substitutes of every missing family before it and of
+// every family after it, for each script anew, each time a new size or
+// weight is loaded. The installed family alone is the same face without
+// those queries; a letter it lacks still falls back through fontconfig.
+QStringList firstInstalledFamily(const QStringList& wanted)
+{
+    QSet<QString> installed;
+    for (QString family : QFontDatabase::families()) {
+        // "Family [foundry]" where a family comes from several foundries.
+        const qsizetype foundry = family.indexOf(QStringLiteral(" ["));
+        if (foundry > 0)
+            family.truncate(foundry);
+        installed.insert(family.toCaseFolded());
+    }
+    for (const QString& family : wanted) {
+        if (installed.contains(family.toCaseFolded()))
+            return {family};
+    }
+    return wanted; // none installed: Qt's own fallbacks decide
+}
+
+} // namespace
+
 QFont uiFont(int pixelSize, bool bold)
 {
-    QFont font;
     // The windows are laid out for Liberation Sans, which the package
     // depends on (fonts-liberation2); Tahoma, where a user has it, is
     // within a pixel or two of it. DejaVu Sans runs about a seventh wider
     // and comes last.
-    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
+    static const QStringList families =
+        firstInstalledFamily({QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                              QStringLiteral("DejaVu Sans")});
+    QFont font;
+    font.setFamilies(families);
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     return font;
@@ -34,9 +64,11 @@ QFont uiFont(int pixelSize, bool bold)
 
 QFont graphFont()
 {
+    static const QStringList families =
+        firstInstalledFamily({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                              QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
     QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
+    font.setFamilies(families);
     font.setPixelSize(11);
     return font;
 }
