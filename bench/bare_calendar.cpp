@@ -22,7 +22,8 @@ public:
         if (event->type() == QEvent::Paint && !quitting_ && watched->isWidgetType()
             && static_cast<QWidget*>(watched)->window() == window_) {
             quitting_ = true;
-            QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+            // exit, not quit, as Velmora does: quit would close the window.
+            QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
         }
         return QObject::eventFilter(watched, event);
     }

@@ -169,7 +169,9 @@ public:
             && static_cast<QWidget*>(watched)->window() == window_) {
             quitting_ = true;
             // After the whole paint pass, which goes on past this widget.
-            QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+            // exit, not quit: quit closes the windows first, and a closing
+            // main window saves its data.
+            QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
         }
         return QObject::eventFilter(watched, event);
     }
