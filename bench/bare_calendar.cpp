@@ -7,6 +7,9 @@
 #include <QMainWindow>
 #include <QTimer>
 
+#include <cstdio>
+#include <unistd.h>
+
 namespace {
 
 class QuitAfterFirstPaint : public QObject {
@@ -22,8 +25,11 @@ public:
         if (event->type() == QEvent::Paint && !quitting_ && watched->isWidgetType()
             && static_cast<QWidget*>(watched)->window() == window_) {
             quitting_ = true;
-            // exit, not quit, as Velmora does: quit would close the window.
-            QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
+            // Ends on the spot after the paint pass, as Velmora does.
+            QTimer::singleShot(0, QCoreApplication::instance(), [] {
+                std::fflush(nullptr);
+                ::_exit(0);
+            });
         }
         return QObject::eventFilter(watched, event);
     }

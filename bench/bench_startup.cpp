@@ -3,8 +3,9 @@
 //
 //   window    Velmora (full view, one profile) until the first paint of its
 //             main window, against a bare QMainWindow with a QCalendarWidget
-//             (605 x 358) until its first paint. Both end there because
-//             VELMORA_QUIT_AFTER_FIRST_PAINT is set; nothing is saved.
+//             (605 x 358) until its first paint. Both end there, on the
+//             spot once the paint pass is over (no tear-down, nothing saved),
+//             because VELMORA_QUIT_AFTER_FIRST_PAINT is set.
 //   --today   `velmora --today` on the same profile, against a bare
 //             QCoreApplication that prints one line.
 //

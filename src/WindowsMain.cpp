@@ -96,6 +96,7 @@ extern "C" __attribute__((visibility("default"))) int velmoraWindowsMain(int arg
     // exit command does, so nothing in memory is lost.
     velmora::SessionEnd sessionEnd([form = windows->mainWindow.get()] { form->closeUnattended(); });
     velmora::quitAfterFirstPaintWhenAsked(windows->mainWindow.get());
+    velmora::offerLargeIconSizesAfterFirstPaint(windows->mainWindow.get());
     // Reminders and the backup, calendar and date-change extras; shown
     // reminders wait until the window is on the screen.
     velmora::DbusNotifier notifier(QStringLiteral("Velmora"), QStringLiteral("velmora"),

@@ -22,7 +22,9 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <functional>
 #include <cstdio>
+#include <unistd.h>
 
 static void initProgramResources()
 {
@@ -137,12 +139,69 @@ private:
 
 } // namespace
 
-void setProgramIcon()
+namespace {
+
+const QString kIconFiles = QStringLiteral(":/velmora/icon-%1.png");
+
+QIcon programIcon(QList<int> sizes)
 {
     initProgramResources();
     // Rendered sizes rather than the SVG: no SVG plugin is needed at run time.
-    QApplication::setWindowIcon(QIcon(new SizedFilesIconEngine(QStringLiteral(":/velmora/icon-%1.png"),
-                                                               {16, 22, 24, 32, 48, 64, 128, 256})));
+    return QIcon(new SizedFilesIconEngine(kIconFiles, std::move(sizes)));
+}
+
+// Runs `then` once, after the whole first paint pass of `window`.
+class AfterFirstPaint : public QObject {
+public:
+    AfterFirstPaint(QWidget* window, std::function<void()> then)
+        : QObject(QCoreApplication::instance())
+        , window_(window)
+        , then_(std::move(then))
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !seen_ && watched->isWidgetType()
+            && static_cast<QWidget*>(watched)->window() == window_) {
+            seen_ = true;
+            QCoreApplication::instance()->removeEventFilter(this);
+            // After the pass, which goes on past this widget.
+            QTimer::singleShot(0, this, [this] {
+                then_();
+                deleteLater();
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget* window_;
+    std::function<void()> then_;
+    bool seen_ = false;
+};
+
+} // namespace
+
+void setProgramIcon()
+{
+    QApplication::setWindowIcon(programIcon({16, 22, 24, 32, 48, 64}));
+}
+
+void offerLargeIconSizesAfterFirstPaint(QWidget* window)
+{
+    new AfterFirstPaint(window, [] {
+        // A zero timer, not a posted call: it waits for the next turn of the
+        // event loop, after whatever the first paint set off.
+        auto* idle = new QTimer(QCoreApplication::instance());
+        idle->setSingleShot(true);
+        QObject::connect(idle, &QTimer::timeout, idle, [idle] {
+            QApplication::setWindowIcon(programIcon({16, 22, 24, 32, 48, 64, 128, 256}));
+            idle->deleteLater();
+        });
+        idle->start(0);
+    });
 }
 
 std::unique_ptr<ProgramWindows> createWindows(const DataLocation& location, Prompter& prompter,
@@ -153,41 +212,17 @@ std::unique_ptr<ProgramWindows> createWindows(const DataLocation& location, Prom
     return windows;
 }
 
-namespace {
-
-class QuitAfterFirstPaint : public QObject {
-public:
-    QuitAfterFirstPaint(QWidget* window, QObject* parent)
-        : QObject(parent)
-        , window_(window)
-    {
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && !quitting_ && watched->isWidgetType()
-            && static_cast<QWidget*>(watched)->window() == window_) {
-            quitting_ = true;
-            // After the whole paint pass, which goes on past this widget.
-            // exit, not quit: quit closes the windows first, and a closing
-            // main window saves its data.
-            QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QWidget* window_;
-    bool quitting_ = false;
-};
-
-} // namespace
-
 void quitAfterFirstPaintWhenAsked(QWidget* window)
 {
     if (qEnvironmentVariableIsEmpty(kQuitAfterFirstPaintVariable))
         return;
-    QCoreApplication::instance()->installEventFilter(new QuitAfterFirstPaint(window, QCoreApplication::instance()));
+    // The process ends on the spot, as the bare program measured against it
+    // does: the first paint is the moment measured, not the tear-down, and a
+    // closing main window would save its data.
+    new AfterFirstPaint(window, [] {
+        std::fflush(nullptr);
+        ::_exit(0);
+    });
 }
 
 void bringToFront(QWidget* window)

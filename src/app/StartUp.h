@@ -30,8 +30,12 @@ QString noDisplayMessage();
 // are missing.
 QTranslator* installQtTranslations(QCoreApplication& app);
 
-// The program icon of every window.
+// The program icon of every window, at first in the sizes title bars and
+// task bars show (up to 64 px): an X11 window hands its window manager every
+// size its icon has, and decoding the large ones took a tenth of the start.
 void setProgramIcon();
+// The large sizes (128, 256 px) join the icon once `window` has painted.
+void offerLargeIconSizesAfterFirstPaint(QWidget* window);
 
 // Creates the windows on the decided folder, the help page where the
 // location says. The folder itself must exist.

@@ -11,6 +11,9 @@
 #include <QIcon>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
+#include <QWidget>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace velmora {
@@ -71,11 +74,26 @@ TEST(StartUp, PortableWindowsKeepTheHelpPageInTheirDataFolder)
     EXPECT_FALSE(QDir(program.file(QStringLiteral("home"))).exists());
 }
 
-TEST(StartUp, EveryWindowCarriesTheProgramIconAtSmallAndLargeSizes)
+TEST(StartUp, EveryWindowCarriesTheProgramIconWithItsLargeSizesAfterTheFirstPaint)
 {
+    const auto largest = [] {
+        const QList<QSize> sizes = QApplication::windowIcon().availableSizes();
+        return sizes.isEmpty() ? 0 : std::max_element(sizes.begin(), sizes.end(), [](QSize a, QSize b) {
+            return a.width() < b.width();
+        })->width();
+    };
     setProgramIcon();
+    EXPECT_EQ(largest(), 64);
+    QWidget window;
+    offerLargeIconSizesAfterFirstPaint(&window);
+    window.show();
+    QElapsedTimer waited;
+    waited.start();
+    while (largest() < 256 && waited.elapsed() < 5000)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(largest(), 256);
+
     const QIcon icon = QApplication::windowIcon();
-    ASSERT_FALSE(icon.isNull());
     for (const int size : {16, 32, 256}) {
         const QImage image = icon.pixmap(size, size).toImage();
         EXPECT_EQ(image.size(), QSize(size, size));
