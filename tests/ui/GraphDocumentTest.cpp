@@ -312,12 +312,13 @@ TEST_F(GraphDocumentTest, PrintCommandPrintsThroughThePrintingPart)
         const char* birthDate;
         bool accept;
         int pages;            // in the written file, -1 for none
+        const char* heading;  // a text on the page, or nothing to check
         const char* reported; // a part of the one error text, or nothing
     };
     const Case cases[] = {
-        {"printed", "01.01.2000", true, 1, nullptr},
-        {"cancelled", "01.01.2000", false, -1, nullptr},
-        {"bad birth date", "99.99.9999", true, 1, "99.99.9999"},
+        {"printed", "01.01.2000", true, 1, "Иван", nullptr},
+        {"cancelled", "01.01.2000", false, -1, nullptr, nullptr},
+        {"bad birth date", "99.99.9999", true, 1, nullptr, "99.99.9999"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -343,9 +344,12 @@ TEST_F(GraphDocumentTest, PrintCommandPrintsThroughThePrintingPart)
         EXPECT_EQ(title, QStringLiteral("Печать"));
         if (c.pages < 0)
             EXPECT_FALSE(QFileInfo::exists(printed));
-        else if (havePoppler())
+        else if (havePoppler()) {
             EXPECT_EQ(pdfPages(printed), c.pages);
-        else
+            if (c.heading)
+                EXPECT_TRUE(QString::fromUtf8(poppler(QStringLiteral("pdftotext"), {printed, QStringLiteral("-")}))
+                                .contains(QString::fromUtf8(c.heading)));
+        } else
             EXPECT_TRUE(QFileInfo::exists(printed));
         if (c.reported) {
             ASSERT_EQ(reportedErrors().size(), 1u);
