@@ -342,18 +342,20 @@ TEST_F(GraphDocumentTest, PrintCommandPrintsThroughThePrintingPart)
         form.actPrint->trigger();
 
         EXPECT_EQ(title, QStringLiteral("Печать"));
-        if (c.pages < 0)
+        if (c.pages < 0) {
             EXPECT_FALSE(QFileInfo::exists(printed));
-        else if (havePoppler()) {
+        } else if (havePoppler()) {
             EXPECT_EQ(pdfPages(printed), c.pages);
             if (c.heading)
                 EXPECT_TRUE(QString::fromUtf8(poppler(QStringLiteral("pdftotext"), {printed, QStringLiteral("-")}))
                                 .contains(QString::fromUtf8(c.heading)));
-        } else
+        } else {
             EXPECT_TRUE(QFileInfo::exists(printed));
+        }
         if (c.reported) {
             ASSERT_EQ(reportedErrors().size(), 1u);
-            EXPECT_TRUE(reportedErrors()[0].contains(QString::fromUtf8(c.reported))) << reportedErrors()[0].toStdString();
+            EXPECT_TRUE(reportedErrors()[0].contains(QString::fromUtf8(c.reported)))
+                << reportedErrors()[0].toStdString();
         } else {
             EXPECT_TRUE(reportedErrors().empty()) << reportedErrors()[0].toStdString();
         }
