@@ -17,7 +17,7 @@ cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMORA_TESTS
   -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
   -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
   -DCMAKE_MODULE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)"
-cmake --build "$BUILD" --target velmora velmora_windows velmora_docs
+cmake --build "$BUILD" --target velmora velmora_windows velmora_printing velmora_docs
 rm -f "$BUILD"/velmora_*.deb
 (cd "$BUILD" && cpack -G DEB >/dev/null)
 package="$(ls "$BUILD"/velmora_*.deb)"

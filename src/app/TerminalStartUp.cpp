@@ -2,6 +2,7 @@
 
 #include "app/DataLocation.h"
 #include "app/TerminalCommands.h"
+#include "core/ProgramParts.h"
 #include "platform/Clock.h"
 
 #include <QCoreApplication>
@@ -12,7 +13,6 @@
 #include <cstdio>
 #include <dlfcn.h>
 #include <string>
-#include <unistd.h>
 
 namespace velmora {
 
@@ -80,26 +80,9 @@ int runWithoutWindow(int argc, char** argv, const CommandLine& commandLine, cons
     return 0;
 }
 
-namespace {
-
-// The folder of the running program file, with its final "/".
-std::string programFolder()
-{
-    std::string path(4096, '\0');
-    const ssize_t length = readlink("/proc/self/exe", path.data(), path.size());
-    if (length <= 0 || static_cast<std::size_t>(length) >= path.size())
-        return {};
-    path.resize(static_cast<std::size_t>(length));
-    return path.substr(0, path.rfind('/') + 1);
-}
-
-} // namespace
-
 int runWindowsPart(int argc, char** argv)
 {
-    // Where the build puts it, relative to the program file: the same place
-    // as in an installed tree.
-    const std::string path = programFolder() + VELMORA_WINDOWS_PART;
+    const std::string path = programPartPath(kWindowsPartFile);
     void* part = dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
     const auto entry = part ? reinterpret_cast<WindowsPartEntry>(dlsym(part, kWindowsPartEntry)) : nullptr;
     if (!entry) {

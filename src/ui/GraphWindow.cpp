@@ -3,6 +3,7 @@
 #include "core/DateText.h"
 #include "core/Errors.h"
 #include "core/FileIo.h"
+#include "core/ProgramParts.h"
 #include "platform/Application.h"
 #include "ui/AppContext.h"
 
@@ -21,8 +22,6 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QShortcut>
 #include <QShowEvent>
@@ -35,9 +34,6 @@ namespace {
 
 constexpr int kLegendTopWithCreative = 325;
 constexpr int kLegendTopAlone = 337;
-// Paper gets the drawing's one-pixel lines as lines of 1/150 inch: fine but
-// plainly visible, where a printer's full resolution would leave hairlines.
-constexpr int kPaperDpi = 150;
 
 QCheckBox* makeBox(QWidget* parent, int x, int y, bool checked)
 {
@@ -356,14 +352,9 @@ void GraphWindow::saveDrawing(const QString& path)
     writeFileAtomically(path, buffer.data());
 }
 
-void GraphWindow::printDrawing(QPrinter& printer)
+PagePainter GraphWindow::printedPage()
 {
-    printer.setDocName(documentCaption());
-    printer.setResolution(kPaperDpi);
-    QPainter painter;
-    if (!painter.begin(&printer))
-        throw IoError(QStringLiteral("Не удаётся начать печать"));
-    paintDocument(painter, QRectF(QPointF(0, 0), QSizeF(printer.width(), printer.height())), Medium::Paper);
+    return [this](QPainter& painter, const QRectF& page) { paintDocument(painter, page, Medium::Paper); };
 }
 
 void GraphWindow::saveDrawingAs()
@@ -388,12 +379,7 @@ void GraphWindow::saveDrawingAs()
 void GraphWindow::printWithDialog()
 {
     runReported([this]() {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setPageOrientation(QPageLayout::Landscape);
-        QPrintDialog dialog(&printer, this);
-        dialog.setWindowTitle(QStringLiteral("Печать"));
-        if (dialog.exec() == QDialog::Accepted)
-            printDrawing(printer);
+        printThroughPart(programPartPath(kPrintingPartFile), this, documentCaption(), printedPage());
     });
 }
 

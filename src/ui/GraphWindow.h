@@ -3,6 +3,7 @@
 #include "core/Calc.h"
 #include "ui/Painters.h"
 #include "ui/ViewWidgets.h"
+#include "ui/printing/PrintingPart.h"
 
 #include <QImage>
 #include <QWidget>
@@ -14,7 +15,6 @@ class QAction;
 class QCheckBox;
 class QFrame;
 class QMenu;
-class QPrinter;
 class QPushButton;
 
 namespace velmora {
@@ -62,15 +62,16 @@ public:
     // written.
     static constexpr qreal kPictureScale = 2;
     void saveDrawing(const QString& path);
-    // One page, the document fitted into the printable area.
-    void printDrawing(QPrinter& printer);
+    // What a print puts on its one page: the document on paper, fitted
+    // into the printable area.
+    PagePainter printedPage();
 
     // The context menu of the drawing area and the keys Ctrl+S, Ctrl+P.
     QMenu* paintMenu = nullptr;
     QAction* actSavePicture = nullptr;
     QAction* actPrint = nullptr;
     void saveDrawingAs(); // asks for a file
-    void printWithDialog();
+    void printWithDialog(); // through the printing part
 
     // The legend's colours, the creative row's visibility and the row tops.
     void applyLegend();

@@ -2,14 +2,21 @@
 #include "UiEnvironment.h"
 
 #include "core/Errors.h"
+#include "support/Input.h"
+#include "support/Modal.h"
 #include "support/TempFolder.h"
 #include "ui/GraphWindow.h"
 #include "ui/Painters.h"
+#include "ui/printing/PagePrinting.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -272,7 +279,7 @@ TEST_F(GraphDocumentTest, PdfAndPrintoutAreOneWhitePageWithTheHeadingAndTheLegen
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(printed);
-    form.printDrawing(printer);
+    printPage(printer, form.documentCaption(), form.printedPage());
 
     for (const QString& path : {saved, printed}) {
         SCOPED_TRACE(path.toStdString());
@@ -292,6 +299,80 @@ TEST_F(GraphDocumentTest, PdfAndPrintoutAreOneWhitePageWithTheHeadingAndTheLegen
             for (int x = 0; x < page.width(); ++x)
                 white += page.pixelColor(x, y).lightness() > 245;
         EXPECT_GT(white, page.width() * page.height() * 85 / 100);
+    }
+}
+
+// The print command loads velmora-printing.so from beside the test program,
+// as the program file finds it, and prints through the part's dialog to a
+// PDF file; the page's errors come back across the part to the error report.
+TEST_F(GraphDocumentTest, PrintCommandPrintsThroughThePrintingPart)
+{
+    struct Case {
+        const char* name;
+        const char* birthDate;
+        bool accept;
+        int pages;            // in the written file, -1 for none
+        const char* heading;  // a text on the page, or nothing to check
+        const char* reported; // a part of the one error text, or nothing
+    };
+    const Case cases[] = {
+        {"printed", "01.01.2000", true, 1, "Иван", nullptr},
+        {"cancelled", "01.01.2000", false, -1, nullptr, nullptr},
+        {"bad birth date", "99.99.9999", true, 1, nullptr, "99.99.9999"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reportedErrors().clear();
+        context.profileList[0].BirthDate = QString::fromUtf8(c.birthDate);
+        GraphWindow form(context);
+        const QString printed = folder.file(QStringLiteral("%1.pdf").arg(QString::fromUtf8(c.name)));
+        QString title;
+        onNextModal([&](QWidget* dialog) {
+            title = dialog->windowTitle();
+            auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+            auto* buttons = dialog->findChild<QDialogButtonBox*>();
+            if (!file || !buttons || !c.accept) {
+                dialog->close();
+                return;
+            }
+            file->clear();
+            keyClicks(file, printed);
+            mouseClick(buttons->button(QDialogButtonBox::Ok));
+        });
+        form.actPrint->trigger();
+
+        EXPECT_EQ(title, QStringLiteral("Печать"));
+        if (c.pages < 0) {
+            EXPECT_FALSE(QFileInfo::exists(printed));
+        } else if (havePoppler()) {
+            EXPECT_EQ(pdfPages(printed), c.pages);
+            if (c.heading)
+                EXPECT_TRUE(QString::fromUtf8(poppler(QStringLiteral("pdftotext"), {printed, QStringLiteral("-")}))
+                                .contains(QString::fromUtf8(c.heading)));
+        } else {
+            EXPECT_TRUE(QFileInfo::exists(printed));
+        }
+        if (c.reported) {
+            ASSERT_EQ(reportedErrors().size(), 1u);
+            EXPECT_TRUE(reportedErrors()[0].contains(QString::fromUtf8(c.reported)))
+                << reportedErrors()[0].toStdString();
+        } else {
+            EXPECT_TRUE(reportedErrors().empty()) << reportedErrors()[0].toStdString();
+        }
+    }
+}
+
+TEST_F(GraphDocumentTest, PrintingPartThatCannotBeLoadedIsAnErrorNamingIt)
+{
+    GraphWindow form(context);
+    const std::string missing = folder.file(QStringLiteral("velmora-printing.so")).toStdString();
+    try {
+        printThroughPart(missing, &form, form.documentCaption(), form.printedPage());
+        ADD_FAILURE() << "no error";
+    } catch (const IoError& error) {
+        EXPECT_TRUE(error.text().startsWith(QStringLiteral("Не загружается часть программы для печати ")))
+            << error.text().toStdString();
+        EXPECT_TRUE(error.text().contains(QString::fromStdString(missing))) << error.text().toStdString();
     }
 }
 

@@ -1,0 +1,27 @@
+#include "core/ProgramParts.h"
+
+#include <unistd.h>
+
+namespace velmora {
+
+namespace {
+
+// The folder of the running program file, with its final "/".
+std::string programFolder()
+{
+    std::string path(4096, '\0');
+    const ssize_t length = readlink("/proc/self/exe", path.data(), path.size());
+    if (length <= 0 || static_cast<std::size_t>(length) >= path.size())
+        return {};
+    path.resize(static_cast<std::size_t>(length));
+    return path.substr(0, path.rfind('/') + 1);
+}
+
+} // namespace
+
+std::string programPartPath(const char* fileName)
+{
+    return programFolder() + VELMORA_PARTS_DIR + "/" + fileName;
+}
+
+} // namespace velmora
