@@ -13,7 +13,9 @@ bash "$ROOT/scripts/setup.sh" --package
 # Debian's hardening flags (fortify, stack protector, read-only relocations
 # bound at start).
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+# Installed under /usr: the private parts go to the multiarch library folder.
 cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMORA_TESTS=OFF -DVELMORA_BENCH=OFF \
+  -DCMAKE_INSTALL_PREFIX=/usr \
   -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
   -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
   -DCMAKE_MODULE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)"
