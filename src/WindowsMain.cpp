@@ -13,6 +13,7 @@
 #include "ui/DailyCompanion.h"
 #include "ui/MainWindow.h"
 #include "ui/Painters.h"
+#include "ui/ProgramStyle.h"
 #include "ui/ProgramWindows.h"
 
 #include <QDir>
@@ -69,6 +70,7 @@ extern "C" __attribute__((visibility("default"))) int velmoraWindowsMain(int arg
     // Closing the main window ends the program, even with the graph or
     // special-days window still open.
     QApplication::setQuitOnLastWindowClosed(false);
+    velmora::installProgramStyle();
     // One face for every window, menus included: each further face costs
     // font loading at start-up.
     QApplication::setFont(velmora::uiFont(12));

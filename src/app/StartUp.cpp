@@ -4,6 +4,7 @@
 #include "app/SingleInstance.h"
 #include "platform/Clock.h"
 #include "ui/MainWindow.h"
+#include "ui/SizedFilesIcon.h"
 #include "ui/ProgramWindows.h"
 
 #include <QApplication>
@@ -57,87 +58,6 @@ QTranslator* installQtTranslations(QCoreApplication& app)
     return translator;
 }
 
-namespace {
-
-// An icon drawn at several sizes, one file each, that decodes a file only
-// when a size is asked for: adding all of them to a QIcon decodes every
-// one at once, most of which a run never shows. The choice among the sizes
-// and the drawing are QIcon's own, on the files loaded so far.
-class SizedFilesIconEngine : public QIconEngine {
-public:
-    SizedFilesIconEngine(QString pathPattern, QList<int> sizes)
-        : pathPattern_(std::move(pathPattern))
-        , sizes_(std::move(sizes))
-    {
-        std::sort(sizes_.begin(), sizes_.end());
-    }
-
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
-    {
-        return loadedFor(size).pixmap(size, mode, state);
-    }
-
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
-    {
-        loadedFor(rect.size()).paint(painter, rect, Qt::AlignCenter, mode, state);
-    }
-
-    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
-    {
-        return loadedFor(size).actualSize(size, mode, state);
-    }
-
-    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
-    {
-        // The files are normal "off" images; other modes are derived.
-        QList<QSize> sizes;
-        if (mode == QIcon::Normal && state == QIcon::Off) {
-            for (const int size : sizes_)
-                sizes.append(QSize(size, size));
-        }
-        return sizes;
-    }
-
-    void virtual_hook(int id, void* data) override
-    {
-        if (id == QIconEngine::ScaledPixmapHook) {
-            auto* argument = static_cast<QIconEngine::ScaledPixmapArgument*>(data);
-            argument->pixmap = pixmap(argument->size, argument->mode, argument->state);
-            return;
-        }
-        QIconEngine::virtual_hook(id, data);
-    }
-
-    QIconEngine* clone() const override { return new SizedFilesIconEngine(*this); }
-    QString key() const override { return QStringLiteral("velmora-sized-files"); }
-
-private:
-    // The file QIcon would pick among all sizes: the smallest at least as
-    // large as asked for, else the largest.
-    const QIcon& loadedFor(const QSize& requested)
-    {
-        const qint64 area = qint64(requested.width()) * requested.height();
-        int chosen = sizes_.isEmpty() ? 0 : sizes_.last();
-        for (const int size : sizes_) {
-            if (qint64(size) * size >= area) {
-                chosen = size;
-                break;
-            }
-        }
-        if (!loaded_.contains(chosen)) {
-            loaded_.insert(chosen);
-            loadedIcon_.addFile(pathPattern_.arg(chosen), QSize(chosen, chosen));
-        }
-        return loadedIcon_;
-    }
-
-    QString pathPattern_;
-    QList<int> sizes_;
-    QSet<int> loaded_;
-    QIcon loadedIcon_;
-};
-
-} // namespace
 
 namespace {
 
@@ -147,7 +67,7 @@ QIcon programIcon(QList<int> sizes)
 {
     initProgramResources();
     // Rendered sizes rather than the SVG: no SVG plugin is needed at run time.
-    return QIcon(new SizedFilesIconEngine(kIconFiles, std::move(sizes)));
+    return sizedFilesIcon(kIconFiles, std::move(sizes));
 }
 
 // Runs `then` once, after the whole first paint pass of `window`.

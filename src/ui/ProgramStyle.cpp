@@ -1,0 +1,69 @@
+#include "ui/ProgramStyle.h"
+
+#include "ui/SizedFilesIcon.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QList>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
+
+namespace velmora {
+
+namespace {
+
+// Qt's own arrows, which a calendar asks for three times per month button as
+// it is built, each time decoding the 16, 32 and 128 px files: a tenth of
+// the program's start. The same files, read only at the size drawn.
+struct ResourceIcon {
+    QStyle::StandardPixmap icon;
+    const char* files;      // with %1 for the size
+    QList<int> sizes;
+    const char* themeName;  // the desktop theme's icon the style prefers
+};
+
+const ResourceIcon kResourceIcons[] = {
+    {QStyle::SP_ArrowLeft, ":/qt-project.org/styles/commonstyle/images/left-%1.png", {16, 32, 128}, "go-previous"},
+    {QStyle::SP_ArrowRight, ":/qt-project.org/styles/commonstyle/images/right-%1.png", {16, 32, 128}, "go-next"},
+};
+
+class ProgramStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override
+    {
+        // Right to left the style mirrors some of them: its own choice then.
+        const bool rightToLeft = option ? option->direction == Qt::RightToLeft : QGuiApplication::isRightToLeft();
+        for (const ResourceIcon& known : kResourceIcons) {
+            if (known.icon == icon && !rightToLeft && !desktopThemeHas(known.themeName))
+                return sizedFilesIcon(QString::fromLatin1(known.files), known.sizes);
+        }
+        return QProxyStyle::standardIcon(icon, option, widget);
+    }
+
+private:
+    // A desktop icon theme that has the icon: the style takes it from there.
+    static bool desktopThemeHas(const char* name)
+    {
+        return !QIcon::themeName().isEmpty() && QApplication::desktopSettingsAware()
+            && QIcon::hasThemeIcon(QString::fromLatin1(name));
+    }
+};
+
+} // namespace
+
+QStyle* createProgramStyle()
+{
+    // Built on the style Qt chose: the desktop's, or one asked for (-style).
+    return new ProgramStyle(QStyleFactory::create(QApplication::style()->name()));
+}
+
+void installProgramStyle()
+{
+    QApplication::setStyle(createProgramStyle());
+}
+
+} // namespace velmora
