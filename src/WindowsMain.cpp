@@ -22,6 +22,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <type_traits>
 
 namespace {
 
@@ -110,3 +111,6 @@ extern "C" __attribute__((visibility("default"))) int velmoraWindowsMain(int arg
     delete companion; // before the notifier it uses
     return code;
 }
+
+static_assert(std::is_same_v<decltype(&velmoraWindowsMain), velmora::WindowsPartEntry>,
+              "the entry the program file looks up");
