@@ -11,7 +11,6 @@
 #include <QTextStream>
 
 #include <cstdio>
-#include <dlfcn.h>
 #include <string>
 
 namespace velmora {
@@ -83,12 +82,10 @@ int runWithoutWindow(int argc, char** argv, const CommandLine& commandLine, cons
 int runWindowsPart(int argc, char** argv)
 {
     const std::string path = programPartPath(kWindowsPartFile);
-    void* part = dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
-    const auto entry = part ? reinterpret_cast<WindowsPartEntry>(dlsym(part, kWindowsPartEntry)) : nullptr;
+    std::string why;
+    const auto entry = reinterpret_cast<WindowsPartEntry>(programPartEntry(path, kWindowsPartEntry, why));
     if (!entry) {
-        const char* why = dlerror();
-        std::fprintf(stderr, "velmora: не загружается часть программы с окнами %s: %s\n", path.c_str(),
-                     why ? why : "нет входа");
+        std::fprintf(stderr, "velmora: не загружается часть программы с окнами %s: %s\n", path.c_str(), why.c_str());
         return 1;
     }
     return entry(argc, argv);

@@ -1,5 +1,6 @@
 #include "core/ProgramParts.h"
 
+#include <dlfcn.h>
 #include <unistd.h>
 
 namespace velmora {
@@ -22,6 +23,17 @@ std::string programFolder()
 std::string programPartPath(const char* fileName)
 {
     return programFolder() + VELMORA_PARTS_DIR + "/" + fileName;
+}
+
+void* programPartEntry(const std::string& path, const char* name, std::string& why)
+{
+    void* part = dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
+    void* entry = part ? dlsym(part, name) : nullptr;
+    if (!entry) {
+        const char* reason = dlerror();
+        why = reason ? reason : "нет входа";
+    }
+    return entry;
 }
 
 } // namespace velmora

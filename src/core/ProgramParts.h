@@ -13,4 +13,8 @@ inline constexpr char kPrintingPartFile[] = "velmora-printing.so";
 // a bare relative path when the program file cannot be read.
 std::string programPartPath(const char* fileName);
 
+// Loads the part at `path` (it stays loaded) and looks up its entry `name`.
+// Null when either fails, with `why` set to the loader's reason.
+void* programPartEntry(const std::string& path, const char* name, std::string& why);
+
 } // namespace velmora

@@ -209,8 +209,7 @@ void GraphWindow::paintFrame(QPainter& painter, const GraphColors& colors)
     const auto& targetImage = static_cast<const QImage&>(*target);
     const qreal ratio = targetImage.devicePixelRatio();
     if (frameImage_.isNull() || frameImage_.format() != targetImage.format()
-        || frameImage_.devicePixelRatio() != ratio || frameColors_.background != colors.background
-        || frameColors_.text != colors.text) {
+        || frameImage_.devicePixelRatio() != ratio || frameColors_ != colors) {
         frameImage_ = QImage(QSize(kGraphWidth, kGraphHeight) * ratio, targetImage.format());
         frameImage_.setDevicePixelRatio(ratio);
         QPainter framePainter(&frameImage_);

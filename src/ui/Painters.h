@@ -33,6 +33,9 @@ inline constexpr int kGraphPointCount = 601;
 struct GraphColors {
     Color background = 0;
     Color text = 0;
+
+    bool operator==(const GraphColors& other) const { return background == other.background && text == other.text; }
+    bool operator!=(const GraphColors& other) const { return !(*this == other); }
 };
 
 // The graph's own small font (11 px sans serif).

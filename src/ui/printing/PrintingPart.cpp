@@ -1,8 +1,8 @@
 #include "ui/printing/PrintingPart.h"
 
 #include "core/Errors.h"
+#include "core/ProgramParts.h"
 
-#include <dlfcn.h>
 #include <exception>
 
 namespace velmora {
@@ -11,16 +11,13 @@ namespace {
 
 PrintingPartEntry loadPrintingPart(const std::string& partPath)
 {
-    // Never closed: Qt's print support stays registered with the
-    // application once loaded, and the next print finds it loaded.
-    void* part = dlopen(partPath.c_str(), RTLD_LAZY | RTLD_LOCAL);
-    const auto entry = part ? reinterpret_cast<PrintingPartEntry>(dlsym(part, kPrintingPartEntry)) : nullptr;
-    if (!entry) {
-        const char* why = dlerror();
+    // Loaded once and kept: Qt's print support stays registered with the
+    // application, and the next print finds it loaded.
+    std::string why;
+    const auto entry = reinterpret_cast<PrintingPartEntry>(programPartEntry(partPath, kPrintingPartEntry, why));
+    if (!entry)
         throw IoError(QStringLiteral("Не загружается часть программы для печати %1: %2")
-                          .arg(QString::fromStdString(partPath),
-                               why ? QString::fromLocal8Bit(why) : QStringLiteral("нет входа")));
-    }
+                          .arg(QString::fromStdString(partPath), QString::fromLocal8Bit(why.c_str())));
     return entry;
 }
 
