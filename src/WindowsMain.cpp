@@ -9,6 +9,7 @@
 #include "platform/Clock.h"
 #include "platform/DesktopOpener.h"
 #include "platform/MessageBoxPrompter.h"
+#include "platform/UnattendedEnd.h"
 #include "platform/dbus/DbusNotifier.h"
 #include "ui/DailyCompanion.h"
 #include "ui/MainWindow.h"
@@ -90,24 +91,41 @@ extern "C" __attribute__((visibility("default"))) int velmoraWindowsMain(int arg
         return 1;
     }
 
-    velmora::DesktopOpener opener;
-    auto windows = velmora::createWindows(location, prompter, opener, clock);
-    QObject::connect(windows->mainWindow.get(), &velmora::MainWindow::programEnds, &app, &QCoreApplication::quit,
-                     Qt::QueuedConnection);
-    velmora::bringToFrontOnSecondStart(instance, windows->mainWindow.get());
+    velmora::DesktopOpener opener(prompter);
     // Logging out, a shutdown or a closed terminal end the program as its
-    // exit command does, so nothing in memory is lost.
-    velmora::SessionEnd sessionEnd([form = windows->mainWindow.get()] { form->closeUnattended(); });
+    // exit command does, so nothing in memory is lost; a start-up box open
+    // when the signal comes is cancelled, and the close follows.
+    velmora::MainWindow* mainWindow = nullptr;
+    velmora::SessionEnd sessionEnd([&mainWindow] {
+        if (mainWindow) {
+            mainWindow->closeUnattended();
+        } else {
+            velmora::beginUnattendedEnd();
+            velmora::cancelOpenDialogs();
+        }
+    });
+    auto windows = velmora::createWindows(location, prompter, opener, clock);
+    mainWindow = windows->mainWindow.get();
+    velmora::endProgramWhenMainWindowCloses(*mainWindow);
+    if (velmora::unattendedEndRunning())
+        mainWindow->closeUnattended();
+    velmora::bringToFrontOnSecondStart(instance, windows->mainWindow.get());
     velmora::quitAfterFirstPaintWhenAsked(windows->mainWindow.get());
     velmora::offerLargeIconSizesAfterFirstPaint(windows->mainWindow.get());
     // Reminders and the backup, calendar and date-change extras; shown
     // reminders wait until the window is on the screen.
     velmora::DbusNotifier notifier(QStringLiteral("Velmora"), QStringLiteral("velmora"),
                                    QApplication::windowIcon().pixmap(48, 48).toImage());
+    // What a close nobody watched could not save is shown when the person is back.
+    velmora::setUnattendedReportExtra(
+        [&notifier](const QString& text) { notifier.notify(QStringLiteral("Velmora"), text); });
     auto* companion = new velmora::DailyCompanion(*windows->mainWindow, windows->specialDaysWindow, notifier, clock);
     velmora::showMainWindow(*windows);
     QTimer::singleShot(0, companion, velmora::reported([companion] { companion->showDueReminders(); }));
-    const int code = app.exec();
+    // A close during the start (a signal while a start-up box was open)
+    // has ended the program already.
+    const int code = windows->mainWindow->isClosed() ? 0 : app.exec();
+    velmora::setUnattendedReportExtra(nullptr);
     delete companion; // before the notifier it uses
     return code;
 }

@@ -145,6 +145,14 @@ void quitAfterFirstPaintWhenAsked(QWidget* window)
     });
 }
 
+void endProgramWhenMainWindowCloses(MainWindow& window)
+{
+    // exit() ends every event loop running, a dialog's included; quit()
+    // would first try to close every window, which a box open at the start
+    // turned into an endless loop.
+    QObject::connect(&window, &MainWindow::programEnds, &window, [] { QCoreApplication::exit(0); });
+}
+
 void bringToFront(QWidget* window)
 {
     if (!window)

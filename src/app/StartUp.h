@@ -14,6 +14,7 @@ class QWidget;
 namespace velmora {
 
 class Clock;
+class MainWindow;
 class DocumentOpener;
 class Prompter;
 struct DataLocation;
@@ -50,6 +51,10 @@ QString dataFolderFailure(const QString& folder);
 // program the start-up is measured against reads the same variable.
 inline constexpr char kQuitAfterFirstPaintVariable[] = "VELMORA_QUIT_AFTER_FIRST_PAINT";
 void quitAfterFirstPaintWhenAsked(QWidget* window);
+
+// Closing `window` ends the program, also from inside a dialog's own event
+// loop or before the main loop has started (the caller then skips it).
+void endProgramWhenMainWindowCloses(MainWindow& window);
 
 // Shows `window` (or the dialog it has open) in front, restored.
 void bringToFront(QWidget* window);

@@ -174,7 +174,7 @@ std::optional<Refusal> refuseOutFile(const QString& programFolder, const QString
 // The table is written, never opened.
 class NoOpener : public DocumentOpener {
 public:
-    void openDocument(const QUrl&) override {}
+    bool openDocument(const QUrl&) override { return true; }
 };
 
 } // namespace

@@ -7,7 +7,8 @@ namespace velmora {
 class DocumentOpener {
 public:
     virtual ~DocumentOpener() = default;
-    virtual void openDocument(const QUrl& url) = 0; // the result is not looked at
+    // False when nothing could open it (the person has been told).
+    virtual bool openDocument(const QUrl& url) = 0;
 };
 
 } // namespace velmora

@@ -69,17 +69,6 @@ QString escapeHtml(const QString& text)
     return result;
 }
 
-// Neither a folder separator nor NUL may reach the file name.
-QString safeFileNamePart(const QString& text)
-{
-    QString result = text;
-    for (QChar& ch : result) {
-        if (ch == QLatin1Char('/') || ch == QChar(u'\0'))
-            ch = QLatin1Char('_');
-    }
-    return result;
-}
-
 // The title as it goes into the file name: a name too long for the file
 // system keeps its start and its end (the birth date of a caption), so
 // tables of different people still get different files.
@@ -129,6 +118,17 @@ void appendCell(QString& out, double value, double columnMin, double columnMax, 
 }
 
 } // namespace
+
+// Neither a folder separator nor NUL may reach the file name.
+QString safeFileNamePart(const QString& text)
+{
+    QString result = text;
+    for (QChar& ch : result) {
+        if (ch == QLatin1Char('/') || ch == QChar(u'\0'))
+            ch = QLatin1Char('_');
+    }
+    return result;
+}
 
 QString tableDaysCapText()
 {

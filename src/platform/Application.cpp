@@ -1,6 +1,7 @@
 #include "platform/Application.h"
 
 #include "platform/MessageBoxPrompter.h"
+#include "platform/UnattendedEnd.h"
 
 #include <exception>
 
@@ -17,6 +18,7 @@ void Application::reportError(const QString& text)
         errorSink_(text);
         return;
     }
+    // The box becomes a report while a close nobody started runs.
     MessageBoxPrompter prompter;
     prompter.error(text);
 }
@@ -28,7 +30,7 @@ bool Application::notify(QObject* receiver, QEvent* event)
     } catch (const std::exception& e) {
         reportError(QString::fromUtf8(e.what()));
     } catch (...) {
-        reportError(QStringLiteral("Unknown error"));
+        reportError(QStringLiteral("Неизвестная ошибка"));
     }
     return false;
 }

@@ -1,5 +1,7 @@
 #include "platform/MessageBoxPrompter.h"
 
+#include "platform/UnattendedEnd.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -48,6 +50,10 @@ QString displayText(const QString& text)
 
 void MessageBoxPrompter::show(PromptKind kind, const QString& text, const QString& title)
 {
+    if (unattendedEndRunning()) {
+        reportUnattended(text);
+        return;
+    }
     QMessageBox box(iconFor(kind), title.isEmpty() ? titleFor(kind) : title, displayText(text),
                     QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
@@ -55,6 +61,11 @@ void MessageBoxPrompter::show(PromptKind kind, const QString& text, const QStrin
 
 bool MessageBoxPrompter::ask(PromptKind kind, const QString& text)
 {
+    // Nobody to answer: the question's text is kept, the answer is No.
+    if (unattendedEndRunning()) {
+        reportUnattended(text);
+        return false;
+    }
     QMessageBox box(iconFor(kind), titleFor(kind), displayText(text), QMessageBox::NoButton,
                     QApplication::activeWindow());
     QPushButton* yes = box.addButton(QStringLiteral("Да"), QMessageBox::YesRole);
@@ -66,6 +77,11 @@ bool MessageBoxPrompter::ask(PromptKind kind, const QString& text)
 
 int MessageBoxPrompter::choose(PromptKind kind, const QString& text, const QStringList& choices)
 {
+    // As Esc would: the last choice.
+    if (unattendedEndRunning()) {
+        reportUnattended(text);
+        return static_cast<int>(choices.size()) - 1;
+    }
     QMessageBox box(iconFor(kind), titleFor(kind), displayText(text), QMessageBox::NoButton,
                     QApplication::activeWindow());
     std::vector<QPushButton*> buttons;

@@ -5,6 +5,7 @@
 #include "core/DateText.h"
 #include "core/FileIo.h"
 #include "export/CalendarFile.h"
+#include "export/HtmlTable.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
 #include "platform/Notifier.h"
@@ -171,6 +172,9 @@ DailyCompanion::DailyCompanion(MainWindow& form, LazyWindow<SpecialDaysWindow>& 
 
     exportCalendarAction = new QAction(QStringLiteral("Экспорт в календарь (.ics)…"), this);
     connect(exportCalendarAction, &QAction::triggered, this, reported([this] { onExportCalendar(); }));
+    // Found where the other commands are, not only in a context menu.
+    form_.actionMenu->addSeparator();
+    form_.actionMenu->addAction(exportCalendarAction);
     // The special-days window is built when first opened.
     specDays_.whenCreated([this](SpecialDaysWindow* window) {
         window->addAction(exportCalendarAction);
@@ -309,8 +313,8 @@ void DailyCompanion::onExportCalendar()
         return;
     const ProfileRecord& profile = form_.Profiles[static_cast<std::size_t>(index)];
     const QDate from = form_.viewedDate();
-    const QString suggested =
-        QDir::home().filePath(QStringLiteral("velmora-%1.ics").arg(from.toString(Qt::ISODate)));
+    const QString suggested = QDir::home().filePath(
+        QStringLiteral("velmora-%1-%2.ics").arg(safeFileNamePart(profile.Name), from.toString(Qt::ISODate)));
     const QString path = chooseCalendarFile_(specDays_.get(), suggested);
     if (path.isEmpty())
         return;

@@ -11,6 +11,7 @@
 #include "export/Templates.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
+#include "platform/UnattendedEnd.h"
 #include "core/Prompter.h"
 #include "ui/AboutDialog.h"
 #include "ui/Painters.h"
@@ -59,6 +60,7 @@ MainWindow::MainWindow(const QString& programFolder, Prompter& prompter, Documen
     , opener_(opener)
     , clock_(clock)
 {
+    resetUnattendedEnd(); // tests build many main windows in one process
     setWindowTitle(QStringLiteral("Velmora!"));
     setFont(uiFont(12));
     buildControls();
@@ -586,21 +588,6 @@ void MainWindow::onExitTimer()
     closeUnattended();
 }
 
-void MainWindow::cancelOpenDialogs()
-{
-    // A dialog left open would keep its own event loop running after the
-    // program has ended; it ends as cancelled.
-    for (int guard = 0; guard < 32; ++guard) {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal)
-            break;
-        if (auto* dialog = qobject_cast<QDialog*>(modal))
-            dialog->reject();
-        else
-            modal->close();
-    }
-}
-
 void MainWindow::onCaptionTimer()
 {
     // The caption keeps counting while a close waits (for the first paint
@@ -616,27 +603,41 @@ void MainWindow::onCaptionTimer()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    // A failed save reaches the application's error report. A person is
-    // then asked whether to leave without saving; an unattended close (the
-    // countdown, the end of the session), which nobody may be watching,
-    // leaves without asking once the error box is closed, so no question
-    // waits for ever.
     event->ignore();
-    if (!SkipSaveOnClose && !offerUnsavedProfiles())
-        return;
-    bool cancelled = false;
-    if (!runReported([this, &cancelled] { cancelled = !saveOnClose(); })) {
-        if (closing_ != Closing::Unattended
-            && !prompter_.ask(PromptKind::Confirmation, QStringLiteral("Закрыть программу без сохранения?")))
-            return;
-    }
-    if (cancelled)
+    bool ends = closing_ == Closing::Unattended ? saveWithoutAsking() : saveAskingThePerson();
+    // The countdown or a signal may come while a question of this close is
+    // open: it cancels the question, and the close ends unattended.
+    if (!ends && closing_ == Closing::Unattended)
+        ends = saveWithoutAsking();
+    if (!ends)
         return;
     event->accept();
     closing_ = Closing::Closed;
     exitTimer->stop();
     captionTimer->stop();
     emit programEnds();
+}
+
+bool MainWindow::saveAskingThePerson()
+{
+    // A failed save reaches the error report; the person then decides
+    // whether to leave without saving.
+    if (!SkipSaveOnClose && !offerUnsavedProfiles())
+        return false;
+    bool cancelled = false;
+    if (!runReported([this, &cancelled] { cancelled = !saveOnClose(); }))
+        return prompter_.ask(PromptKind::Confirmation, QStringLiteral("Закрыть программу без сохранения?"));
+    return !cancelled;
+}
+
+bool MainWindow::saveWithoutAsking()
+{
+    // Nobody may be watching: what fails is reported where it is seen
+    // later (no box waits), the files stay whole, and the program ends.
+    if (!SkipSaveOnClose)
+        offerUnsavedProfiles();
+    runReported([this] { saveOnClose(); });
+    return true;
 }
 
 bool MainWindow::saveOnClose()
@@ -658,11 +659,11 @@ void MainWindow::closeUnattended()
     if (closing_ == Closing::Closed)
         return;
     closing_ = Closing::Unattended;
+    beginUnattendedEnd();
+    // Within a close already running (a question of it open) close() does
+    // nothing; cancelling the question lets that close end unattended.
     close();
-    if (closing_ == Closing::Closed)
-        cancelOpenDialogs();
-    else
-        closing_ = Closing::Open; // the save failed; the countdown tries again
+    cancelOpenDialogs();
 }
 
 // ---------------------------------------------------------------- saving

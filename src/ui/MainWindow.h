@@ -124,7 +124,11 @@ public:
 
     // --- life cycle
     void prepareToShow();       // before the window is first shown
-    bool saveOnClose();      // saves profiles and settings unless skipped; false when the user cancelled
+    bool saveOnClose();
+    void saveProfilesAndShow();
+    // Whether the program ends; each saves what a close saves.
+    bool saveAskingThePerson();
+    bool saveWithoutAsking();      // saves profiles and settings unless skipped; false when the user cancelled
     void updateAfterResize();
     void onProfileChange();
     void onViewedDateChange();
@@ -231,7 +235,6 @@ private:
     bool writesProfiles() const;
     // The dates file is this run's now: just read or written.
     void datesFileTaken();
-    void cancelOpenDialogs();
 
     Prompter& prompter_;
     DocumentOpener& opener_;

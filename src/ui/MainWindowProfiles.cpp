@@ -88,8 +88,7 @@ void MainWindow::onNewProfile()
     Profiles.push_back(profileFromEditor());
     markSelectedProfile(Profiles, static_cast<int>(Profiles.size()) - 1);
     fillProfileCombo();
-    saveProfilesNow();
-    updateDayPanel();
+    saveProfilesAndShow();
 }
 
 void MainWindow::onEditProfile()
@@ -107,8 +106,7 @@ void MainWindow::onEditProfile()
     profile.LogoIndex = edited.LogoIndex;
     markSelectedProfile(Profiles, index);
     fillProfileCombo();
-    saveProfilesNow();
-    updateDayPanel();
+    saveProfilesAndShow();
 }
 
 void MainWindow::onDeleteProfile()
@@ -123,7 +121,19 @@ void MainWindow::onDeleteProfile()
     Profiles.erase(Profiles.begin() + index);
     markSelectedProfile(Profiles, index > 0 ? index - 1 : 0);
     fillProfileCombo();
-    saveProfilesNow();
+    saveProfilesAndShow();
+}
+
+void MainWindow::saveProfilesAndShow()
+{
+    // A failed save keeps the change in memory: the panel shows the
+    // profile the list shows either way.
+    try {
+        saveProfilesNow();
+    } catch (...) {
+        updateDayPanel();
+        throw;
+    }
     updateDayPanel();
 }
 

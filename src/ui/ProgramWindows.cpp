@@ -54,6 +54,9 @@ std::unique_ptr<ProgramWindows> createProgramWindows(const QString& programFolde
 
 void showMainWindow(ProgramWindows& windows)
 {
+    // A signal during the start may have closed it already.
+    if (windows.mainWindow->isClosed())
+        return;
     windows.mainWindow->prepareToShow();
     // The first start may end in the profile editor.
     if (!windows.mainWindow->isClosed())

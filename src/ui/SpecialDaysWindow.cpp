@@ -9,6 +9,7 @@
 #include "ui/Painters.h"
 #include "ui/ViewWidgets.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QProxyStyle>
@@ -23,6 +24,18 @@ namespace velmora {
 namespace {
 
 constexpr int kCriticalCount = 30;
+
+// The layout may set two mark labels only 65 pixels apart: their dates
+// are drawn a pixel smaller where the window's face would make them touch.
+QFont markLabelFont(QFont font)
+{
+    constexpr int kClosestLabels = 65;
+    constexpr int kVisibleGap = 4;
+    const QString widestDate = QStringLiteral("00.00.0000");
+    while (font.pixelSize() > 9 && QFontMetrics(font).horizontalAdvance(widestDate) > kClosestLabels - kVisibleGap)
+        font.setPixelSize(font.pixelSize() - 1);
+    return font;
+}
 
 // Blank space around a page title, both sides together.
 constexpr int kTabTitlePadding = 6;
@@ -178,14 +191,17 @@ void SpecialDaysWindow::buildTimeLinePage(QWidget* page)
         minMarks[k]->setGeometry(70, 160, 16, 65);
     }
     // Labels after the bars: they are drawn over them.
+    const QFont markFont = markLabelFont(font());
     for (int k = 0; k < 5; ++k) {
         maxMarkLabels[k] = new QLabel(page);
         maxMarkLabels[k]->setObjectName(QStringLiteral("maxMarkLabel%1").arg(k + 1));
         maxMarkLabels[k]->move(45, 17);
         maxMarkLabels[k]->setWordWrap(k == 0); // the first maximum's text wraps at word boundaries
+        maxMarkLabels[k]->setFont(markFont);
         minMarkLabels[k] = new QLabel(page);
         minMarkLabels[k]->setObjectName(QStringLiteral("minMarkLabel%1").arg(k + 1));
         minMarkLabels[k]->move(45, 239);
+        minMarkLabels[k]->setFont(markFont);
     }
     maxCaption = new QLabel(QStringLiteral("Макс"), page);
     maxCaption->setObjectName(QStringLiteral("maxCaption"));

@@ -10,6 +10,8 @@
 #include "support/FaultInjection.h"
 #include "support/Recorders.h"
 #include "support/TempFolder.h"
+#include "ui/MainWindowFixture.h"
+#include "ui/ProfileEditor.h"
 
 #include <QDir>
 #include <QImage>
@@ -215,3 +217,64 @@ TEST(FullTmpfs, SaveOnAFullDiskKeepsTheOldFile)
 }
 
 } // namespace
+
+namespace velmora::test {
+namespace {
+
+class FailedProfileSave : public MainWindowFixture {
+protected:
+    void SetUp() override
+    {
+        if (!InjectedFault::available())
+            GTEST_SKIP() << "started without the fault library";
+        MainWindowFixture::SetUp();
+    }
+
+    QStringList levelTexts() const
+    {
+        const DayPanel* panel = form->dayPanel;
+        return {panel->physicalLabel->text(), panel->emotionalLabel->text(), panel->intellectualLabel->text()};
+    }
+};
+
+// The profile the list shows after a save that failed is the one the panel
+// shows: the same texts a later pick of that profile brings.
+TEST_F(FailedProfileSave, ThePanelShowsTheProfileTheListShows)
+{
+    enum class Command { Add, Edit };
+    for (const Command command : {Command::Add, Command::Edit}) {
+        SCOPED_TRACE(command == Command::Add ? "add" : "edit");
+        writeProfiles({makeRecord(QStringLiteral("Анна"), QStringLiteral("01.01.1990"), 0, 1),
+                       makeRecord(QStringLiteral("Борис"), QStringLiteral("05.06.1985"))});
+        start();
+        const QStringList before = levelTexts();
+        onNextModal([](QWidget* modal) {
+            auto* editor = qobject_cast<ProfileEditor*>(modal);
+            ASSERT_NE(editor, nullptr);
+            editor->nameEdit->setText(QStringLiteral("Пётр"));
+            editor->birthDateField->setDate(QDate(2000, 2, 2));
+            editor->okButton->click();
+        });
+        {
+            InjectedFault fault("write", QStringLiteral("*/data/dates.qdn*"), ENOSPC, 0);
+            if (command == Command::Add)
+                form->newProfileAction->trigger();
+            else
+                form->editProfileAction->trigger();
+        }
+        EXPECT_FALSE(reportedErrors().empty());
+        ASSERT_EQ(form->profileCombo->currentText(), QStringLiteral("Пётр"));
+        const QStringList shown = levelTexts();
+        EXPECT_NE(shown, before);
+
+        const int peter = form->profileCombo->currentIndex();
+        form->profileCombo->setCurrentIndex(peter == 0 ? 1 : 0);
+        form->profileCombo->setCurrentIndex(peter);
+        EXPECT_EQ(levelTexts(), shown);
+        windows.reset();
+        reportedErrors().clear();
+    }
+}
+
+} // namespace
+} // namespace velmora::test

@@ -71,7 +71,11 @@ public:
 
 class RecordingOpener : public DocumentOpener {
 public:
-    void openDocument(const QUrl& url) override { opened.push_back(url); }
+    bool openDocument(const QUrl& url) override
+    {
+        opened.push_back(url);
+        return true;
+    }
     std::vector<QUrl> opened;
 };
 

@@ -75,6 +75,8 @@ TEST_F(DailyCompanionTest, NewItemsEndTheirMenusAfterASeparator)
     EXPECT_EQ(windows->specialDaysWindow->contextMenuPolicy(), Qt::ActionsContextMenu);
     ASSERT_EQ(windows->specialDaysWindow->actions().size(), 1);
     EXPECT_EQ(windows->specialDaysWindow->actions()[0]->text(), QStringLiteral("Экспорт в календарь (.ics)…"));
+    const QStringList actions = captions(form->actionMenu);
+    EXPECT_EQ(actions.mid(actions.size() - 2), QStringList({"-", "Экспорт в календарь (.ics)…"}));
 }
 
 TEST_F(DailyCompanionTest, RemindsOncePerProfileAndDayAcrossStarts)
@@ -278,8 +280,9 @@ TEST_F(DailyCompanionTest, CalendarExportWritesTheViewedProfilesDays)
     startWithTwo();
     form->calendar->setSelectedDate(QDate(2024, 4, 1));
     const QString path = folder.file("days.ics");
-    companion->setCalendarChooser([&](QWidget* parent, const QString&) {
+    companion->setCalendarChooser([&](QWidget* parent, const QString& suggested) {
         EXPECT_EQ(parent, windows->specialDaysWindow.get());
+        EXPECT_TRUE(suggested.endsWith(QStringLiteral("/velmora-Анна-2024-04-01.ics"))) << suggested.toStdString();
         return path;
     });
     windows->specialDaysWindow->actions()[0]->trigger();

@@ -306,6 +306,8 @@ void expectTextsApart(const SpecialDaysWindow& window, const std::string& where)
         for (const QLabel* label : page->findChildren<QLabel*>())
             if (!label->text().isEmpty())
                 texts.push_back(label);
+        // Time-line dates side by side keep a visible gap between them.
+        const int gap = page == window.timeLinePage ? 3 : 0;
         for (std::size_t a = 0; a < texts.size(); ++a) {
             const QRect box = texts[a]->geometry();
             const bool mayLeaveOnTheLeft = page == window.timeLinePage && box.left() < 0;
@@ -313,7 +315,7 @@ void expectTextsApart(const SpecialDaysWindow& window, const std::string& where)
                         && (box.left() >= 0 || mayLeaveOnTheLeft))
                 << where << ": " << texts[a]->objectName().toStdString() << " leaves its page";
             for (std::size_t b = a + 1; b < texts.size(); ++b)
-                EXPECT_FALSE(box.intersects(texts[b]->geometry()))
+                EXPECT_FALSE(box.adjusted(-gap, 0, gap, 0).intersects(texts[b]->geometry()))
                     << where << ": " << texts[a]->objectName().toStdString() << " «"
                     << texts[a]->text().toStdString() << "» overlaps " << texts[b]->objectName().toStdString()
                     << " «" << texts[b]->text().toStdString() << "»";

@@ -36,7 +36,7 @@ int main(int argc, char** argv)
     velmora::SystemClock clock;
     auto windows = velmora::createWindows(location, prompter, opener, clock);
     velmora::MainWindow* form = windows->mainWindow.get();
-    QObject::connect(form, &velmora::MainWindow::programEnds, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    velmora::endProgramWhenMainWindowCloses(*form);
     velmora::SessionEnd sessionEnd([form] { form->closeUnattended(); });
     velmora::showMainWindow(*windows);
 
@@ -54,7 +54,7 @@ int main(int argc, char** argv)
         std::printf("ready\n");
         std::fflush(stdout);
     });
-    const int code = app.exec();
+    const int code = form->isClosed() ? 0 : app.exec();
     for (const auto& prompt : prompter.prompts)
         std::fprintf(stderr, "prompt: %s\n", prompt.text.toLocal8Bit().constData());
     return code;
