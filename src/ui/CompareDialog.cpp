@@ -65,6 +65,8 @@ CompareDialog::CompareDialog(AppContext& context, QWidget* parent)
 
     firstPersonCombo = makeSelector(this, QStringLiteral("firstPersonCombo"), 10);
     secondPersonCombo = makeSelector(this, QStringLiteral("secondPersonCombo"), 50);
+    firstPersonCombo->setAccessibleName(QStringLiteral("Первый профиль"));
+    secondPersonCombo->setAccessibleName(QStringLiteral("Второй профиль"));
 
     frame = makeBevel(this, QRect(429, 10, 173, 70));
 

@@ -294,16 +294,18 @@ void DailyCompanion::onLoadBackup()
         return;
 
     const bool restore = form_.Profiles.empty();
-    const QString datesFile = datesFilePath(form_.ProgramFolder);
-    // A dates file that exists but was not read this run is not replaced.
-    const bool writeNow = !restore || !QFileInfo::exists(datesFile);
     form_.Profiles = applyBackupMerge(form_.ProgramFolder, form_.Profiles, form_.currentProfileIndex(), form_.logoList,
                                       backup, plan);
     form_.fillProfileCombo();
-    if (writeNow)
-        writeProfiles(datesFile, form_.Profiles);
+    // The window's one save: it never replaces a dates file this run has not
+    // read, asks before replacing one another program wrote, and knows the
+    // file it wrote afterwards.
+    form_.saveProfilesNow();
     if (restore)
         form_.onProfileChange();
+    form_.prompter().info(QStringLiteral("Из копии добавлено профилей: %1, пропущено (такие уже есть): %2.")
+                              .arg(plan.added.size())
+                              .arg(plan.skipped.size()));
 }
 
 void DailyCompanion::onExportCalendar()

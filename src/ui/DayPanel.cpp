@@ -186,10 +186,26 @@ DayPanel::DayPanel(QWidget* parent)
     relayout();
 }
 
+namespace {
+
+// What a screen reader says of a row: the bar, the number and the arrow
+// are one statement.
+QString rowName(int row)
+{
+    const QString names[] = {QStringLiteral("Физическая"), QStringLiteral("Эмоциональная"),
+                             QStringLiteral("Интеллектуальная")};
+    return names[row];
+}
+
+} // namespace
+
 void DayPanel::clearLevels()
 {
-    for (QLabel* percent : {physicalLabel, emotionalLabel, intellectualLabel})
-        percent->clear();
+    QLabel* const percents[] = {physicalLabel, emotionalLabel, intellectualLabel};
+    for (int row = 0; row < 3; ++row) {
+        percents[row]->clear();
+        percents[row]->setAccessibleName(rowName(row) + QStringLiteral(": нет значения"));
+    }
     for (PanelShape* inner : {physicalBar, emotionalBar, intellectualBar})
         inner->hide();
     for (ArrowBox* arrow : {physicalArrow, emotionalArrow, intellectualArrow})
@@ -203,6 +219,14 @@ void DayPanel::showLevels()
         inner->show();
     for (ArrowBox* arrow : {physicalArrow, emotionalArrow, intellectualArrow})
         arrow->show();
+    // Setting the name tells a screen reader that the day's values changed.
+    QLabel* const percents[] = {physicalLabel, emotionalLabel, intellectualLabel};
+    const ArrowBox* const arrows[] = {physicalArrow, emotionalArrow, intellectualArrow};
+    for (int row = 0; row < 3; ++row) {
+        percents[row]->setAccessibleName(QStringLiteral("%1: %2, %3").arg(
+            rowName(row), percents[row]->text(),
+            arrows[row]->rising() ? QStringLiteral("растёт") : QStringLiteral("падает")));
+    }
     hasLevels_ = true;
 }
 

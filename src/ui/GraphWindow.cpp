@@ -95,6 +95,11 @@ GraphWindow::GraphWindow(AppContext& context, QWidget* parent)
     emotionalLabel->setObjectName(QStringLiteral("emotionalLabel"));
     intellectualLabel->setObjectName(QStringLiteral("intellectualLabel"));
     creativeLabel->setObjectName(QStringLiteral("creativeLabel"));
+    // Each box is named by the legend text beside it.
+    physicalCheck->setAccessibleName(physicalLabel->text());
+    emotionalCheck->setAccessibleName(emotionalLabel->text());
+    intellectualCheck->setAccessibleName(intellectualLabel->text());
+    creativeCheck->setAccessibleName(QStringLiteral("Творческая активность (интуиция)"));
 
     hideButton = new QPushButton(QStringLiteral("Скрыть"), this);
     hideButton->setObjectName(QStringLiteral("hideButton"));

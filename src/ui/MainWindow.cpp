@@ -35,6 +35,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
@@ -81,6 +82,7 @@ void MainWindow::buildControls()
     profileBar = new QWidget(central);
     profileBar->setFixedHeight(40);
     profileCombo = new QComboBox(profileBar);
+    profileCombo->setAccessibleName(QStringLiteral("Профиль"));
     profileCombo->setFont(uiFont(17));
     profileCombo->setIconSize(QSize(LogoList::kSize, LogoList::kSize));
     profileCombo->setMaxVisibleItems(4);
@@ -88,6 +90,7 @@ void MainWindow::buildControls()
     profileCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     profileCombo->setContextMenuPolicy(Qt::CustomContextMenu);
     profileMenuButton = new QPushButton(QStringLiteral("+"), profileBar);
+    profileMenuButton->setAccessibleName(QStringLiteral("Добавить профиль"));
     profileMenuButton->setFont(uiFont(21, true));
     profileMenuButton->setFixedSize(28, 28);
     profileMenuButton->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -110,6 +113,7 @@ void MainWindow::buildControls()
     calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     calendar->setContentsMargins(4, 4, 4, 4);
     calendar->setMinimumSize(430, 175);
+    nameCalendarParts(calendar);
     middle->addWidget(calendar, 1);
 
     buttonColumn = new QWidget(central);
@@ -264,6 +268,16 @@ void MainWindow::buildMenus()
     writeAuthorAction = item(helpMenu, QStringLiteral("Написать автору"), &MainWindow::onWriteAuthor);
     separatorBeforeAbout = helpMenu->addSeparator();
     aboutAction = item(helpMenu, QStringLiteral("О программе..."), &MainWindow::onAbout);
+
+    // Standard keys beside the mnemonics: they work in any keyboard layout.
+    newProfileAction->setShortcut(QKeySequence::New);
+    editProfileAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    exitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    helpContentsAction->setShortcut(QKeySequence::HelpContents);
+    specialDaysAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    graphAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    compareAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    tableAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
 
     profileMenu = new QMenu(this);
     contextNewProfileAction = item(profileMenu, QStringLiteral("Создать"), &MainWindow::onNewProfile);

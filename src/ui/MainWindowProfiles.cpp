@@ -139,7 +139,8 @@ void MainWindow::saveProfilesAndShow()
 
 void MainWindow::onProfileMenuButton()
 {
-    profileMenu->popup(QCursor::pos());
+    // Under its button, so that a click and Space open it in one place.
+    profileMenu->popup(profileMenuButton->mapToGlobal(QPoint(0, profileMenuButton->height())));
 }
 
 // A dates file that was not read this run is never replaced, so the

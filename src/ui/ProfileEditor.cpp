@@ -1,4 +1,5 @@
 #include "ui/ProfileEditor.h"
+#include "ui/ViewWidgets.h"
 
 
 #include "core/DateText.h"
@@ -171,6 +172,7 @@ void DateField::showCalendar()
         calendar_->setLocale(QLocale(QLocale::Russian, QLocale::Russia));
         calendar_->setFirstDayOfWeek(Qt::Monday);
         calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+        nameCalendarParts(calendar_);
         connect(calendar_, &QCalendarWidget::clicked, this, [this](QDate picked) {
             setDate(picked);
             calendar_->hide();
@@ -225,6 +227,16 @@ ProfileEditor::ProfileEditor(AppContext& context, LogoList& logos, QWidget* pare
 
     importLogoButton = new QPushButton(QStringLiteral("..."), frame);
     importLogoButton->setFixedWidth(32);
+    importLogoButton->setAccessibleName(QStringLiteral("Импорт логотипа"));
+    importLogoButton->setToolTip(QStringLiteral("Импорт логотипа"));
+    // A screen reader names each field by its caption.
+    nameCaption->setBuddy(nameEdit);
+    birthDateCaption->setBuddy(birthDateField);
+    logoCaption->setBuddy(logoCombo);
+    nameEdit->setAccessibleName(QStringLiteral("Имя / ник"));
+    birthDateField->setAccessibleName(QStringLiteral("Дата рождения"));
+    birthDateField->setAccessibleDescription(QStringLiteral("дд.мм.гггг"));
+    logoCombo->setAccessibleName(QStringLiteral("Логотип"));
     okButton = new QPushButton(QStringLiteral("OK"), frame);
     okButton->setDefault(true);
     cancelButton = new QPushButton(QStringLiteral("Отмена"), frame);

@@ -34,10 +34,35 @@ bool isPositionChar(QChar c)
     return c == kBlank || (c >= QLatin1Char('0') && c <= QLatin1Char('9'));
 }
 
-QPlainTextEdit* makeMemo(QWidget* parent, const QString& name, const QRect& geometry, const QString& file)
+// Ctrl+Tab types the tab character that Tab no longer types.
+class TabCharacterTyping : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Tab && key->modifiers() == Qt::ControlModifier) {
+                static_cast<QPlainTextEdit*>(watched)->insertPlainText(QStringLiteral("\t"));
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+QPlainTextEdit* makeMemo(QWidget* parent, const QString& name, const QRect& geometry, const QString& file,
+                         const QString& accessibleName)
 {
     auto* memo = new QPlainTextEdit(parent);
     memo->setObjectName(name);
+    memo->setAccessibleName(accessibleName);
+    // Tab moves on to the next control, as everywhere else; a tab
+    // character is typed with Ctrl+Tab.
+    memo->setTabChangesFocus(true);
+    memo->installEventFilter(new TabCharacterTyping(memo));
     memo->setGeometry(geometry);
     memo->setFrameShape(QFrame::NoFrame);
     memo->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -59,10 +84,12 @@ void setColourText(QLineEdit* field, const QString& text)
     field->setText(text);
 }
 
-QLineEdit* makeColorField(QWidget* parent, const QString& name, int y, const QString& file)
+QLineEdit* makeColorField(QWidget* parent, const QString& name, int y, const QString& file,
+                          const QString& accessibleName)
 {
     auto* field = new QLineEdit(parent);
     field->setObjectName(name);
+    field->setAccessibleName(accessibleName);
     field->setGeometry(408, y, 60, 24);
     field->setMaxLength(kTypedColourLength);
     QObject::connect(field, &QLineEdit::textChanged, field, [field](const QString& text) {
@@ -216,18 +243,27 @@ TableDialog::TableDialog(AppContext& context, QWidget* parent)
 
     frame = makeBevel(this, QRect(8, 8, 585, 353));
 
-    headTemplateEdit = makeMemo(this, QStringLiteral("headTemplateEdit"), QRect(16, 16, 569, 137), QStringLiteral("table_beg.inc"));
-    rowTemplateEdit = makeMemo(this, QStringLiteral("rowTemplateEdit"), QRect(16, 160, 569, 113), QStringLiteral("table_head.inc"));
-    tailTemplateEdit = makeMemo(this, QStringLiteral("tailTemplateEdit"), QRect(16, 280, 289, 73), QStringLiteral("table_end.inc"));
+    headTemplateEdit = makeMemo(this, QStringLiteral("headTemplateEdit"), QRect(16, 16, 569, 137), QStringLiteral("table_beg.inc"),
+                                QStringLiteral("Начало страницы"));
+    rowTemplateEdit = makeMemo(this, QStringLiteral("rowTemplateEdit"), QRect(16, 160, 569, 113), QStringLiteral("table_head.inc"),
+                               QStringLiteral("Заголовок таблицы"));
+    tailTemplateEdit = makeMemo(this, QStringLiteral("tailTemplateEdit"), QRect(16, 280, 289, 73), QStringLiteral("table_end.inc"),
+                                QStringLiteral("Конец страницы"));
 
     maxColorCaption = makeLabel(this, QStringLiteral("maxColorCaption"), QStringLiteral("Цвет для max"), 320, 288);
-    maxColorEdit = makeColorField(this, QStringLiteral("maxColorEdit"), 285, QStringLiteral("table_max.inc"));
+    maxColorEdit = makeColorField(this, QStringLiteral("maxColorEdit"), 285, QStringLiteral("table_max.inc"),
+                                  QStringLiteral("Цвет для max"));
     minColorCaption = makeLabel(this, QStringLiteral("minColorCaption"), QStringLiteral("Цвет для min"), 320, 323);
-    minColorEdit = makeColorField(this, QStringLiteral("minColorEdit"), 320, QStringLiteral("table_min.inc"));
+    minColorEdit = makeColorField(this, QStringLiteral("minColorEdit"), 320, QStringLiteral("table_min.inc"),
+                                  QStringLiteral("Цвет для min"));
     dayCountCaption = makeLabel(this, QStringLiteral("dayCountCaption"), QStringLiteral("Дней"), 496, 288);
     dayCountField = new CountField(this);
     dayCountField->setObjectName(QStringLiteral("dayCountField"));
     dayCountField->setGeometry(536, 285, 30, 24);
+    dayCountField->setAccessibleName(QStringLiteral("Дней"));
+    maxColorCaption->setBuddy(maxColorEdit);
+    minColorCaption->setBuddy(minColorEdit);
+    dayCountCaption->setBuddy(dayCountField);
 
     makeButton = new QPushButton(QStringLiteral("Сделать"), this);
     makeButton->setObjectName(QStringLiteral("makeButton"));

@@ -248,4 +248,24 @@ void centerOnFirstShow(QWidget* window, bool& placed)
     centerOnScreen(window);
 }
 
+void nameCalendarParts(QWidget* calendar)
+{
+    calendar->setAccessibleName(QStringLiteral("Календарь"));
+    const struct {
+        const char* objectName;
+        QString name;
+    } parts[] = {
+        {"qt_calendar_prevmonth", QStringLiteral("Предыдущий месяц")},
+        {"qt_calendar_nextmonth", QStringLiteral("Следующий месяц")},
+        {"qt_calendar_monthbutton", QStringLiteral("Месяц")},
+        {"qt_calendar_yearbutton", QStringLiteral("Год")},
+        {"qt_calendar_yearedit", QStringLiteral("Год")},
+        {"qt_calendar_calendarview", QStringLiteral("Дни месяца")},
+    };
+    for (const auto& part : parts) {
+        if (auto* widget = calendar->findChild<QWidget*>(QString::fromLatin1(part.objectName)))
+            widget->setAccessibleName(part.name);
+    }
+}
+
 } // namespace velmora

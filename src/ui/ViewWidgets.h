@@ -107,4 +107,7 @@ void centerOnScreen(QWidget* window);
 // button of its own. Call once its native window exists (in showEvent).
 void giveOwnTaskbarButton(QWidget* window);
 
+// Names a month calendar and its navigation parts for screen readers.
+void nameCalendarParts(QWidget* calendar);
+
 } // namespace velmora

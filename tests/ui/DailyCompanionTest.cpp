@@ -246,6 +246,36 @@ TEST_F(DailyCompanionTest, LoadingShowsWhatItAddsAndMergesAtOnce)
     ASSERT_EQ(savedProfiles().size(), 3u); // on disk at once
     EXPECT_EQ(savedProfiles()[2].Name, QStringLiteral("Вера"));
     EXPECT_TRUE(reportedErrors().empty());
+    ASSERT_FALSE(prompter.prompts.empty());
+    EXPECT_EQ(prompter.prompts.back().text, QStringLiteral("Из копии добавлено профилей: 1, пропущено (такие уже есть): 1."));
+
+    // The file the load wrote is the program's own: the next save asks nothing.
+    prompter.clear();
+    form->profileCombo->setCurrentIndex(2);
+    EXPECT_TRUE(prompter.prompts.empty()) << prompter.prompts[0].text.toStdString();
+    EXPECT_EQ(savedProfiles()[2].Selected, 1);
+}
+
+TEST_F(DailyCompanionTest, ALoadOverAFileAnotherProgramReplacedAsksFirst)
+{
+    startWithTwo();
+    TempFolder other;
+    const QString path = other.file("copy");
+    writeProfileBackup(path, makeProfileBackup(other.path(),
+                                               {makeRecord(QStringLiteral("Вера"), QStringLiteral("03.03.2003"))}, 0));
+    companion->setOpenBackupChooser([&](QWidget*, const QString&) { return path; });
+    const QByteArray replaced = recordBytes({makeRecord(QStringLiteral("Из другой программы"), QStringLiteral("02.02.1972"), 0, 1)});
+    QFile::remove(folder.file(kDates));
+    folder.write(kDates, replaced);
+
+    onNextModal([](QWidget* modal) { mouseClick(qobject_cast<BackupPreviewDialog*>(modal)->buttons->buttons().at(0)); });
+    prompter.answerChoice(2); // Отмена: the file on disk stays
+    companion->onLoadBackup();
+    ASSERT_FALSE(prompter.prompts.empty());
+    EXPECT_TRUE(prompter.prompts[0].text.startsWith(QStringLiteral("Файл профилей изменён другой программой")))
+        << prompter.prompts[0].text.toStdString();
+    EXPECT_EQ(folder.read(kDates), replaced);
+    form->SkipSaveOnClose = true;
 }
 
 TEST_F(DailyCompanionTest, ADamagedOrForeignFileIsRefusedWithItsReasonAndChangesNothing)
