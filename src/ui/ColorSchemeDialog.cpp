@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QShowEvent>
@@ -60,6 +61,11 @@ ColorSchemeDialog::ColorSchemeDialog(QWidget* parent)
         swatch->setRounded(true);
         swatch->setOutline(shadow, 2);
         swatch->setCursor(Qt::PointingHandCursor);
+        // Reached with Tab and opened with Space or Enter, as a button is.
+        swatch->setFocusPolicy(Qt::StrongFocus);
+        onEvent(swatch, QEvent::FocusIn, [swatch] { swatch->update(); });
+        onEvent(swatch, QEvent::FocusOut, [swatch] { swatch->update(); });
+        swatch->installEventFilter(this);
         *swatchSlots[i] = swatch;
 
         connect(swatch, &ShapeWidget::released, this, [this, swatch](QMouseEvent* event) {
@@ -116,6 +122,7 @@ void ColorSchemeDialog::settingsToColorDialog(const SettingsRecord& settings)
     intellectualSwatch->setFill(toQColor(settings.IntellectualColor));
     creativeSwatch->setFill(toQColor(settings.CreativeColor));
     coloredLabelsCheck->setChecked(settings.ColoredLabels != 0);
+    nameSwatches();
 }
 
 void ColorSchemeDialog::colorDialogToSettings(SettingsRecord& settings) const
@@ -141,6 +148,36 @@ void ColorSchemeDialog::pickColor(ShapeWidget* swatch)
         return;
     lastPicked_ = *chosen;
     swatch->setFill(*chosen);
+    nameSwatches();
+}
+
+bool ColorSchemeDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+            for (ShapeWidget* swatch : swatches()) {
+                if (swatch == watched) {
+                    pickColor(swatch);
+                    return true;
+                }
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+std::array<ShapeWidget*, 6> ColorSchemeDialog::swatches() const
+{
+    return {backgroundSwatch, textSwatch, physicalSwatch, emotionalSwatch, intellectualSwatch, creativeSwatch};
+}
+
+void ColorSchemeDialog::nameSwatches()
+{
+    // What is only painted is read as the row's caption and the colour.
+    const std::array<ShapeWidget*, 6> all = swatches();
+    for (std::size_t i = 0; i < all.size(); ++i)
+        all[i]->setAccessibleName(labels[i]->text() + QStringLiteral(": ") + all[i]->fill().name());
 }
 
 void ColorSchemeDialog::onDefaults()
@@ -151,6 +188,7 @@ void ColorSchemeDialog::onDefaults()
     emotionalSwatch->setFill(toQColor(kDefaults.EmotionalColor));
     intellectualSwatch->setFill(toQColor(kDefaults.IntellectualColor));
     creativeSwatch->setFill(toQColor(kDefaults.CreativeColor));
+    nameSwatches();
 }
 
 void ColorSchemeDialog::showEvent(QShowEvent* event)

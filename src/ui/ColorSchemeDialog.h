@@ -56,8 +56,11 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    std::array<ShapeWidget*, 6> swatches() const;
+    void nameSwatches();
 
     ColorPicker picker_;
     QColor lastPicked_ = Qt::black;

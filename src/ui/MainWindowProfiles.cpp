@@ -10,7 +10,6 @@
 #include "ui/ProfileEditor.h"
 
 #include <QComboBox>
-#include <QCursor>
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
@@ -18,6 +17,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QPixmap>
 
 namespace velmora {

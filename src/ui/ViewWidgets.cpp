@@ -61,6 +61,13 @@ void ShapeWidget::paintEvent(QPaintEvent*)
     } else {
         painter.drawRect(box);
     }
+    // A shape reached by the keyboard shows that it has the focus.
+    if (hasFocus()) {
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DashLine));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
 }
 
 void ShapeWidget::mousePressEvent(QMouseEvent* event)

@@ -1,0 +1,197 @@
+// What a screen reader reads and what the keyboard alone reaches.
+#include "MainWindowFixture.h"
+#include "support/Input.h"
+#include "ui/AboutDialog.h"
+#include "ui/ColorSchemeDialog.h"
+#include "ui/CompareDialog.h"
+#include "ui/DayPanel.h"
+#include "ui/GraphWindow.h"
+#include "ui/ProfileEditor.h"
+#include "ui/SpecialDaysWindow.h"
+#include "ui/TableDialog.h"
+#include "ui/ViewWidgets.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+
+namespace velmora::test {
+namespace {
+
+QString accessibleName(QWidget* widget)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(QAccessible::Name) : QString();
+}
+
+// Every control a person can reach with Tab or a click says what it is.
+QStringList unnamedControls(QWidget* window)
+{
+    QStringList unnamed;
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(window) || widget->focusPolicy() == Qt::NoFocus)
+            continue;
+        if (accessibleName(widget).trimmed().isEmpty())
+            unnamed << QStringLiteral("%1 (%2)").arg(widget->objectName(), widget->metaObject()->className());
+    }
+    return unnamed;
+}
+
+void sendKey(QWidget* to, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, key == Qt::Key_Tab ? QStringLiteral("\t") : QString());
+    QApplication::sendEvent(to, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+    QApplication::sendEvent(to, &release);
+}
+
+class KeyboardAndReaderTest : public MainWindowFixture {
+protected:
+    void startWithTwo()
+    {
+        writeProfiles({makeRecord(QStringLiteral("Анна"), QStringLiteral("01.01.1990"), 0, 1),
+                       makeRecord(QStringLiteral("Борис"), QStringLiteral("05.06.1985"))});
+        start();
+    }
+};
+
+TEST_F(KeyboardAndReaderTest, EveryControlOfEveryWindowHasAName)
+{
+    startWithTwo();
+    EXPECT_EQ(unnamedControls(form), QStringList());
+    EXPECT_EQ(accessibleName(form->profileCombo), QStringLiteral("Профиль"));
+    EXPECT_EQ(accessibleName(form->profileMenuButton), QStringLiteral("Добавить профиль"));
+
+    const std::vector<QWidget*> modeless = {windows->graphWindow.get(), windows->specialDaysWindow.get()};
+    for (QWidget* window : modeless) {
+        window->show();
+        EXPECT_EQ(unnamedControls(window), QStringList()) << window->objectName().toStdString();
+        window->hide();
+    }
+    const std::vector<QWidget*> dialogs = {windows->profileEditor.get(), windows->compareDialog.get(),
+                                           windows->tableDialog.get(), windows->colorSchemeDialog.get(),
+                                           windows->aboutDialog.get()};
+    for (QWidget* dialog : dialogs) {
+        // Shown without their own event loop: only their controls are looked at.
+        dialog->show();
+        EXPECT_EQ(unnamedControls(dialog), QStringList()) << dialog->metaObject()->className();
+        dialog->hide();
+    }
+}
+
+TEST_F(KeyboardAndReaderTest, EachDayPanelRowReadsAsItsLevelAndTrend)
+{
+    startWithTwo();
+    const DayPanel* panel = form->dayPanel;
+    const struct {
+        QLabel* level;
+        const ArrowBox* arrow;
+        const char* rhythm;
+    } rows[] = {{panel->physicalLabel, panel->physicalArrow, "Физическая"},
+                {panel->emotionalLabel, panel->emotionalArrow, "Эмоциональная"},
+                {panel->intellectualLabel, panel->intellectualArrow, "Интеллектуальная"}};
+    // Over a few days both trends come up in every row.
+    for (int day = 0; day < 20; ++day) {
+        form->calendar->setSelectedDate(QDate(2024, 3, 1).addDays(day));
+        for (const auto& row : rows) {
+            const QString expected = QStringLiteral("%1: %2, %3")
+                                         .arg(QString::fromUtf8(row.rhythm), row.level->text(),
+                                              row.arrow->rising() ? QStringLiteral("растёт") : QStringLiteral("падает"));
+            ASSERT_EQ(accessibleName(row.level), expected) << "day " << day;
+        }
+    }
+}
+
+TEST_F(KeyboardAndReaderTest, TabLeavesTheTemplateFieldsAndCtrlTabTypesATab)
+{
+    startWithTwo();
+    TableDialog* dialog = windows->tableDialog.get();
+    dialog->show();
+    QPlainTextEdit* head = dialog->headTemplateEdit;
+    head->setFocus();
+    head->setPlainText(QStringLiteral("<html>"));
+    head->moveCursor(QTextCursor::End);
+
+    sendKey(head, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(head->toPlainText(), QStringLiteral("<html>\t"));
+    sendKey(head, Qt::Key_Tab);
+    EXPECT_EQ(head->toPlainText(), QStringLiteral("<html>\t"));
+    EXPECT_NE(QApplication::focusWidget(), head);
+    dialog->hide();
+}
+
+TEST_F(KeyboardAndReaderTest, StandardShortcutsAreShownAndDistinct)
+{
+    startWithTwo();
+    const struct {
+        QAction* action;
+        QKeySequence keys;
+    } expected[] = {
+        {form->newProfileAction, QKeySequence(QStringLiteral("Ctrl+N"))},
+        {form->exitAction, QKeySequence(QStringLiteral("Ctrl+Q"))},
+        {form->helpContentsAction, QKeySequence(QStringLiteral("F1"))},
+    };
+    for (const auto& e : expected)
+        EXPECT_EQ(e.action->shortcut(), e.keys) << e.action->text().toStdString();
+
+    // Each window the main window opens has a key of its own, none twice.
+    QList<QKeySequence> seen;
+    for (QMenu* menu : {form->actionMenu, form->profilesMenu, form->settingsMenu, form->helpMenu}) {
+        for (QAction* action : menu->actions()) {
+            if (action->shortcut().isEmpty())
+                continue;
+            EXPECT_FALSE(seen.contains(action->shortcut())) << action->shortcut().toString().toStdString();
+            seen << action->shortcut();
+        }
+    }
+    for (QAction* opens : {form->specialDaysAction, form->graphAction, form->compareAction, form->tableAction})
+        EXPECT_FALSE(opens->shortcut().isEmpty()) << opens->text().toStdString();
+}
+
+TEST_F(KeyboardAndReaderTest, TheProfileMenuOpensUnderItsButton)
+{
+    startWithTwo();
+    form->profileMenuButton->click();
+    QMenu* menu = form->profileMenu;
+    ASSERT_TRUE(menu->isVisible());
+    EXPECT_EQ(menu->pos(), form->profileMenuButton->mapToGlobal(QPoint(0, form->profileMenuButton->height())));
+    menu->hide();
+}
+
+} // namespace
+} // namespace velmora::test
+
+namespace velmora::test {
+namespace {
+
+TEST_F(KeyboardAndReaderTest, ColourSwatchesAreReachedAndOpenedFromTheKeyboard)
+{
+    startWithTwo();
+    ColorSchemeDialog* dialog = windows->colorSchemeDialog.get();
+    dialog->settingsToColorDialog(form->Settings);
+    int picked = 0;
+    dialog->setColorPicker([&](const QColor&, QWidget*) -> std::optional<QColor> {
+        ++picked;
+        return QColor(0x12, 0x34, 0x56);
+    });
+    dialog->show();
+    ShapeWidget* swatch = dialog->physicalSwatch;
+    EXPECT_NE(swatch->focusPolicy() & Qt::TabFocus, 0);
+    EXPECT_EQ(accessibleName(swatch),
+              dialog->labels[2]->text() + QStringLiteral(": ") + swatch->fill().name());
+    swatch->setFocus();
+    sendKey(swatch, Qt::Key_Space);
+    EXPECT_EQ(picked, 1);
+    EXPECT_EQ(swatch->fill(), QColor(0x12, 0x34, 0x56));
+    EXPECT_EQ(accessibleName(swatch), dialog->labels[2]->text() + QStringLiteral(": #123456"));
+    dialog->hide();
+}
+
+} // namespace
+} // namespace velmora::test
