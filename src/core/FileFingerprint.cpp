@@ -1,6 +1,5 @@
 #include "core/FileFingerprint.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,14 +15,9 @@ bool statFile(const QString& path, struct stat& status)
     return ::stat(QFile::encodeName(path).constData(), &status) == 0;
 }
 
-qint64 modifiedNs(const struct stat& status)
+qint64 nanoseconds(const struct timespec& time)
 {
-    return static_cast<qint64>(status.st_mtim.tv_sec) * 1000000000LL + status.st_mtim.tv_nsec;
-}
-
-QByteArray hashOf(const QByteArray& bytes)
-{
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+    return static_cast<qint64>(time.tv_sec) * 1000000000LL + time.tv_nsec;
 }
 
 // The canonical form of a path whose last part may not exist yet.
@@ -41,8 +35,8 @@ QString canonicalPath(const QString& path)
 
 bool FileFingerprint::operator==(const FileFingerprint& other) const
 {
-    return exists == other.exists && size == other.size && modifiedNs == other.modifiedNs
-           && contentHash == other.contentHash;
+    return exists == other.exists && device == other.device && inode == other.inode && size == other.size
+           && modifiedNs == other.modifiedNs && changedNs == other.changedNs;
 }
 
 FileFingerprint fingerprintOf(const QString& path)
@@ -52,11 +46,11 @@ FileFingerprint fingerprintOf(const QString& path)
     if (!statFile(path, status))
         return print;
     print.exists = true;
+    print.device = static_cast<quint64>(status.st_dev);
+    print.inode = static_cast<quint64>(status.st_ino);
     print.size = static_cast<qint64>(status.st_size);
-    print.modifiedNs = modifiedNs(status);
-    QFile file(path);
-    if (S_ISREG(status.st_mode) && file.open(QIODevice::ReadOnly))
-        print.contentHash = hashOf(file.readAll());
+    print.modifiedNs = nanoseconds(status.st_mtim);
+    print.changedNs = nanoseconds(status.st_ctim);
     return print;
 }
 
