@@ -167,6 +167,10 @@ DailyCompanion::DailyCompanion(MainWindow& form, LazyWindow<SpecialDaysWindow>& 
     form_.profilesMenu->addSeparator();
     saveBackupAction = item(form_.profilesMenu, QStringLiteral("Сохранить копию профилей…"), &DailyCompanion::onSaveBackup);
     loadBackupAction = item(form_.profilesMenu, QStringLiteral("Загрузить из копии…"), &DailyCompanion::onLoadBackup);
+    form_.setFirstStartRestore([this] {
+        onLoadBackup();
+        return !form_.Profiles.empty();
+    });
     form_.settingsMenu->addSeparator();
     remindersAction = item(form_.settingsMenu, QStringLiteral("Напоминания…"), &DailyCompanion::onReminders);
 

@@ -61,6 +61,10 @@ public:
     };
     void attachWindows(const Windows& windows) { windows_ = windows; }
 
+    // Offered in the first-start editor: loads profiles kept elsewhere and
+    // returns whether there are profiles now.
+    void setFirstStartRestore(std::function<bool()> restore) { firstStartRestore_ = std::move(restore); }
+
     // --- AppContext
     QString programFolder() const override { return ProgramFolder; }
     SettingsRecord& settings() override { return Settings; }
@@ -253,6 +257,7 @@ private:
     // signal, the end of the session); closed for good.
     enum class Closing { Open, Unattended, Closed };
     Closing closing_ = Closing::Open;
+    std::function<bool()> firstStartRestore_;
     FileFingerprint profilesOnDisk_; // the dates file as this run last read or wrote it
     FileFingerprint settingsOnDisk_;
     ProfileFileChooser chooseProfileFile_;

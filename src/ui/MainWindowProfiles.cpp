@@ -52,13 +52,18 @@ void MainWindow::createFirstProfile()
     // There is no way past this step without a profile, but the window's
     // close box may end the program.
     ProfileEditor* editor = windows_.profileEditor;
-    editor->setFirstProfileMode(true);
+    editor->setFirstProfileMode(true, firstStartRestore_);
     bool accepted = false;
+    bool restored = false;
     do {
         editor->NewProfile = true;
-        accepted = editor->exec() == QDialog::Accepted;
-    } while (!accepted && !editor->quitRequested() && closing_ != Closing::Closed);
+        const int result = editor->exec();
+        accepted = result == QDialog::Accepted;
+        restored = result == ProfileEditor::kRestored;
+    } while (!accepted && !restored && !editor->quitRequested() && closing_ != Closing::Closed);
     editor->setFirstProfileMode(false);
+    if (restored)
+        return; // the restore has saved the profiles
     if (!accepted) {
         if (closing_ != Closing::Closed)
             endWithoutProfile();

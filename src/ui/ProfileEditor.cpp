@@ -260,10 +260,22 @@ ProfileEditor::ProfileEditor(AppContext& context, LogoList& logos, QWidget* pare
     logoRow->addWidget(cancelButton);
     grid->addLayout(logoRow, 2, 1);
 
+    // A new user may bring profiles kept elsewhere instead of typing one;
+    // shown only while the first profile is made.
+    restoreButton = new QPushButton(QStringLiteral("Загрузить из копии…"), this);
+    restoreButton->setAutoDefault(false);
+    restoreButton->hide();
+
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(4, 4, 4, 4);
     outer->addWidget(frame);
+    outer->addWidget(restoreButton, 0, Qt::AlignLeft);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(restoreButton, &QPushButton::clicked, this, reported([this] {
+        if (restoreOffer_ && restoreOffer_())
+            QDialog::done(kRestored);
+    }));
 
     connect(importLogoButton, &QPushButton::clicked, this, reported([this] { onImportLogo(); }));
     connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
@@ -359,10 +371,12 @@ void ProfileEditor::done(int result)
     QDialog::done(result);
 }
 
-void ProfileEditor::setFirstProfileMode(bool on)
+void ProfileEditor::setFirstProfileMode(bool on, std::function<bool()> restoreOffer)
 {
     firstProfileMode_ = on;
     quitRequested_ = false;
+    restoreOffer_ = on ? std::move(restoreOffer) : nullptr;
+    restoreButton->setVisible(static_cast<bool>(restoreOffer_));
 }
 
 void ProfileEditor::closeEvent(QCloseEvent* event)

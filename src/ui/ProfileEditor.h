@@ -80,6 +80,7 @@ public:
     QPushButton* importLogoButton;
     QPushButton* okButton;
     QPushButton* cancelButton;
+    QPushButton* restoreButton;
 
     // The picture file to import, or an empty text when the user cancels.
     using LogoFileChooser = std::function<QString(QWidget* parent)>;
@@ -97,7 +98,11 @@ public:
 
     // While the first profile is made the window's close box asks whether
     // to leave the program; quitRequested() tells that the user said yes.
-    void setFirstProfileMode(bool on);
+    // `restoreOffer`, when given, is offered as "Загрузить из копии…": it
+    // returns whether profiles are there now, and the editor then ends with
+    // kRestored.
+    static constexpr int kRestored = 2;
+    void setFirstProfileMode(bool on, std::function<bool()> restoreOffer = nullptr);
     bool quitRequested() const { return quitRequested_; }
 
 protected:
@@ -114,6 +119,7 @@ private:
     LogoFileChooser chooseLogoFile_;
     bool firstProfileMode_ = false;
     bool quitRequested_ = false;
+    std::function<bool()> restoreOffer_;
 };
 
 } // namespace velmora

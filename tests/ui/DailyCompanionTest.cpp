@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "ui/ProfileEditor.h"
 #include "analysis/Reminders.h"
 #include "core/FileIo.h"
 #include "core/ProfileBackup.h"
@@ -254,6 +255,53 @@ TEST_F(DailyCompanionTest, LoadingShowsWhatItAddsAndMergesAtOnce)
     form->profileCombo->setCurrentIndex(2);
     EXPECT_TRUE(prompter.prompts.empty()) << prompter.prompts[0].text.toStdString();
     EXPECT_EQ(savedProfiles()[2].Selected, 1);
+}
+
+TEST_F(DailyCompanionTest, AFirstStartRestoresABackupWholeInsteadOfAFirstProfile)
+{
+    TempFolder other;
+    other.write("logo/1.bmp", bmp(Qt::blue));
+    other.write("logo/2.bmp", bmp(Qt::red));
+    const ProfileBackup backup = makeProfileBackup(
+        other.path(),
+        {makeRecord(QStringLiteral("Анна"), QStringLiteral("01.03.2024"), 2),
+         makeRecord(QStringLiteral("Вера"), QStringLiteral("03.03.2003"), 1)},
+        1);
+    const QString path = other.file("copy");
+    writeProfileBackup(path, backup);
+
+    create();
+    companion = new DailyCompanion(*form, windows->specialDaysWindow, notifier, clock);
+    companion->setOpenBackupChooser([&](QWidget*, const QString&) { return path; });
+    onNextModal([](QWidget* modal) {
+        auto* editor = qobject_cast<ProfileEditor*>(modal);
+        ASSERT_NE(editor, nullptr);
+        ASSERT_TRUE(editor->restoreButton->isVisible());
+        onNextModal([](QWidget* preview) {
+            mouseClick(qobject_cast<BackupPreviewDialog*>(preview)->buttons->buttons().at(0));
+        });
+        mouseClick(editor->restoreButton);
+    });
+    showMainWindow(*windows);
+    QApplication::processEvents();
+
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(windows->profileEditor->isVisible());
+    EXPECT_EQ(form->profileCombo->currentText(), form->currentCaption());
+    EXPECT_EQ(form->currentProfileIndex(), 1); // the backup's selection
+    // Profiles, selection and logos as they were: a backup made now is the same.
+    EXPECT_EQ(makeProfileBackup(folder.path(), savedProfiles(), 1), backup);
+    ASSERT_FALSE(prompter.prompts.empty());
+    EXPECT_EQ(prompter.prompts.back().text, QStringLiteral("Из копии добавлено профилей: 2, пропущено (такие уже есть): 0."));
+
+    // Later, as a profile editor, it offers no restore.
+    onNextModal([](QWidget* modal) {
+        auto* editor = qobject_cast<ProfileEditor*>(modal);
+        ASSERT_NE(editor, nullptr);
+        EXPECT_FALSE(editor->restoreButton->isVisible());
+        editor->reject();
+    });
+    form->newProfileAction->trigger();
 }
 
 TEST_F(DailyCompanionTest, ALoadOverAFileAnotherProgramReplacedAsksFirst)
