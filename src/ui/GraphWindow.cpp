@@ -15,6 +15,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPageLayout>
@@ -403,13 +404,40 @@ void GraphWindow::paintArea(QPainter& painter)
 
 void GraphWindow::onDrawingMouseMove(int x, int y)
 {
+    readoutAt_ = QPoint(x, y);
     readout_ = graphReadout(context_.viewedDate(), x, y);
+    // A screen reader hears what the readout shows.
+    drawingArea->setAccessibleName(QStringLiteral("График: %1, %2").arg(readout_->dayText, readout_->percentText));
     drawingArea->update();
+}
+
+void GraphWindow::onDrawingKey(int key)
+{
+    // The keyboard's readout walks the days (the middle of each day's ten
+    // pixels) and the levels by one per cent, starting in the middle.
+    constexpr int kDayWidth = 10;
+    constexpr int kPercentHeight = 3;
+    const QPoint at = readout_ ? readoutAt_ : QPoint(kGraphWidth / 2 + kDayWidth / 2, kGraphHeight / 2);
+    const int firstX = kDayWidth / 2;
+    const int lastX = kGraphWidth - kDayWidth / 2;
+    int x = at.x() - at.x() % kDayWidth + kDayWidth / 2;
+    int y = at.y();
+    switch (key) {
+    case Qt::Key_Left: x = std::max(firstX, x - kDayWidth); break;
+    case Qt::Key_Right: x = std::min(lastX, x + kDayWidth); break;
+    case Qt::Key_Home: x = firstX; break;
+    case Qt::Key_End: x = lastX; break;
+    case Qt::Key_Up: y = std::max(0, y - kPercentHeight); break;
+    case Qt::Key_Down: y = std::min(kGraphHeight - 1, y + kPercentHeight); break;
+    default: return;
+    }
+    onDrawingMouseMove(x, y);
 }
 
 void GraphWindow::curveToggled()
 {
     readout_.reset();
+    drawingArea->setAccessibleName(QStringLiteral("График"));
     drawingArea->update();
 }
 
@@ -454,6 +482,26 @@ GraphArea::GraphArea(GraphWindow& form, QWidget* parent)
 {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // The readout and the drawing's menu (Menu key, Shift+F10) from the keyboard too.
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(QStringLiteral("График"));
+    setAccessibleDescription(QStringLiteral("Стрелки влево и вправо, Home и End выбирают день; вверх и вниз — уровень"));
+}
+
+void GraphArea::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        form_.onDrawingKey(event->key());
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
 }
 
 void GraphArea::paintEvent(QPaintEvent*)
@@ -477,7 +525,9 @@ void GraphArea::mousePressEvent(QMouseEvent* event)
 
 void GraphArea::contextMenuEvent(QContextMenuEvent* event)
 {
-    form_.paintMenu->popup(event->globalPos());
+    // From the keyboard the menu opens at the readout's corner of the drawing.
+    const QPoint at = event->reason() == QContextMenuEvent::Keyboard ? mapToGlobal(QPoint(0, 0)) : event->globalPos();
+    form_.paintMenu->popup(at);
 }
 
 } // namespace velmora

@@ -78,6 +78,8 @@ public:
 
     // The mouse readout at (x, y) of the drawing area.
     void onDrawingMouseMove(int x, int y);
+    // Left/Right/Home/End/Up/Down move the readout as the mouse would.
+    void onDrawingKey(int key);
     const std::optional<GraphReadout>& readout() const { return readout_; }
 
     void onPhysicalLabelClick();
@@ -133,6 +135,7 @@ private:
     AppContext& context_;
     QFont font_;
     std::optional<GraphReadout> readout_;
+    QPoint readoutAt_;
     PaintErrorReport paintErrors_;
     bool placed_ = false;
 };
@@ -148,6 +151,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     GraphWindow& form_;

@@ -195,3 +195,35 @@ TEST_F(KeyboardAndReaderTest, ColourSwatchesAreReachedAndOpenedFromTheKeyboard)
 
 } // namespace
 } // namespace velmora::test
+
+namespace velmora::test {
+namespace {
+
+TEST_F(KeyboardAndReaderTest, TheGraphsReadoutWalksTheDaysFromTheKeyboardAndIsRead)
+{
+    startWithTwo();
+    GraphWindow* graph = windows->graphWindow.get();
+    graph->show();
+    QWidget* area = graph->drawingArea;
+    EXPECT_NE(area->focusPolicy() & Qt::TabFocus, 0);
+    const QDate viewed = form->viewedDate();
+    const struct {
+        int key;
+        int dayFromViewed;
+    } steps[] = {{Qt::Key_Home, -10}, {Qt::Key_Right, -9}, {Qt::Key_Right, -8}, {Qt::Key_Left, -9},
+                 {Qt::Key_End, 49},   {Qt::Key_Right, 49}, {Qt::Key_Home, -10}, {Qt::Key_Left, -10}};
+    for (const auto& step : steps) {
+        sendKey(area, step.key);
+        ASSERT_TRUE(graph->readout().has_value());
+        EXPECT_EQ(graph->readout()->day, viewed.addDays(step.dayFromViewed)) << step.key;
+        EXPECT_EQ(accessibleName(area), QStringLiteral("График: %1, %2")
+                                            .arg(graph->readout()->dayText, graph->readout()->percentText));
+    }
+    const int percent = graph->readout()->percent;
+    sendKey(area, Qt::Key_Up);
+    EXPECT_EQ(graph->readout()->percent, percent + 1);
+    graph->hide();
+}
+
+} // namespace
+} // namespace velmora::test
