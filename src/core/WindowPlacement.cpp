@@ -53,4 +53,9 @@ QRect fitOnScreens(const QRect& bounds, const QList<ScreenArea>& screens)
     return QRect(static_cast<int>(x), static_cast<int>(y), static_cast<int>(w), static_cast<int>(h));
 }
 
+bool windowPlaceIsKept(const QString& platformName)
+{
+    return !platformName.startsWith(QLatin1String("wayland"));
+}
+
 } // namespace velmora

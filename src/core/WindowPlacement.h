@@ -3,6 +3,7 @@
 // plain rectangle arithmetic, so it can be checked without a display.
 #include <QList>
 #include <QRect>
+#include <QString>
 
 namespace velmora {
 
@@ -16,5 +17,10 @@ struct ScreenArea {
 // screen, the primary one). Bounds that fit stay exact. Any corners are
 // taken, also ones whose width does not fit an int. No screens: unchanged.
 QRect fitOnScreens(const QRect& bounds, const QList<ScreenArea>& screens);
+
+// Whether a window's place on the platform named is its own to keep: a
+// Wayland compositor places (and may tile) windows itself and reports no
+// position, so what it shows is not stored.
+bool windowPlaceIsKept(const QString& platformName);
 
 } // namespace velmora

@@ -660,11 +660,13 @@ bool MainWindow::saveOnClose()
         return true;
     if (!saveProfilesNow())
         return false;
-    const QRect outer = frameGeometry();
-    Settings.WindowHeight = outer.height();
-    Settings.WindowWidth = outer.width();
-    Settings.WindowTop = outer.top();
-    Settings.WindowLeft = outer.left();
+    if (windowPlaceIsKept(QGuiApplication::platformName())) {
+        const QRect outer = frameGeometry();
+        Settings.WindowHeight = outer.height();
+        Settings.WindowWidth = outer.width();
+        Settings.WindowTop = outer.top();
+        Settings.WindowLeft = outer.left();
+    }
     return saveSettingsNow();
 }
 
