@@ -1,9 +1,12 @@
 // The real windows in a child process, ended the ways a session ends.
+#include "app/SessionEnd.h"
 #include "core/ProfileStore.h"
 #include "core/SettingsStore.h"
 #include "support/TempFolder.h"
 
+#include <QGuiApplication>
 #include <QProcess>
+#include <QSessionManager>
 #include <QProcessEnvironment>
 #include <gtest/gtest.h>
 
@@ -74,6 +77,18 @@ TEST(SessionEnd, AProfileAddedInTheWindowSurvivesEveryWayTheProgramIsEnded)
         const SettingsRecord after = SettingsRecord::fromBytes(data.read(QStringLiteral("data/settings.qdn")));
         EXPECT_EQ(after == settings, !c.closesProperly);
     }
+}
+
+// A session manager's "save yourself" closes the program as a signal does.
+TEST(SessionEnd, TheSessionManagersSaveRequestClosesTheProgram)
+{
+    auto* manager = qGuiApp->findChild<QSessionManager*>();
+    if (!manager)
+        GTEST_SKIP() << "Qt was built without session management";
+    int closes = 0;
+    SessionEnd end([&closes] { ++closes; });
+    emit qGuiApp->commitDataRequest(*manager);
+    EXPECT_EQ(closes, 1);
 }
 
 } // namespace
