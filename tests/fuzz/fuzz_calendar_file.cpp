@@ -40,7 +40,8 @@ QString withoutControls(QString text)
     return text;
 }
 
-// The physical lines of folded content; each checked on the way.
+// The content lines of folded text, CRLF after each; every physical line
+// checked on the way.
 QByteArray unfold(const QByteArray& folded)
 {
     require(folded.endsWith("\r\n"), "the content ends in CRLF");
@@ -55,15 +56,16 @@ QByteArray unfold(const QByteArray& folded)
         require(!line.contains('\r'), "no carriage return inside a line");
         require(line.size() <= 75, "a line is at most 75 octets");
         QStringDecoder utf8(QStringDecoder::Utf8);
-        const QString decoded = utf8.decode(line);
+        (void)utf8.decode(line);
         require(!utf8.hasError(), "no UTF-8 character is split between lines");
-        if (i > 0) {
-            require(line.startsWith(' '), "a continuation line starts with a blank");
+        // A line starting with a blank continues the one before.
+        if (i > 0 && line.startsWith(' '))
             line.remove(0, 1);
-        }
+        else if (i > 0)
+            joined += "\r\n";
         joined += line;
-        joined += "\r\n";
     }
+    joined += "\r\n";
     return joined;
 }
 
