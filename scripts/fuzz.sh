@@ -2,6 +2,8 @@
 # Builds the libFuzzer targets (clang with ASan and UBSan) in a build folder
 # of their own and runs each for SECONDS seconds, starting from the small
 # seed corpus in tests/fuzz/corpus/<target>. Exits non-zero on any finding.
+# (The test command builds the same targets with a plain driver and replays
+# each seed corpus, so they keep compiling without clang.)
 #   bash scripts/fuzz.sh SECONDS [target...]
 # VELMORA_FUZZ_BUILD picks the build folder, VELMORA_FUZZ_JOBS how many
 # targets run at once (1 by default).
@@ -12,7 +14,8 @@ JOBS="${VELMORA_FUZZ_JOBS:-1}"
 RUN_SECONDS="${1:-60}"
 shift || true
 TARGETS=(fuzz_profiles fuzz_settings fuzz_logo fuzz_logo_folder fuzz_template fuzz_table
-         fuzz_command_line fuzz_autostart_exec fuzz_window_placement)
+         fuzz_command_line fuzz_autostart_exec fuzz_window_placement fuzz_backup fuzz_reminder_file
+         fuzz_calendar_file)
 if (($#)); then TARGETS=("$@"); fi
 
 bash "$ROOT/scripts/setup.sh" --fuzz

@@ -2,6 +2,8 @@
 
 #include "core/Errors.h"
 
+#include <QRegularExpression>
+
 namespace velmora {
 
 namespace {
@@ -32,6 +34,21 @@ QDate parseDateText(const QString& text)
     if (!date.isValid() || year < 1)
         throw DateConversionError(QStringLiteral("«%1» — неправильная дата").arg(text));
     return date;
+}
+
+QDate parseTypedDate(const QString& text)
+{
+    static const QRegularExpression dotted(QStringLiteral("^(\\d{1,2})\\.(\\d{1,2})\\.(\\d{4})$"));
+    static const QRegularExpression digits(QStringLiteral("^(\\d{2})(\\d{2})(\\d{4})$"));
+    const QString trimmed = text.trimmed();
+    QRegularExpressionMatch match = dotted.match(trimmed);
+    if (!match.hasMatch())
+        match = digits.match(trimmed);
+    if (!match.hasMatch())
+        return QDate();
+    const int year = match.captured(3).toInt();
+    const QDate date(year, match.captured(2).toInt(), match.captured(1).toInt());
+    return year >= 1 ? date : QDate();
 }
 
 QString formatDateText(const QDate& date)

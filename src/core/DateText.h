@@ -9,6 +9,11 @@ namespace velmora {
 // "24.08.1995" -> 24 August 1995. Throws DateConversionError naming the text.
 QDate parseDateText(const QString& text);
 
+// A date as a person types it in the profile editor: "15.03.1985",
+// "1.3.1985" or "15031985", blanks around it allowed; an invalid date for
+// any other text.
+QDate parseTypedDate(const QString& text);
+
 // 24 August 1995 -> "24.08.1995".
 QString formatDateText(const QDate& date);
 

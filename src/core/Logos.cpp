@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QStringList>
+#include <cstdlib>
 
 namespace velmora {
 
@@ -62,8 +63,54 @@ namespace {
 constexpr qint64 kMaxBitmapFileBytes = 16 * 1024 * 1024;
 } // namespace
 
+namespace {
+
+quint32 littleEndian(const QByteArray& bytes, int at, int size)
+{
+    quint32 value = 0;
+    for (int i = size - 1; i >= 0; --i)
+        value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+}
+
+// Qt reads a bitmap whose pixels are cut short as a whole picture with
+// the missing rows left blank; the header tells how many bytes the pixels
+// of an uncompressed one take.
+bool pixelsCutShort(const QByteArray& bytes)
+{
+    if (bytes.size() < 26 || !bytes.startsWith("BM"))
+        return false; // the reader names what is wrong with it
+    const quint32 pixelsAt = littleEndian(bytes, 10, 4);
+    const quint32 headerSize = littleEndian(bytes, 14, 4);
+    qint64 width = 0, height = 0, bitsPerPixel = 0, compression = 0;
+    if (headerSize == 12) {
+        width = littleEndian(bytes, 18, 2);
+        height = littleEndian(bytes, 20, 2);
+        bitsPerPixel = littleEndian(bytes, 24, 2);
+    } else if (headerSize >= 40 && bytes.size() >= 34) {
+        width = static_cast<qint32>(littleEndian(bytes, 18, 4));
+        height = static_cast<qint32>(littleEndian(bytes, 22, 4));
+        bitsPerPixel = littleEndian(bytes, 28, 2);
+        compression = littleEndian(bytes, 30, 4);
+    } else {
+        return false;
+    }
+    if (std::abs(width) > 65535 || std::abs(height) > 65535)
+        return false; // no logo either way; the size check says so
+    // Run-length and embedded JPEG/PNG pixels have no fixed size.
+    constexpr int kRgb = 0, kBitFields = 3, kAlphaBitFields = 6;
+    if (compression != kRgb && compression != kBitFields && compression != kAlphaBitFields)
+        return false;
+    const qint64 rowBytes = (std::abs(width) * bitsPerPixel + 31) / 32 * 4;
+    return static_cast<qint64>(bytes.size()) < static_cast<qint64>(pixelsAt) + rowBytes * std::abs(height);
+}
+
+} // namespace
+
 QImage bitmapFromBytes(const QByteArray& bytes, const QString& path)
 {
+    if (pixelsCutShort(bytes))
+        throw IoError(QStringLiteral("Файл %1 не является рисунком BMP: рисунок обрезан").arg(QDir::toNativeSeparators(path)));
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);

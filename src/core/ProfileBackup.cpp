@@ -5,6 +5,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFileInfo>
 #include <QList>
 #include <QStringDecoder>
 #include <set>
@@ -17,9 +18,37 @@ const QByteArray kMagic = QByteArrayLiteral("VELMORA-PROFILES");
 const QByteArray kSumField = QByteArrayLiteral("sha256");
 const QString kNoSumLine = QStringLiteral("файл повреждён: в конце нет строки контрольной суммы (файл обрезан или дописан)");
 
-// 256 logos of a few kilobytes each stay far below this; a bigger file is
-// not a backup and is not read into memory.
-constexpr qint64 kMaxBackupBytes = 16 * 1024 * 1024;
+QString megabytes(qint64 bytes)
+{
+    return QStringLiteral("%1 МБ").arg(bytes / (1024 * 1024));
+}
+
+// A name or date as the message shows it: control characters as \xNN, so
+// the message stays one line.
+QString shown(const QString& text)
+{
+    QString out;
+    for (const QChar ch : text) {
+        if (ch.category() == QChar::Other_Control)
+            out += QStringLiteral("\\x%1").arg(ch.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            out += ch;
+    }
+    return out;
+}
+
+QString limitProblem(const ProfileBackup& backup)
+{
+    if (static_cast<qint64>(backup.profiles.size()) > kMaxBackupProfiles)
+        return QStringLiteral("в копии больше %1 профилей, а больше программа не загружает").arg(kMaxBackupProfiles);
+    for (const auto& [number, file] : backup.logos) {
+        if (file.size() > kMaxBackupLogoBytes)
+            return QStringLiteral("логотип %1 больше %2 КБ, а рисунок 24х24 столько не занимает")
+                .arg(number)
+                .arg(kMaxBackupLogoBytes / 1024);
+    }
+    return QString();
+}
 
 QByteArray escapeField(const QString& text)
 {
@@ -76,15 +105,25 @@ int numberField(const QByteArray& field, int line, int least, int most)
     return value;
 }
 
-void checkRecordText(const QString& text, int capacity, const QString& what, int line)
+// The editor's rules for each field; the reason names the profile.
+void checkProfileFields(const BackupProfile& profile, int number, int line)
 {
-    if (text.size() > capacity)
-        refuseLine(line, QStringLiteral("%1 длиннее %2 знаков").arg(what).arg(capacity));
-    for (const QChar ch : text) {
-        if (!isCp1251Encodable(ch))
-            refuseLine(line, QStringLiteral("%1 содержит знак «%2», который нельзя сохранить в файле профилей")
-                                 .arg(what, QString(ch)));
+    const QString who = QStringLiteral("профиль %1").arg(number);
+    switch (checkProfileName(profile.name)) {
+    case NameFault::None: break;
+    case NameFault::Empty: refuseLine(line, who + QStringLiteral(": имя пустое"));
+    case NameFault::ControlCharacter:
+        refuseLine(line, who + QStringLiteral(" («%1»): в имени управляющий знак (табуляция, перевод строки и т. п.)")
+                                   .arg(shown(profile.name)));
+    case NameFault::Unstorable:
+        refuseLine(line, who + QStringLiteral(": имя содержит знак «%1», который нельзя сохранить в файле профилей")
+                                   .arg(lettersOutsideCp1251(profile.name).section(QLatin1Char(' '), 0, 0)));
+    case NameFault::TooLong:
+        refuseLine(line, who + QStringLiteral(": имя длиннее %1 знаков").arg(ProfileRecord::kNameCapacity));
     }
+    const QString dateProblem = birthDateProblem(profile.birthDate);
+    if (!dateProblem.isEmpty())
+        refuseLine(line, who + QStringLiteral(" («%1»): дата рождения: %2").arg(profile.name, shown(dateProblem)));
 }
 
 } // namespace
@@ -166,25 +205,34 @@ ProfileBackup parseProfileBackup(const QByteArray& bytes)
         refuse(QStringLiteral("файл повреждён: контрольная сумма не сходится"));
 
     ProfileBackup backup;
-    const QList<QByteArray> lines = body.left(body.size() - 1).split('\n');
     bool logosStarted = false;
-    for (int i = 1; i < lines.size(); ++i) {
-        const int line = i + 1;
-        const QList<QByteArray> fields = lines[i].split('\t');
+    // Line by line in place: a split of the whole file would hold a copy of
+    // every line at once.
+    qsizetype at = headerEnd + 1;
+    for (int line = 2; at < body.size(); ++line) {
+        const qsizetype end = body.indexOf('\n', at);
+        const QList<QByteArray> fields = body.mid(at, end - at).split('\t');
+        at = end + 1;
         if (fields[0] == "profile" && fields.size() == 5 && !logosStarted) {
+            if (static_cast<qint64>(backup.profiles.size()) >= kMaxBackupProfiles)
+                refuse(QStringLiteral("в копии больше %1 профилей, а больше программа не загружает")
+                           .arg(kMaxBackupProfiles));
             BackupProfile profile;
             profile.selected = numberField(fields[1], line, 0, 1) == 1;
             profile.logo = numberField(fields[2], line, 0, LogoList::kMaxCount - 1);
             profile.birthDate = unescapeField(fields[3], line);
             profile.name = unescapeField(fields[4], line);
-            checkRecordText(profile.birthDate, ProfileRecord::kBirthDateCapacity, QStringLiteral("дата рождения"), line);
-            checkRecordText(profile.name, ProfileRecord::kNameCapacity, QStringLiteral("имя"), line);
+            checkProfileFields(profile, static_cast<int>(backup.profiles.size()) + 1, line);
             backup.profiles.push_back(profile);
         } else if (fields[0] == "logo" && fields.size() == 3) {
             logosStarted = true;
             const int number = numberField(fields[1], line, 1, LogoList::kMaxCount - 1);
             if (!backup.logos.empty() && number <= backup.logos.rbegin()->first)
                 refuseLine(line, QStringLiteral("логотипы не по возрастанию номеров"));
+            if (fields[2].size() > kMaxBackupLogoBytes / 3 * 4 + 4)
+                refuseLine(line, QStringLiteral("логотип %1 больше %2 КБ, а рисунок 24х24 столько не занимает")
+                                     .arg(number)
+                                     .arg(kMaxBackupLogoBytes / 1024));
             const auto decoded = QByteArray::fromBase64Encoding(fields[2], QByteArray::AbortOnBase64DecodingErrors);
             if (!decoded)
                 refuseLine(line, QStringLiteral("рисунок логотипа %1 записан с ошибкой").arg(number));
@@ -192,7 +240,7 @@ ProfileBackup parseProfileBackup(const QByteArray& bytes)
             try {
                 image = bitmapFromBytes(*decoded, QStringLiteral("logo %1").arg(number));
             } catch (const IoError&) {
-                refuseLine(line, QStringLiteral("логотип %1 — не рисунок BMP").arg(number));
+                refuseLine(line, QStringLiteral("логотип %1 — не рисунок BMP или рисунок обрезан").arg(number));
             }
             if (image.width() != LogoList::kSize || image.height() != LogoList::kSize)
                 refuseLine(line, QStringLiteral("логотип %1 не размера 24х24").arg(number));
@@ -214,12 +262,25 @@ ProfileBackup parseProfileBackup(const QByteArray& bytes)
 
 ProfileBackup readProfileBackup(const QString& path)
 {
+    // Said before anything is read; the read itself stops at the same size.
+    const qint64 size = QFileInfo(path).size();
+    if (size > kMaxBackupBytes)
+        throw IoError(QStringLiteral("Копия %1 не загружена: файл больше %2 (%3 байт), а копия профилей столько не "
+                                     "занимает.")
+                          .arg(QDir::toNativeSeparators(path), megabytes(kMaxBackupBytes))
+                          .arg(size));
     return parseProfileBackup(readWholeFile(path, kMaxBackupBytes));
 }
 
 void writeProfileBackup(const QString& path, const ProfileBackup& backup)
 {
-    writeFileAtomically(path, profileBackupBytes(backup));
+    const QString problem = limitProblem(backup);
+    if (!problem.isEmpty())
+        refuse(QStringLiteral("Копия профилей не записана: ") + problem);
+    const QByteArray bytes = profileBackupBytes(backup);
+    if (bytes.size() > kMaxBackupBytes)
+        refuse(QStringLiteral("Копия профилей не записана: она заняла бы больше %1").arg(megabytes(kMaxBackupBytes)));
+    writeFileAtomically(path, bytes);
 }
 
 BackupMergePlan planBackupMerge(const ProfileList& profiles, const LogoList& logos, const ProfileBackup& backup)

@@ -27,6 +27,14 @@ namespace velmora {
 
 inline constexpr int kProfileBackupVersion = 1;
 
+// What a backup may hold: far above any real list (a few dozen profiles,
+// a 24x24 bitmap of a few kilobytes), low enough that reading one and
+// showing what it would add stays quick. Logos are bounded by their
+// numbers (1 .. LogoList::kMaxCount - 1).
+inline constexpr int kMaxBackupProfiles = 10000;
+inline constexpr qint64 kMaxBackupLogoBytes = 16 * 1024;
+inline constexpr qint64 kMaxBackupBytes = 16 * 1024 * 1024;
+
 // A file that is no backup, a damaged one, or one this version cannot read;
 // text() is the reason, in Russian.
 class ProfileBackupError : public VelmoraError {
@@ -57,14 +65,16 @@ ProfileBackup makeProfileBackup(const QString& programFolder, const ProfileList&
 QByteArray profileBackupBytes(const ProfileBackup& backup);
 
 // Throws ProfileBackupError for anything but a whole, intact backup of a
-// known version whose pictures are 24x24 bitmaps and whose texts fit the
-// profile file.
+// known version within the limits above, whose pictures are whole 24x24
+// bitmaps and whose names and birth dates the profile editor would take;
+// the reason names the profile and the field.
 ProfileBackup parseProfileBackup(const QByteArray& bytes);
 
 // Reads the file (IoError when it cannot be read) and parses it.
 ProfileBackup readProfileBackup(const QString& path);
 
-// Writes the file through the one checked write path.
+// Writes the file through the one checked write path; a backup beyond the
+// limits above is refused (ProfileBackupError) rather than written unreadable.
 void writeProfileBackup(const QString& path, const ProfileBackup& backup);
 
 // What loading a backup into a list would do. Profiles equal in name and

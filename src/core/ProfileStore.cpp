@@ -1,5 +1,6 @@
 #include "core/ProfileStore.h"
 
+#include "core/DateText.h"
 #include "core/Errors.h"
 #include "core/FileIo.h"
 #include "core/SettingsStore.h"
@@ -7,6 +8,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStringList>
 
 namespace velmora {
 
@@ -78,10 +80,10 @@ ProfileList profilesFromBytes(const QByteArray& bytes)
     return profiles;
 }
 
-QString keepDamagedDatesFile(const QString& datesFile)
+namespace {
+
+QString keepDamaged(const QString& datesFile, qint64 size)
 {
-    // The records were read just before; only the length matters here.
-    const qint64 size = QFileInfo(datesFile).size();
     const qint64 tail = size % ProfileRecord::kSize;
     if (tail == 0)
         return QString();
@@ -102,6 +104,29 @@ QString keepDamagedDatesFile(const QString& datesFile)
         .arg(tail)
         .arg(size / ProfileRecord::kSize)
         .arg(QDir::toNativeSeparators(copy));
+}
+
+} // namespace
+
+QString keepDamagedDatesFile(const QString& datesFile)
+{
+    // The records were read just before; only the length matters here.
+    return keepDamaged(datesFile, QFileInfo(datesFile).size());
+}
+
+DatesFileRead readDatesFile(const QString& datesFile)
+{
+    DatesFileRead read;
+    const QByteArray bytes = readWholeFile(datesFile);
+    read.profiles = profilesFromBytes(bytes);
+    // The length judged is the one read, not whatever the file holds now.
+    try {
+        read.damage = keepDamaged(datesFile, bytes.size());
+    } catch (const IoError& e) {
+        read.damage = e.text();
+        read.kept = false;
+    }
+    return read;
 }
 
 void writeProfiles(const QString& datesFile, const ProfileList& profiles)
@@ -138,6 +163,44 @@ int selectedProfileIndex(const ProfileList& profiles)
             selected = i;
     }
     return selected;
+}
+
+NameFault checkProfileName(const QString& name)
+{
+    if (name.isEmpty())
+        return NameFault::Empty;
+    for (const QChar ch : name) {
+        // Tabs and line breaks would split the name in every list and file
+        // that shows it.
+        if (ch.category() == QChar::Other_Control)
+            return NameFault::ControlCharacter;
+    }
+    if (!isCp1251Encodable(name))
+        return NameFault::Unstorable;
+    if (name.size() > ProfileRecord::kNameCapacity)
+        return NameFault::TooLong;
+    return NameFault::None;
+}
+
+QString lettersOutsideCp1251(const QString& text)
+{
+    QStringList letters;
+    for (const char32_t codePoint : text.toUcs4()) {
+        const QString letter = QString::fromUcs4(&codePoint, 1);
+        if (!isCp1251Encodable(letter) && !letters.contains(letter))
+            letters << letter;
+    }
+    return letters.join(QLatin1Char(' '));
+}
+
+QString birthDateProblem(const QString& text)
+{
+    const QDate date = parseTypedDate(text);
+    if (text.isEmpty())
+        return QStringLiteral("дата рождения не указана");
+    if (!date.isValid() || formatDateText(date) != text)
+        return QStringLiteral("«%1» — не дата в виде дд.мм.гггг").arg(text);
+    return QString();
 }
 
 ProfileRecord makeProfile(const QString& name, const QString& birthDate, int logoIndex)

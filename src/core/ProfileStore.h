@@ -33,6 +33,8 @@ QString profileCaption(const ProfileRecord& profile);
 QString datesFilePath(const QString& programFolder);
 
 // Whole records of the file in order; a trailing partial record is ignored.
+// Only for reads that never lead to writing the file: a window that may
+// save the profiles reads them through readDatesFile.
 ProfileList loadProfiles(const QString& datesFile);
 ProfileList profilesFromBytes(const QByteArray& bytes);
 
@@ -41,6 +43,18 @@ ProfileList profilesFromBytes(const QByteArray& bytes);
 // the message telling the user so; empty when the file holds whole records
 // only. Throws IoError when the copy cannot be written.
 QString keepDamagedDatesFile(const QString& datesFile);
+
+// The read of the dates file that a save may follow: the whole records,
+// and for a file ending in a partial record the copy keepDamagedDatesFile
+// makes, with its message in `damage`. When that copy cannot be written,
+// `kept` is false and `damage` says why: the file must then not be replaced.
+// Throws IoError when the file cannot be read.
+struct DatesFileRead {
+    ProfileList profiles;
+    QString damage;
+    bool kept = true;
+};
+DatesFileRead readDatesFile(const QString& datesFile);
 
 // Writes every record, replacing the file atomically.
 void writeProfiles(const QString& datesFile, const ProfileList& profiles);
@@ -55,6 +69,19 @@ void saveProfiles(const QString& datesFile, ProfileList& profiles, int currentIn
 // Index of the last marked profile; the first one when none is marked;
 // -1 for an empty list.
 int selectedProfileIndex(const ProfileList& profiles);
+
+// What keeps a text from being a profile's name, as the profile editor
+// and a loaded backup both check it.
+enum class NameFault { None, Empty, ControlCharacter, Unstorable, TooLong };
+NameFault checkProfileName(const QString& name);
+
+// Each character of text the profile file's code page cannot hold, once,
+// separated by blanks.
+QString lettersOutsideCp1251(const QString& text);
+
+// Why a stored birth-date text is no date as the editor stores it (the
+// editor's date rule, written back as dd.mm.yyyy); empty when it is one.
+QString birthDateProblem(const QString& text);
 
 // Cuts a name to 99 and a date to 11 characters, as the record stores them.
 ProfileRecord makeProfile(const QString& name, const QString& birthDate, int logoIndex);

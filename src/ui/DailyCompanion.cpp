@@ -24,7 +24,10 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QListWidget>
+#include <QAbstractListModel>
+#include <QHash>
+#include <QIcon>
+#include <QListView>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -32,6 +35,7 @@
 #include <QTextCharFormat>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace velmora {
 
@@ -106,6 +110,54 @@ ReminderSettings RemindersDialog::settings() const
 
 // ---------------------------------------------------------------- backup preview
 
+namespace {
+
+// Rows of backup profiles; the text and picture of a row are made only
+// when the view asks for them.
+class BackupRows : public QAbstractListModel {
+public:
+    BackupRows(const ProfileBackup& backup, const std::vector<int>& indexes,
+               std::shared_ptr<QHash<int, QIcon>> icons, QObject* parent)
+        : QAbstractListModel(parent)
+        , backup_(backup)
+        , indexes_(indexes)
+        , icons_(std::move(icons))
+    {
+    }
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(indexes_.size());
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid() || index.row() >= rowCount())
+            return QVariant();
+        const BackupProfile& profile = backup_.profiles[static_cast<std::size_t>(indexes_[index.row()])];
+        if (role == Qt::DisplayRole)
+            return profile.name + QStringLiteral("  -  ") + profile.birthDate;
+        if (role == Qt::DecorationRole) {
+            auto found = icons_->find(profile.logo);
+            if (found == icons_->end()) {
+                const QImage logo = profile.logo == 0 ? builtInLogo()
+                                                      : bitmapFromBytes(backup_.logos.at(profile.logo), QString());
+                found = icons_->insert(profile.logo, QIcon(QPixmap::fromImage(logo)));
+            }
+            return *found;
+        }
+        return QVariant();
+    }
+
+private:
+    // The backup outlives the dialog: onLoadBackup holds it across exec().
+    const ProfileBackup& backup_;
+    const std::vector<int> indexes_;
+    std::shared_ptr<QHash<int, QIcon>> icons_;
+};
+
+} // namespace
+
 BackupPreviewDialog::BackupPreviewDialog(const QString& fileName, const ProfileBackup& backup,
                                          const BackupMergePlan& plan, QWidget* parent)
     : QDialog(parent)
@@ -116,26 +168,23 @@ BackupPreviewDialog::BackupPreviewDialog(const QString& fileName, const ProfileB
     source->setWordWrap(true);
     column->addWidget(source);
 
-    const auto fill = [&](QListWidget* list, const std::vector<int>& indexes) {
-        list->setIconSize(QSize(LogoList::kSize, LogoList::kSize));
-        for (const int i : indexes) {
-            const BackupProfile& profile = backup.profiles[static_cast<std::size_t>(i)];
-            QImage logo = builtInLogo();
-            if (profile.logo != 0)
-                logo = bitmapFromBytes(backup.logos.at(profile.logo), QString());
-            list->addItem(new QListWidgetItem(QIcon(QPixmap::fromImage(logo)),
-                                              profile.name + QStringLiteral("  -  ") + profile.birthDate));
-        }
+    // Both lists share one picture per logo, made when a row first shows it.
+    auto icons = std::make_shared<QHash<int, QIcon>>();
+    const auto list = [&](const std::vector<int>& indexes) {
+        auto* view = new QListView(this);
+        view->setIconSize(QSize(LogoList::kSize, LogoList::kSize));
+        view->setUniformItemSizes(true);
+        view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        view->setModel(new BackupRows(backup, indexes, icons, view));
+        return view;
     };
     column->addWidget(new QLabel(QStringLiteral("Будут добавлены (%1):").arg(plan.added.size()), this));
-    addedList = new QListWidget(this);
-    fill(addedList, plan.added);
+    addedList = list(plan.added);
     column->addWidget(addedList);
     column->addWidget(
         new QLabel(QStringLiteral("Уже есть, пропускаются — то же имя и дата рождения (%1):").arg(plan.skipped.size()),
                    this));
-    skippedList = new QListWidget(this);
-    fill(skippedList, plan.skipped);
+    skippedList = list(plan.skipped);
     column->addWidget(skippedList);
 
     buttons = new QDialogButtonBox(this);

@@ -17,7 +17,7 @@
 class QAction;
 class QCheckBox;
 class QDialogButtonBox;
-class QListWidget;
+class QListView;
 class QRadioButton;
 class QSpinBox;
 class QTimer;
@@ -53,8 +53,10 @@ public:
     BackupPreviewDialog(const QString& fileName, const ProfileBackup& backup, const BackupMergePlan& plan,
                         QWidget* parent = nullptr);
 
-    QListWidget* addedList = nullptr;
-    QListWidget* skippedList = nullptr;
+    // Rows are made as they are shown, so a long backup costs no more
+    // than the rows in view.
+    QListView* addedList = nullptr;
+    QListView* skippedList = nullptr;
     QDialogButtonBox* buttons = nullptr;
 };
 

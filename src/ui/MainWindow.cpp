@@ -341,23 +341,11 @@ void MainWindow::loadStoredData()
     removeStaleAutostartTempFiles(kRunValueName);
     runReported([this] {
         if (datesFileExists()) {
-            Profiles = loadProfiles(datesFilePath(ProgramFolder));
-            datesFileTaken();
+            readProfileFile();
             fillProfileCombo();
         }
     });
     showAlgorithmMark();
-    // A dates file ending in a partial record is copied aside before the save
-    // at close cuts it; when no copy can be made it is not replaced at all.
-    if (profilesRead_) {
-        const bool kept = runReported([this] {
-            const QString damage = keepDamagedDatesFile(datesFilePath(ProgramFolder));
-            if (!damage.isEmpty())
-                prompter_.warning(damage);
-        });
-        if (!kept)
-            profilesRead_ = false;
-    }
 }
 
 void MainWindow::prepareToShow()
@@ -782,9 +770,7 @@ MainWindow::DiskChoice MainWindow::resolveChangedOnDisk(DataFile which)
 
 void MainWindow::takeProfilesFromDisk()
 {
-    const QString datesFile = datesFilePath(ProgramFolder);
-    Profiles = loadProfiles(datesFile);
-    datesFileTaken();
+    readProfileFile();
     fillProfileCombo();
     if (!Profiles.empty()) {
         updateDayPanel();

@@ -239,6 +239,10 @@ private:
     bool writesProfiles() const;
     // The dates file is this run's now: just read or written.
     void datesFileTaken();
+    // Every read of the dates file: Profiles from it, and for a file ending
+    // in a partial record the copy kept aside and the user told (when no
+    // copy can be made, the file is not replaced this run).
+    void readProfileFile();
 
     Prompter& prompter_;
     DocumentOpener& opener_;

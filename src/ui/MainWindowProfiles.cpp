@@ -22,6 +22,21 @@
 
 namespace velmora {
 
+void MainWindow::readProfileFile()
+{
+    const DatesFileRead read = readDatesFile(datesFilePath(ProgramFolder));
+    Profiles = read.profiles;
+    datesFileTaken();
+    if (read.damage.isEmpty())
+        return;
+    if (read.kept) {
+        prompter_.warning(read.damage);
+        return;
+    }
+    profilesRead_ = false;
+    runReported([&] { throw IoError(read.damage); });
+}
+
 void MainWindow::fillProfileCombo()
 {
     profileCombo->clear();

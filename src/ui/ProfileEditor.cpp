@@ -4,6 +4,7 @@
 
 #include "core/DateText.h"
 #include "core/Logos.h"
+#include "core/ProfileStore.h"
 #include "core/TextCodec.h"
 #include "platform/Application.h"
 #include "core/Prompter.h"
@@ -39,19 +40,6 @@ namespace velmora {
 
 namespace {
 
-// Each character of text the profile file's code page cannot hold, once,
-// separated by blanks.
-QString lettersOutsideCp1251(const QString& text)
-{
-    QStringList letters;
-    for (const char32_t codePoint : text.toUcs4()) {
-        const QString letter = QString::fromUcs4(&codePoint, 1);
-        if (!isCp1251Encodable(letter) && !letters.contains(letter))
-            letters << letter;
-    }
-    return letters.join(QLatin1Char(' '));
-}
-
 QString chooseWithFileDialog(QWidget* parent)
 {
     return QFileDialog::getOpenFileName(parent, QStringLiteral("Добавить логотип"), QString(),
@@ -74,17 +62,7 @@ DateField::DateField(QWidget* parent)
 
 QDate DateField::parse(const QString& text)
 {
-    static const QRegularExpression dotted(QStringLiteral("^(\\d{1,2})\\.(\\d{1,2})\\.(\\d{4})$"));
-    static const QRegularExpression digits(QStringLiteral("^(\\d{2})(\\d{2})(\\d{4})$"));
-    const QString trimmed = text.trimmed();
-    QRegularExpressionMatch match = dotted.match(trimmed);
-    if (!match.hasMatch())
-        match = digits.match(trimmed);
-    if (!match.hasMatch())
-        return QDate();
-    const int year = match.captured(3).toInt();
-    const QDate date(year, match.captured(2).toInt(), match.captured(1).toInt());
-    return year >= 1 ? date : QDate();
+    return parseTypedDate(text);
 }
 
 QDate DateField::date() const
@@ -338,13 +316,21 @@ void ProfileEditor::prepareToShow()
 void ProfileEditor::done(int result)
 {
     if (result == QDialog::Accepted) {
-        const bool nameMissing = nameEdit->text().isEmpty();
+        const NameFault nameFault = checkProfileName(nameEdit->text());
+        const bool nameMissing = nameFault == NameFault::Empty;
         if (nameMissing || logoCombo->currentIndex() < 0) {
             context_.prompter().message(QStringLiteral("Незаполнены поля!"));
             if (nameMissing)
                 nameEdit->setFocus();
             else
                 logoCombo->setFocus();
+            NewProfile = false;
+            return;
+        }
+        if (nameFault == NameFault::ControlCharacter) {
+            context_.prompter().message(QStringLiteral("В имени есть управляющие знаки (табуляция, перевод строки). "
+                                                       "Уберите их."));
+            nameEdit->setFocus();
             NewProfile = false;
             return;
         }

@@ -67,7 +67,7 @@ protected:
         source.write("logo/2.bmp", bmpBytes(Qt::green));
         source.write("logo/3.bmp", bmpBytes(Qt::blue));
         profiles = {record(QStringLiteral("Анна"), QStringLiteral("01.01.1990"), 2),
-                    record(QStringLiteral("Борис 100%\tтаб"), QStringLiteral("12.12.1985"), 0, 1),
+                    record(QStringLiteral("Борис 100%"), QStringLiteral("12.12.1985"), 0, 1),
                     record(QStringLiteral("Вера"), QStringLiteral("03.03.2003"), 2)};
         source.write("data/dates.qdn", datesBytes(profiles));
     }
@@ -153,7 +153,7 @@ TEST_F(BackupSource, MergeSkipsKnownPeopleAndBringsOnlyTheLogosOfTheAdded)
     EXPECT_EQ(merged[2].Name, QStringLiteral("Анна"));
     EXPECT_EQ(merged[2].BirthDate, QStringLiteral("01.01.1990"));
     EXPECT_EQ(merged[2].LogoIndex, 2); // the new image
-    EXPECT_EQ(merged[3].Name, QStringLiteral("Борис 100%\tтаб"));
+    EXPECT_EQ(merged[3].Name, QStringLiteral("Борис 100%"));
     EXPECT_EQ(merged[3].LogoIndex, 0);
     // The current profile stays the current one.
     EXPECT_EQ(selectedProfileIndex(merged), 0);
@@ -246,11 +246,77 @@ TEST(ProfileBackupFile, RefusesForeignDamagedAndNewerFilesWithTheirReason)
     }
 }
 
+// Every field as the profile editor checks it; the reason names the profile
+// (its number in the backup) and the field.
+TEST(ProfileBackupFile, RefusesFieldsTheEditorWouldNotTakeNamingProfileAndField)
+{
+    const QByteArray good = bmpBytes(Qt::red);
+    const QByteArray first = "VELMORA-PROFILES\t1\nprofile\t1\t0\t01.01.1990\tАнна\n";
+    const struct {
+        const char* what;
+        QByteArray record;
+        const char* reason;
+    } cases[] = {
+        {"no such day", "profile\t0\t0\t31.02.2000\tБорис\n", "профиль 2 («Борис»): дата рождения: «31.02.2000»"},
+        {"no date", "profile\t0\t0\thello\tБорис\n", "профиль 2 («Борис»): дата рождения: «hello»"},
+        {"empty date", "profile\t0\t0\t\tБорис\n", "профиль 2 («Борис»): дата рождения: дата рождения не указана"},
+        {"date as typed", "profile\t0\t0\t1.3.1985\tБорис\n", "профиль 2 («Борис»): дата рождения: «1.3.1985»"},
+        {"blank after date", "profile\t0\t0\t01.03.1985%20\tБорис\n", "профиль 2 («Борис»): дата рождения"},
+        {"line feed", "profile\t0\t0\t01.03.1985\tБо%0Aрис\n", "профиль 2 («Бо\\x0aрис»): в имени управляющий знак"},
+        {"tab", "profile\t0\t0\t01.03.1985\tБо%09рис\n", "профиль 2 («Бо\\x09рис»): в имени управляющий знак"},
+        {"nul", "profile\t0\t0\t01.03.1985\tБорис%00\n", "профиль 2 («Борис\\x00»): в имени управляющий знак"},
+        {"empty name", "profile\t0\t0\t01.03.1985\t\n", "профиль 2: имя пустое"},
+        {"cut logo", "profile\t0\t1\t01.03.1985\tБорис\nlogo\t1\t" + good.left(good.size() - 40).toBase64() + "\n",
+         "строка 4: логотип 1 — не рисунок BMP или рисунок обрезан"},
+    };
+    for (const auto& c : cases) {
+        const QString reason = refusalOf(sealed(first + c.record));
+        EXPECT_TRUE(reason.contains(QString::fromUtf8(c.reason))) << c.what << ": " << reason.toStdString();
+        EXPECT_TRUE(reason.startsWith(QStringLiteral("строка "))) << c.what;
+    }
+    EXPECT_EQ(refusalOf(sealed(first + "profile\t0\t1\t29.02.2000\tБорис 100%25\nlogo\t1\t" + good.toBase64() + "\n")),
+              QStringLiteral("(accepted)"));
+}
+
+// What a backup may hold is bounded; beyond it the reason names the limit,
+// and the program never writes a backup it would refuse to read.
+TEST(ProfileBackupFile, RefusesMoreThanItMayHoldNamingTheLimit)
+{
+    QByteArray many = "VELMORA-PROFILES\t1\n";
+    for (int i = 0; i <= kMaxBackupProfiles; ++i)
+        many += "profile\t0\t0\t01.01.1990\tИмя " + QByteArray::number(i) + "\n";
+    EXPECT_EQ(refusalOf(sealed(many)), QStringLiteral("в копии больше 10000 профилей, а больше программа не загружает"));
+    many.truncate(many.lastIndexOf("profile"));
+    EXPECT_EQ(parseProfileBackup(sealed(many)).profiles.size(), std::size_t(kMaxBackupProfiles));
+
+    QByteArray bigLogo = bmpBytes(Qt::red);
+    bigLogo += QByteArray(kMaxBackupLogoBytes, '\0'); // trailing bytes Qt would ignore
+    EXPECT_TRUE(refusalOf(sealed("VELMORA-PROFILES\t1\nprofile\t1\t1\t01.01.1990\tA\nlogo\t1\t" + bigLogo.toBase64()
+                                 + "\n"))
+                    .contains(QStringLiteral("логотип 1 больше 16 КБ")));
+
+    TempFolder folder;
+    ProfileBackup tooMany;
+    tooMany.profiles.resize(kMaxBackupProfiles + 1, BackupProfile{QStringLiteral("A"), QStringLiteral("01.01.1990"), 0, false});
+    try {
+        writeProfileBackup(folder.file("many.velmora-profiles"), tooMany);
+        ADD_FAILURE() << "a backup beyond the limit was written";
+    } catch (const ProfileBackupError& e) {
+        EXPECT_TRUE(e.text().contains(QStringLiteral("10000"))) << e.text().toStdString();
+    }
+    EXPECT_FALSE(folder.exists("many.velmora-profiles"));
+}
+
 TEST(ProfileBackupFile, ReadingRefusesABigFileBeforeReadingIt)
 {
     TempFolder folder;
     folder.write("big", QByteArray(17 * 1024 * 1024, 'x'));
     EXPECT_THROW(readProfileBackup(folder.file("big")), IoError);
+    try {
+        readProfileBackup(folder.file("big"));
+    } catch (const IoError& e) {
+        EXPECT_TRUE(e.text().contains(QStringLiteral("больше 16 МБ"))) << e.text().toStdString();
+    }
 }
 
 } // namespace

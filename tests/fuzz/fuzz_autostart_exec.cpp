@@ -17,6 +17,11 @@ class SilentPrompter : public Prompter {
 public:
     void show(PromptKind, const QString&, const QString&) override { ++shown; }
     bool ask(PromptKind, const QString&) override { return false; }
+    int choose(PromptKind, const QString&, const QStringList& choices) override
+    {
+        ++shown;
+        return static_cast<int>(choices.size()) - 1;
+    }
     int shown = 0;
 };
 

@@ -1,8 +1,8 @@
 // The command line and the date texts it carries. Any argument list is
 // either a request or one line of Russian error text; a request that names a
-// table has a positive day count and every value a person gave. A date text
-// is a date only in the form dd.mm.yyyy, and such a date prints back as the
-// same text.
+// table or a calendar has a positive day count and every value a person
+// gave. A date text is a date only in the form dd.mm.yyyy, and such a date
+// prints back as the same text.
 #include "FuzzSupport.h"
 #include "app/CommandLine.h"
 #include "core/DateText.h"
@@ -21,7 +21,7 @@ namespace {
 QString argument(FuzzedDataProvider& in)
 {
     static const char* const words[] = {"--today", "--table", "--profile", "--date", "--out", "--data-dir",
-                                        "--help", "--version", "-h", "-v", "--", "-platform", "-reverse",
+                                        "--help", "--version", "--ics", "--export-profiles", "--ics=", "-h", "-v", "--", "-platform", "-reverse",
                                         "--table=", "--today=", "--out=", "-", "7", "250", "0", "-3",
                                         "01.02.2003", "31.02.2024"};
     if (in.ConsumeBool())
@@ -63,7 +63,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         require(result.error.isEmpty(), "a request carries no error");
         if (result.action == CommandAction::Table)
             require(result.request.tableDays > 0, "a table has days");
-        if (result.action != CommandAction::Today && result.action != CommandAction::Table)
+        if (result.action == CommandAction::Calendar)
+            require(result.request.calendarDays > 0 && result.request.date.isEmpty(), "a calendar has days, no date");
+        else
+            require(result.request.calendarDays == 0, "days of a calendar belong to --ics");
+        if (result.action == CommandAction::ExportProfiles)
+            require(!result.request.outFile.isEmpty() && result.request.profileName.isEmpty()
+                        && result.request.date.isEmpty(),
+                    "the profiles go to the file named, all of them");
+        const bool terminal = result.action == CommandAction::Today || result.action == CommandAction::Table
+                              || result.action == CommandAction::Calendar
+                              || result.action == CommandAction::ExportProfiles;
+        if (!terminal)
             require(result.request.profileName.isEmpty() && result.request.date.isEmpty()
                         && result.request.outFile.isEmpty(),
                     "profile, date and file belong to the terminal commands");

@@ -232,10 +232,10 @@ TEST_F(DailyCompanionTest, LoadingShowsWhatItAddsAndMergesAtOnce)
     onNextModal([](QWidget* modal) {
         auto* preview = qobject_cast<BackupPreviewDialog*>(modal);
         ASSERT_NE(preview, nullptr);
-        ASSERT_EQ(preview->addedList->count(), 1);
-        EXPECT_EQ(preview->addedList->item(0)->text(), QStringLiteral("Вера  -  03.03.2003"));
-        ASSERT_EQ(preview->skippedList->count(), 1);
-        EXPECT_EQ(preview->skippedList->item(0)->text(), QStringLiteral("Анна  -  01.03.2024"));
+        ASSERT_EQ(preview->addedList->model()->rowCount(), 1);
+        EXPECT_EQ(preview->addedList->model()->index(0, 0).data().toString(), QStringLiteral("Вера  -  03.03.2003"));
+        ASSERT_EQ(preview->skippedList->model()->rowCount(), 1);
+        EXPECT_EQ(preview->skippedList->model()->index(0, 0).data().toString(), QStringLiteral("Анна  -  01.03.2024"));
         mouseClick(preview->buttons->buttons().at(0));
     });
     companion->onLoadBackup();

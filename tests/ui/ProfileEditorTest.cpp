@@ -119,6 +119,26 @@ TEST_F(ProfileEditorTest, OkNeedsANameAndALogo)
     }
 }
 
+// A pasted tab or line break would split the name in every list and file;
+// a loaded backup is checked by the same rule.
+TEST_F(ProfileEditorTest, OkRefusesControlCharactersInTheName)
+{
+    open();
+    for (const QString& name : {QStringLiteral("Иван\tПетров"), QStringLiteral("Иван") + QChar(0x1b)}) {
+        prompter.clear();
+        const int result = runEditor(true, [&] {
+            editor->nameEdit->setText(name);
+            editor->logoCombo->setCurrentIndex(0);
+            editor->okButton->click();
+            EXPECT_TRUE(editor->isVisible());
+            EXPECT_EQ(editor->focusWidget(), editor->nameEdit);
+        });
+        EXPECT_NE(result, QDialog::Accepted);
+        ASSERT_EQ(prompter.prompts.size(), 1u);
+        EXPECT_TRUE(prompter.prompts[0].text.startsWith(QStringLiteral("В имени есть управляющие знаки")));
+    }
+}
+
 TEST_F(ProfileEditorTest, ImportedLogoIsNumberedByItsIndexSelectedAndKeptAfterCancel)
 {
     for (int n = 1; n <= 3; ++n)

@@ -155,6 +155,31 @@ TEST_F(SaveAtOnceTest, AProfilesFileReplacedByAnotherProgramIsNotOverwrittenWith
     }
 }
 
+// A file taken from disk while the program runs is read by the same rule as
+// at start: a partial record at its end is kept in a copy and told, before
+// the next save cuts it off.
+TEST_F(SaveAtOnceTest, AFileTakenFromDiskWithAPartialRecordIsKeptAsAtStart)
+{
+    startWithTwo();
+    const QByteArray damaged =
+        recordBytes({makeRecord(QStringLiteral("Из копии"), QStringLiteral("03.03.1973"), 0, 1)}) + QByteArray(50, 'x');
+    replaceOnDisk(kDates, damaged);
+    prompter.answerChoice(1); // take the one on disk
+    addProfile();
+
+    ASSERT_EQ(prompter.prompts.size(), 2u);
+    EXPECT_EQ(prompter.prompts[1].kind, PromptKind::Warning);
+    EXPECT_TRUE(prompter.prompts[1].text.contains(QStringLiteral("неполная запись (50 байт)")))
+        << prompter.prompts[1].text.toStdString();
+    EXPECT_EQ(names(), QStringList({"Из копии"}));
+    EXPECT_EQ(folder.read(QStringLiteral("data/dates.qdn.damaged")), damaged);
+
+    // The next change is saved; the copy stays as it was.
+    addProfile(QStringLiteral("Вера"));
+    EXPECT_EQ(savedNames(), QStringList({"Из копии", "Вера"}));
+    EXPECT_EQ(folder.read(QStringLiteral("data/dates.qdn.damaged")), damaged);
+}
+
 TEST_F(SaveAtOnceTest, ACloseCancelledOverAChangedFileKeepsTheWindowOpen)
 {
     startWithTwo();
