@@ -20,6 +20,8 @@ PACKAGES=(
   # server; the calendar file read by real calendar programs.
   libqt6dbus6 dbus dbus-x11 dunst
   khal python3-icalendar
+  # A screen reader's view of the windows: AT-SPI on a private session bus.
+  at-spi2-core python3-pyatspi
 )
 # The fuzz targets are built with clang's libFuzzer: bash scripts/setup.sh --fuzz
 if [[ "${1:-}" == "--fuzz" ]]; then

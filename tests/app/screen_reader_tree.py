@@ -1,0 +1,160 @@
+#!/usr/bin/python3
+"""Reads the real program's windows as a screen reader does (AT-SPI).
+
+Run inside a private session bus:
+    dbus-run-session -- /usr/bin/python3 screen_reader_tree.py PROGRAM DATA_FOLDER
+
+Starts a virtual display and the program on the data folder given, opens
+each window from the keyboard and fails when a focusable control has no name,
+when the day panel's levels and trends cannot be read, or when the
+calendar's day is not read as a date.
+"""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+import pyatspi
+
+PROGRAM = sys.argv[1]
+DATA = sys.argv[2]
+failures = []
+
+
+def fail(text):
+    failures.append(text)
+    print("FAIL:", text, flush=True)
+
+
+def start_display():
+    for number in range(91, 120):
+        if not os.path.exists("/tmp/.X%d-lock" % number):
+            display = ":%d" % number
+            server = subprocess.Popen(["Xvfb", display, "-screen", "0", "1280x900x24", "-nolisten", "tcp"],
+                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            for _ in range(100):
+                if os.path.exists("/tmp/.X11-unix/X%d" % number):
+                    return server, display
+                time.sleep(0.05)
+            server.kill()
+    raise SystemExit("no free display")
+
+
+def find_application(pid, seconds=60):
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        desktop = pyatspi.Registry.getDesktop(0)
+        for index in range(desktop.childCount):
+            app = desktop.getChildAtIndex(index)
+            try:
+                if app is not None and app.get_process_id() == pid:
+                    return app
+            except Exception:
+                pass
+        time.sleep(0.2)
+    return None
+
+
+def walk(node, depth=0):
+    if node is None or depth > 40:
+        return
+    yield node
+    try:
+        count = node.childCount
+    except Exception:
+        return
+    # Tables of many cells (the calendar) are read row by row by a reader too.
+    for index in range(min(count, 200)):
+        try:
+            child = node.getChildAtIndex(index)
+        except Exception:
+            continue
+        yield from walk(child, depth + 1)
+
+
+CONTROL_ROLES = {
+    pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_COMBO_BOX, pyatspi.ROLE_TEXT,
+    pyatspi.ROLE_SPIN_BUTTON, pyatspi.ROLE_RADIO_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON, pyatspi.ROLE_ENTRY,
+    pyatspi.ROLE_PASSWORD_TEXT, pyatspi.ROLE_SLIDER, pyatspi.ROLE_PAGE_TAB, pyatspi.ROLE_TABLE,
+}
+
+
+def check_window(app, what):
+    unnamed = []
+    names = []
+    for node in walk(app):
+        try:
+            state = node.getState()
+            role = node.getRole()
+            name = node.name or ""
+        except Exception:
+            continue
+        if not state.contains(pyatspi.STATE_SHOWING):
+            continue
+        names.append(name)
+        focusable = state.contains(pyatspi.STATE_FOCUSABLE)
+        if focusable and role in CONTROL_ROLES and not name.strip():
+            unnamed.append("%s (%s)" % (node.getRoleName(), node.description or ""))
+    if unnamed:
+        fail("%s: unnamed controls: %s" % (what, ", ".join(unnamed)))
+    return names
+
+
+def key(display, *keys):
+    env = dict(os.environ, DISPLAY=display)
+    subprocess.run(["xdotool", "key", "--clearmodifiers"] + list(keys), env=env, check=False)
+    time.sleep(0.8)
+
+
+def main():
+    home = tempfile.mkdtemp(prefix="velmora-reader-")
+    server, display = start_display()
+    program = None
+    try:
+        env = dict(os.environ)
+        env.update({
+            "DISPLAY": display, "QT_QPA_PLATFORM": "xcb", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
+            "QT_ACCESSIBILITY": "1", "HOME": home, "XDG_CONFIG_HOME": os.path.join(home, "config"),
+            "XDG_RUNTIME_DIR": os.path.join(home, "run"), "LANG": "ru_RU.UTF-8",
+        })
+        os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700)
+        program = subprocess.Popen([PROGRAM, "--data-dir", DATA], env=env,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        app = find_application(program.pid)
+        if app is None:
+            fail("the program never appeared on the accessibility bus")
+            return
+        time.sleep(1.5)
+
+        names = check_window(app, "main window")
+        level = re.compile(r"^(Физическая|Эмоциональная|Интеллектуальная): \d+(,\d+)? ?%, (растёт|падает)$")
+        read = sorted(n.split(":")[0] for n in names if level.match(n))
+        if read != ["Интеллектуальная", "Физическая", "Эмоциональная"]:
+            fail("day panel: levels read %s; names seen: %s" % (read, [n for n in names if n][:60]))
+        date = re.compile(r"^(понедельник|вторник|среда|четверг|пятница|суббота|воскресенье), \d{1,2} \w+ \d{4}")
+        if not any(date.match(n) for n in names):
+            fail("calendar: no day is read as a date")
+
+        for shortcut, what in (("ctrl+g", "graph"), ("ctrl+d", "special days"), ("ctrl+r", "compatibility"),
+                               ("ctrl+t", "table"), ("ctrl+n", "profile editor")):
+            key(display, shortcut)
+            check_window(app, what)
+            key(display, "Escape")
+    finally:
+        if program is not None:
+            program.terminate()
+            try:
+                program.wait(20)
+            except subprocess.TimeoutExpired:
+                program.kill()
+        server.terminate()
+        shutil.rmtree(home, ignore_errors=True)
+
+
+main()
+if failures:
+    sys.exit(1)
+print("screen reader tree: all read")
