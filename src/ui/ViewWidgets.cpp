@@ -3,6 +3,7 @@
 #include "platform/Application.h"
 #include "ui/Painters.h"
 
+#include <QCalendarWidget>
 #include <QEvent>
 #include <functional>
 #include <QMouseEvent>
@@ -273,6 +274,19 @@ void nameCalendarParts(QWidget* calendar)
         if (auto* widget = calendar->findChild<QWidget*>(QString::fromLatin1(part.objectName)))
             widget->setAccessibleName(part.name);
     }
+    // The grid's cells read only as day numbers: the picked day is told as
+    // a date, and told again when it changes.
+    auto* month = qobject_cast<QCalendarWidget*>(calendar);
+    QWidget* days = calendar->findChild<QWidget*>(QStringLiteral("qt_calendar_calendarview"));
+    if (!month || !days)
+        return;
+    const auto describe = [month, days] {
+        const QString date = month->locale().toString(month->selectedDate(), QStringLiteral("dddd, d MMMM yyyy"));
+        days->setAccessibleDescription(date);
+        month->setAccessibleDescription(date);
+    };
+    QObject::connect(month, &QCalendarWidget::selectionChanged, days, describe);
+    describe();
 }
 
 } // namespace velmora

@@ -85,6 +85,7 @@ CONTROL_ROLES = {
 def check_window(app, what):
     unnamed = []
     names = []
+    descriptions = []
     for node in walk(app):
         try:
             state = node.getState()
@@ -95,12 +96,13 @@ def check_window(app, what):
         if not state.contains(pyatspi.STATE_SHOWING):
             continue
         names.append(name)
+        descriptions.append(node.description or "")
         focusable = state.contains(pyatspi.STATE_FOCUSABLE)
         if focusable and role in CONTROL_ROLES and not name.strip():
             unnamed.append("%s (%s)" % (node.getRoleName(), node.description or ""))
     if unnamed:
         fail("%s: unnamed controls: %s" % (what, ", ".join(unnamed)))
-    return names
+    return names, descriptions
 
 
 def key(display, *keys):
@@ -129,14 +131,14 @@ def main():
             return
         time.sleep(1.5)
 
-        names = check_window(app, "main window")
+        names, descriptions = check_window(app, "main window")
         level = re.compile(r"^(Физическая|Эмоциональная|Интеллектуальная): \d+(,\d+)? ?%, (растёт|падает)$")
         read = sorted(n.split(":")[0] for n in names if level.match(n))
         if read != ["Интеллектуальная", "Физическая", "Эмоциональная"]:
             fail("day panel: levels read %s; names seen: %s" % (read, [n for n in names if n][:60]))
         date = re.compile(r"^(понедельник|вторник|среда|четверг|пятница|суббота|воскресенье), \d{1,2} \w+ \d{4}")
-        if not any(date.match(n) for n in names):
-            fail("calendar: no day is read as a date")
+        if not any(date.match(d) for d in names + descriptions):
+            fail("calendar: the picked day is not read as a date")
 
         for shortcut, what in (("ctrl+g", "graph"), ("ctrl+d", "special days"), ("ctrl+r", "compatibility"),
                                ("ctrl+t", "table"), ("ctrl+n", "profile editor")):

@@ -227,3 +227,20 @@ TEST_F(KeyboardAndReaderTest, TheGraphsReadoutWalksTheDaysFromTheKeyboardAndIsRe
 
 } // namespace
 } // namespace velmora::test
+
+namespace velmora::test {
+namespace {
+
+TEST_F(KeyboardAndReaderTest, TheCalendarTellsThePickedDayAsADate)
+{
+    startWithTwo();
+    QWidget* days = form->calendar->findChild<QWidget*>(QStringLiteral("qt_calendar_calendarview"));
+    ASSERT_NE(days, nullptr);
+    EXPECT_EQ(days->accessibleDescription(), QStringLiteral("пятница, 15 марта 2024"));
+    form->calendar->setSelectedDate(QDate(2024, 3, 4));
+    EXPECT_EQ(days->accessibleDescription(), QStringLiteral("понедельник, 4 марта 2024"));
+    EXPECT_EQ(accessibleName(days), QStringLiteral("Дни месяца"));
+}
+
+} // namespace
+} // namespace velmora::test
