@@ -58,13 +58,16 @@ extern "C" __attribute__((visibility("default"))) int velmoraWindowsMain(int arg
         velmora::resolveDataLocation(options.dataDir, QCoreApplication::applicationDirPath());
 
     // A second copy on the same data would overwrite the first one's
-    // profiles on close: it brings the first one forward and ends.
+    // profiles on close: it brings the first one forward and ends. The lock
+    // lives in the data folder, so an installed program's is made first (a
+    // failure is reported below).
+    if (location.mode != velmora::DataMode::Portable)
+        QDir().mkpath(location.folder);
     velmora::SingleInstance instance(location.folder);
     if (!instance.claim())
         return 0;
     if (!instance.problem().isEmpty())
-        std::fprintf(stderr, "velmora: защита от второго запуска отключена: %s\n",
-                     instance.problem().toLocal8Bit().constData());
+        std::fprintf(stderr, "velmora: %s\n", instance.problem().toLocal8Bit().constData());
 
     // The title of the program (task bar, plain message boxes).
     QCoreApplication::setApplicationName(QStringLiteral("Velmora!!!"));
@@ -106,7 +109,15 @@ extern "C" __attribute__((visibility("default"))) int velmoraWindowsMain(int arg
                                    QApplication::windowIcon().pixmap(48, 48).toImage());
     auto* companion = new velmora::DailyCompanion(*windows->mainWindow, windows->specialDaysWindow, notifier, clock);
     velmora::showMainWindow(*windows);
-    QTimer::singleShot(0, companion, velmora::reported([companion] { companion->showDueReminders(); }));
+    velmora::afterFirstPaint(windows->mainWindow.get(), [companion] {
+        // A zero timer, not a posted call: the next turn of the event loop,
+        // after whatever the first paint set off. The notices are sent
+        // without waiting for the service.
+        auto* soon = new QTimer(companion);
+        soon->setSingleShot(true);
+        QObject::connect(soon, &QTimer::timeout, companion, velmora::reported([companion] { companion->showDueReminders(); }));
+        soon->start(0);
+    });
     const int code = app.exec();
     delete companion; // before the notifier it uses
     return code;

@@ -1,5 +1,6 @@
 // The real program started as a child process.
 #include "app/SingleInstance.h"
+#include "core/ProfileStore.h"
 #include "support/TempFolder.h"
 
 #include <QCoreApplication>
@@ -10,6 +11,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStandardPaths>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -148,6 +150,57 @@ TEST(Program, SecondStartOnTheSameDataEndsWithoutWriting)
 
     first.kill();
     first.waitForFinished();
+}
+
+// Two real starts on one data folder under Xvfb: the first copy's window
+// has lost the input focus to another program's window; the second start
+// ends and the first window has the focus again.
+TEST(Program, SecondStartGivesTheFocusBackToTheFirstWindow)
+{
+    const QString xvfbRun = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
+    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+    ASSERT_FALSE(xvfbRun.isEmpty() || xdotool.isEmpty()) << "bash scripts/setup.sh installs xvfb and xdotool";
+    TempFolder home, data, other;
+    for (const TempFolder* folder : {&data, &other}) {
+        folder->write(QStringLiteral("data/dates.qdn"), makeProfile(QStringLiteral("Анна"), QStringLiteral("01.01.1990"), 0).toBytes());
+        folder->write(QStringLiteral("data/reminders.txt"), "VELMORA-REMINDERS\t1\nenabled\t0\n");
+    }
+    QDir().mkpath(home.file(QStringLiteral("run")));
+    QFile::setPermissions(home.file(QStringLiteral("run")), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                                | QFileDevice::ExeOwner);
+    QProcessEnvironment env = bareEnvironment(home);
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.file(QStringLiteral("run")));
+    env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+
+    // Each wait below is a limit against a hang, not a measure.
+    const QString script = QStringLiteral(R"(
+set -u
+"$1" --data-dir "$2" 2>/dev/null &
+first=$!
+"$1" --data-dir "$3" 2>/dev/null &
+other=$!
+firstWindow=$(timeout 120 xdotool search --sync --onlyvisible --pid $first | head -1)
+otherWindow=$(timeout 120 xdotool search --sync --onlyvisible --pid $other | head -1)
+timeout 30 xdotool windowfocus --sync $otherWindow
+[ "$(xdotool getwindowfocus)" = "$otherWindow" ] && echo "other has the focus"
+"$1" --data-dir "$2" 2>/dev/null
+echo "second start: $?"
+for i in $(seq 300); do [ "$(xdotool getwindowfocus)" = "$firstWindow" ] && break; sleep 0.1; done
+[ "$(xdotool getwindowfocus)" = "$firstWindow" ] && echo "first has the focus"
+kill -0 $first && echo "first still runs"
+kill -KILL $first $other
+)");
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(xvfbRun, {QStringLiteral("-a"), QStringLiteral("bash"), QStringLiteral("-c"), script,
+                            QStringLiteral("bash"), kProgram, data.path(), other.path()});
+    ASSERT_TRUE(process.waitForFinished(600000));
+    const QString out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    const std::string shown = (out + QString::fromLocal8Bit(process.readAllStandardError())).toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("other has the focus"))) << shown;
+    EXPECT_TRUE(out.contains(QStringLiteral("second start: 0"))) << shown;
+    EXPECT_TRUE(out.contains(QStringLiteral("first has the focus"))) << shown;
+    EXPECT_TRUE(out.contains(QStringLiteral("first still runs"))) << shown;
 }
 
 // An installed program keeps its data in the per-user folder, which does
