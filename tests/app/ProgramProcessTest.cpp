@@ -153,13 +153,15 @@ TEST(Program, SecondStartOnTheSameDataEndsWithoutWriting)
 }
 
 // Two real starts on one data folder under Xvfb: the first copy's window
-// has lost the input focus to another program's window; the second start
-// ends and the first window has the focus again.
-TEST(Program, SecondStartGivesTheFocusBackToTheFirstWindow)
+// lies under another program's window; the second start ends and the first
+// window is above it again, as the X server's stacking order shows.
+TEST(Program, SecondStartBringsTheFirstWindowToTheFront)
 {
     const QString xvfbRun = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
     const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
-    ASSERT_FALSE(xvfbRun.isEmpty() || xdotool.isEmpty()) << "bash scripts/setup.sh installs xvfb and xdotool";
+    const QString xwininfo = QStandardPaths::findExecutable(QStringLiteral("xwininfo"));
+    ASSERT_FALSE(xvfbRun.isEmpty() || xdotool.isEmpty() || xwininfo.isEmpty())
+        << "bash scripts/setup.sh installs xvfb, x11-utils and xdotool";
     TempFolder home, data, other;
     for (const TempFolder* folder : {&data, &other}) {
         folder->write(QStringLiteral("data/dates.qdn"), makeProfile(QStringLiteral("Анна"), QStringLiteral("01.01.1990"), 0).toBytes());
@@ -173,7 +175,7 @@ TEST(Program, SecondStartGivesTheFocusBackToTheFirstWindow)
     env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
 
     // Each wait below is a limit against a hang, not a measure.
-    const QString script = QStringLiteral(R"(
+    const QString script = QStringLiteral(R"SH(
 set -u
 "$1" --data-dir "$2" 2>/dev/null &
 first=$!
@@ -181,15 +183,24 @@ first=$!
 other=$!
 firstWindow=$(timeout 120 xdotool search --sync --onlyvisible --pid $first | head -1)
 otherWindow=$(timeout 120 xdotool search --sync --onlyvisible --pid $other | head -1)
-timeout 30 xdotool windowfocus --sync $otherWindow
-[ "$(xdotool getwindowfocus)" = "$otherWindow" ] && echo "other has the focus"
+# Which of the two windows the server lists first among the root's children.
+order() {
+  a=$(xwininfo -root -children | grep -n "$(printf '0x%x' $firstWindow) " | cut -d: -f1)
+  b=$(xwininfo -root -children | grep -n "$(printf '0x%x' $otherWindow) " | cut -d: -f1)
+  [ "$a" -lt "$b" ] && echo "first listed first" || echo "other listed first"
+}
+xdotool windowraise $firstWindow
+firstAbove=$(order)
+xdotool windowraise $otherWindow
+otherAbove=$(order)
+[ "$firstAbove" != "$otherAbove" ] && echo "the stacking order is seen"
 "$1" --data-dir "$2" 2>/dev/null
 echo "second start: $?"
-for i in $(seq 300); do [ "$(xdotool getwindowfocus)" = "$firstWindow" ] && break; sleep 0.1; done
-[ "$(xdotool getwindowfocus)" = "$firstWindow" ] && echo "first has the focus"
+for i in $(seq 300); do [ "$(order)" = "$firstAbove" ] && break; sleep 0.1; done
+[ "$(order)" = "$firstAbove" ] && echo "first is above"
 kill -0 $first && echo "first still runs"
 kill -KILL $first $other
-)");
+)SH");
     QProcess process;
     process.setProcessEnvironment(env);
     process.start(xvfbRun, {QStringLiteral("-a"), QStringLiteral("bash"), QStringLiteral("-c"), script,
@@ -197,9 +208,9 @@ kill -KILL $first $other
     ASSERT_TRUE(process.waitForFinished(600000));
     const QString out = QString::fromLocal8Bit(process.readAllStandardOutput());
     const std::string shown = (out + QString::fromLocal8Bit(process.readAllStandardError())).toStdString();
-    EXPECT_TRUE(out.contains(QStringLiteral("other has the focus"))) << shown;
+    EXPECT_TRUE(out.contains(QStringLiteral("the stacking order is seen"))) << shown;
     EXPECT_TRUE(out.contains(QStringLiteral("second start: 0"))) << shown;
-    EXPECT_TRUE(out.contains(QStringLiteral("first has the focus"))) << shown;
+    EXPECT_TRUE(out.contains(QStringLiteral("first is above"))) << shown;
     EXPECT_TRUE(out.contains(QStringLiteral("first still runs"))) << shown;
 }
 

@@ -332,7 +332,7 @@ TEST(RealReaders, AStoppedNotificationServerHoldsNeitherTheWindowNorTheEnd)
     data.write(QStringLiteral("data/reminders.txt"), reminders);
 
     // Each wait below is a limit against a hang, not a measure.
-    const QString script = QStringLiteral(R"(
+    const QString script = QStringLiteral(R"SH(
 set -u
 dunst -config /dev/null >/dev/null 2>&1 &
 server=$!
@@ -350,8 +350,9 @@ for i in $(seq 100); do
   grep -q "member=Notify" "$3/monitor" && break
   sleep 0.1
 done
-notices() { echo $(( $(grep -c "member=Notify" "$3/monitor") - $probes )); }
-probes=$(grep -c "member=Notify" "$3/monitor")
+log="$3/monitor"
+probes=$(grep -c "member=Notify" "$log")
+notices() { echo $(( $(grep -c "member=Notify" "$log") - probes )); }
 VELMORA_QUIT_AFTER_FIRST_PAINT=1 QT_QPA_PLATFORM=offscreen timeout 300 "$1" --data-dir "$2"
 echo "painted: $?"
 sleep 0.5
@@ -369,7 +370,7 @@ echo "sent: $(notices)"
 grep -A8 "member=Notify" "$3/monitor" | grep -o 'string "[^"]*критическ[^"]*"'
 kill -CONT $server
 kill $server $watcher
-)");
+)SH");
     const Ran ran = runTool(xvfbRun, {QStringLiteral("-a"), dbusRunSession, QStringLiteral("--"), QStringLiteral("bash"),
                                       QStringLiteral("-c"), script, QStringLiteral("bash"), kProgram, data.path(),
                                       home.path()},
