@@ -215,11 +215,10 @@ void DailyCompanion::showDueReminders()
     // Days sent and not answered yet are not sent a second time.
     std::set<ShownReminder> known = file.shown;
     known.insert(awaited_.begin(), awaited_.end());
-    std::vector<Reminder> due = dueReminders(form_.Profiles, form_.currentProfileIndex(), file.settings, known,
+    const std::vector<Reminder> due = dueReminders(form_.Profiles, form_.currentProfileIndex(), file.settings, known,
                                              clock_.today(), form_.algorithm());
-    // The nearest days first; a long list is not a pile of notices.
-    std::stable_sort(due.begin(), due.end(),
-                     [](const Reminder& a, const Reminder& b) { return a.days.front().date < b.days.front().date; });
+    // In the list's order, a few at a time: a long list is not a pile of
+    // notices.
     const std::size_t sendNow = std::min(due.size(), kRemindersAtOnce);
     for (std::size_t i = 0; i < sendNow; ++i) {
         std::set<ShownReminder> days;

@@ -67,7 +67,7 @@ public:
     DailyCompanion(MainWindow& form, LazyWindow<SpecialDaysWindow>& specDays, Notifier& notifier, const Clock& clock);
 
     // Reminders due now, one notification per profile for the first
-    // kRemindersAtOnce profiles (nearest days first), then one that counts
+    // kRemindersAtOnce profiles in the list, then one that counts
     // the rest. Returns without waiting for the service; what it took is
     // remembered in the data folder when it answers.
     void showDueReminders();
