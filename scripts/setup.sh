@@ -9,7 +9,7 @@ PACKAGES=(
   libqt6svg6
   qt6-qpa-plugins
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool imagemagick
+  xvfb xauth xdotool x11-utils imagemagick
   fonts-dejavu-core fonts-liberation2 fontconfig
   qt6-translations-l10n
   openbox

@@ -18,11 +18,14 @@
 #include "ui/ProgramWindows.h"
 
 #include <QDir>
+#include <QEventLoop>
+#include <QPointer>
 #include <QLocale>
 #include <QTextStream>
 #include <QTimer>
 
 #include <cstdio>
+#include <memory>
 #include <type_traits>
 
 namespace {
@@ -35,6 +38,25 @@ int exportProfiles(int argc, char** argv, const velmora::CommandLine& options)
     const velmora::DataLocation location =
         velmora::resolveDataLocation(options.dataDir, QCoreApplication::applicationDirPath());
     return velmora::runExportProfiles(location.folder, options.request, out, err);
+}
+
+// The program is about to end: the notice is sent, and its answer awaited
+// a short while so that it is not lost with the connection.
+void notifyBeforeTheEnd(velmora::Notifier& notifier, const QString& text)
+{
+    constexpr int kLongestWaitMs = 2000;
+    QEventLoop wait;
+    QPointer<QEventLoop> waiting(&wait);
+    auto answered = std::make_shared<bool>(false);
+    notifier.notify(QStringLiteral("Velmora"), text, [answered, waiting](bool) {
+        *answered = true;
+        if (waiting)
+            waiting->quit();
+    });
+    if (*answered)
+        return;
+    QTimer::singleShot(kLongestWaitMs, &wait, &QEventLoop::quit);
+    wait.exec();
 }
 
 } // namespace
@@ -59,13 +81,16 @@ extern "C" __attribute__((visibility("default"))) int velmoraWindowsMain(int arg
         velmora::resolveDataLocation(options.dataDir, QCoreApplication::applicationDirPath());
 
     // A second copy on the same data would overwrite the first one's
-    // profiles on close: it brings the first one forward and ends.
+    // profiles on close: it brings the first one forward and ends. The lock
+    // lives in the data folder, so an installed program's is made first (a
+    // failure is reported below).
+    if (location.mode != velmora::DataMode::Portable)
+        QDir().mkpath(location.folder);
     velmora::SingleInstance instance(location.folder);
     if (!instance.claim())
         return 0;
     if (!instance.problem().isEmpty())
-        std::fprintf(stderr, "velmora: защита от второго запуска отключена: %s\n",
-                     instance.problem().toLocal8Bit().constData());
+        std::fprintf(stderr, "velmora: %s\n", instance.problem().toLocal8Bit().constData());
 
     // The title of the program (task bar, plain message boxes).
     QCoreApplication::setApplicationName(QStringLiteral("Velmora!!!"));
@@ -117,11 +142,18 @@ extern "C" __attribute__((visibility("default"))) int velmoraWindowsMain(int arg
     velmora::DbusNotifier notifier(QStringLiteral("Velmora"), QStringLiteral("velmora"),
                                    QApplication::windowIcon().pixmap(48, 48).toImage());
     // What a close nobody watched could not save is shown when the person is back.
-    velmora::setUnattendedReportExtra(
-        [&notifier](const QString& text) { notifier.notify(QStringLiteral("Velmora"), text); });
+    velmora::setUnattendedReportExtra([&notifier](const QString& text) { notifyBeforeTheEnd(notifier, text); });
     auto* companion = new velmora::DailyCompanion(*windows->mainWindow, windows->specialDaysWindow, notifier, clock);
     velmora::showMainWindow(*windows);
-    QTimer::singleShot(0, companion, velmora::reported([companion] { companion->showDueReminders(); }));
+    velmora::afterFirstPaint(windows->mainWindow.get(), [companion] {
+        // A zero timer, not a posted call: the next turn of the event loop,
+        // after whatever the first paint set off. The notices are sent
+        // without waiting for the service.
+        auto* soon = new QTimer(companion);
+        soon->setSingleShot(true);
+        QObject::connect(soon, &QTimer::timeout, companion, velmora::reported([companion] { companion->showDueReminders(); }));
+        soon->start(0);
+    });
     // A close during the start (a signal while a start-up box was open)
     // has ended the program already.
     const int code = windows->mainWindow->isClosed() ? 0 : app.exec();

@@ -1,5 +1,7 @@
 #include "app/SingleInstance.h"
 
+#include "core/SettingsStore.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -22,6 +24,7 @@ namespace velmora {
 namespace {
 
 const QByteArray kActivate = QByteArrayLiteral("activate\n");
+const QString kDataLockName = QStringLiteral("instance.lock");
 
 QString systemError(int error)
 {
@@ -78,6 +81,8 @@ QString ensurePrivateFolder(const QString& folder)
 
 SingleInstance::SingleInstance(const QString& dataFolder, const QString& runtimeFolder, QObject* parent)
     : QObject(parent)
+    , dataFolder_(dataFolder)
+    , dataLockPath_(dataFolderPath(dataFolder) + kDataLockName)
     , dataKey_(dataFolderKey(dataFolder))
     , defaultFolder_(runtimeFolder.isEmpty())
 {
@@ -100,6 +105,72 @@ SingleInstance::~SingleInstance()
     }
     if (lockFd_ >= 0)
         ::close(lockFd_); // releases the lock
+    if (dataLockFd_ >= 0)
+        ::close(dataLockFd_);
+}
+
+QString SingleInstance::problem() const
+{
+    if (!problem_.isEmpty() && dataLockFd_ < 0)
+        return QStringLiteral("защита от второго запуска отключена: ") + problem_;
+    if (!problem_.isEmpty())
+        return QStringLiteral("второй запуск не сможет вызвать окно этой копии: ") + problem_;
+    if (!dataProblem_.isEmpty())
+        return QStringLiteral("второй запуск узнаётся только в этом сеансе: ") + dataProblem_;
+    return QString();
+}
+
+SingleInstance::DataLock SingleInstance::lockDataFolder()
+{
+    const QString folder = QFileInfo(dataLockPath_).absolutePath();
+    if (!QFileInfo(dataFolder_).isDir()) {
+        dataProblem_ = QStringLiteral("нет папки %1").arg(QDir::toNativeSeparators(dataFolder_));
+        return DataLock::Unavailable;
+    }
+    const QByteArray folderName = QFile::encodeName(folder);
+    if (::mkdir(folderName.constData(), 0777) != 0 && errno != EEXIST) {
+        dataProblem_ = QStringLiteral("не удалось создать папку %1: %2")
+                           .arg(QDir::toNativeSeparators(folder), systemError(errno));
+        return DataLock::Unavailable;
+    }
+    // Nothing is ever written to it; a lock file already there in a
+    // read-only folder still takes a lock when opened for reading.
+    const QByteArray lockName = QFile::encodeName(dataLockPath_);
+    int fd = ::open(lockName.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+    if (fd < 0 && (errno == EROFS || errno == EACCES || errno == EPERM))
+        fd = ::open(lockName.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    struct stat status {};
+    if (fd >= 0 && (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))) {
+        ::close(fd);
+        fd = -1;
+        errno = EINVAL;
+    }
+    if (fd < 0) {
+        dataProblem_ = QStringLiteral("не удалось открыть файл блокировки %1: %2")
+                           .arg(QDir::toNativeSeparators(dataLockPath_), systemError(errno));
+        return DataLock::Unavailable;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        ::close(fd);
+        if (error == EWOULDBLOCK)
+            return DataLock::Busy;
+        dataProblem_ = QStringLiteral("не удалось заблокировать %1: %2")
+                           .arg(QDir::toNativeSeparators(dataLockPath_), systemError(error));
+        return DataLock::Unavailable;
+    }
+    dataLockFd_ = fd;
+    return DataLock::Held;
+}
+
+void SingleInstance::knock()
+{
+    // The first copy may still be starting its server.
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        if (notifyRunning(serverName_))
+            return;
+        QThread::msleep(100);
+    }
 }
 
 void SingleInstance::placeIn(const QString& folder)
@@ -125,10 +196,19 @@ bool SingleInstance::usePrivateFolder()
 
 bool SingleInstance::claim()
 {
-    // Without a folder of our own there is no lock we could trust: run
-    // unguarded rather than let anyone else's file stop the start.
-    if (!usePrivateFolder())
+    const DataLock data = lockDataFolder();
+    // Without a folder of our own there is no socket lock we could trust:
+    // run on the data lock alone, or unguarded rather than let anyone
+    // else's file stop the start.
+    if (!usePrivateFolder()) {
+        if (data == DataLock::Busy)
+            return false;
         return true;
+    }
+    if (data == DataLock::Busy) {
+        knock();
+        return false;
+    }
 
     // An advisory lock on an empty file: nothing is written, and the kernel
     // releases it when the process ends, however it ends.
@@ -151,12 +231,7 @@ bool SingleInstance::claim()
             problem_ = QStringLiteral("не удалось заблокировать %1: %2").arg(lockPath_, systemError(error));
             return true;
         }
-        // The first copy may still be starting its server.
-        for (int attempt = 0; attempt < 20; ++attempt) {
-            if (notifyRunning(serverName_))
-                break;
-            QThread::msleep(100);
-        }
+        knock();
         return false;
     }
     lockFd_ = fd;

@@ -2,6 +2,12 @@
 // One running copy per data folder. Two copies on the same profiles would
 // each save their own list on close and lose the other's changes; a second
 // start instead asks the running copy to come to the front and ends.
+//
+// What decides is a lock on a file in the data folder itself, so any path
+// to the folder (a link, a bind mount, another session) finds it. The
+// socket that brings the window forward, and a second lock that guards it,
+// live in a private runtime folder of this user; a data folder that takes
+// no lock file (read-only) falls back to that second lock alone.
 #include <QObject>
 #include <QString>
 
@@ -12,24 +18,28 @@ namespace velmora {
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
-    // `dataFolder` need not exist yet; `runtimeFolder` is where the lock and
-    // the socket go (empty: $XDG_RUNTIME_DIR, else a private folder of this
-    // user in the temporary folder). Neither goes into the data folder,
-    // which may be read-only. Nothing is created before claim().
+    // `dataFolder` (the program folder: data/, logo/) need not exist yet;
+    // `runtimeFolder` is where the socket and its lock go (empty:
+    // $XDG_RUNTIME_DIR, else a private folder of this user in the temporary
+    // folder). Nothing is created before claim(), and claim() creates no
+    // program folder that is missing.
     explicit SingleInstance(const QString& dataFolder, const QString& runtimeFolder = QString(),
                             QObject* parent = nullptr);
     ~SingleInstance() override;
 
-    // True: this is the first copy; it holds the lock and listens, or no
-    // lock it could trust could be had and it runs unguarded (see
-    // problem()). False: another copy runs and has been asked to come to
-    // the front.
+    // True: this is the first copy; it holds the locks and listens, or some
+    // lock could not be had and it runs less guarded (see problem()).
+    // False: another copy runs and has been asked to come to the front.
     bool claim();
 
+    // The lock in the data folder, held for the run.
+    QString dataLockPath() const { return dataLockPath_; }
+    // The lock of the socket, in the runtime folder.
     QString lockFilePath() const { return lockPath_; }
     QString serverName() const { return serverName_; }
-    // Why claim() runs unguarded; empty when it holds the lock.
-    QString problem() const { return problem_; }
+    // What claim() could not guard, as a sentence for the terminal; empty
+    // when it holds both locks and listens.
+    QString problem() const;
 
     // Tells the copy listening on `serverName` to come to the front.
     static bool notifyRunning(const QString& serverName, int timeoutMs = 2000);
@@ -39,11 +49,18 @@ signals:
     void activationRequested();
 
 private:
+    enum class DataLock { Held, Busy, Unavailable };
+    DataLock lockDataFolder();
+    void knock();
     void placeIn(const QString& folder);
     bool usePrivateFolder();
     void listen();
     void acceptConnections();
 
+    QString dataFolder_;
+    QString dataLockPath_;
+    QString dataProblem_;
+    int dataLockFd_ = -1;
     QString dataKey_;
     bool defaultFolder_ = true;
     QString runtimeFolder_;
@@ -55,8 +72,8 @@ private:
     QSocketNotifier* serverNotifier_ = nullptr;
 };
 
-// A key for one data folder: the same folder by any spelling of its path
-// gives the same key.
+// A key for one data folder: the same folder by any spelling of its path,
+// links resolved, gives the same key.
 QString dataFolderKey(const QString& dataFolder);
 
 // The private folder of this user for the lock and the socket when the

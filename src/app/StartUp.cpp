@@ -109,6 +109,11 @@ void setProgramIcon()
     QApplication::setWindowIcon(programIcon({16, 22, 24, 32, 48, 64}));
 }
 
+void afterFirstPaint(QWidget* window, std::function<void()> then)
+{
+    new AfterFirstPaint(window, std::move(then));
+}
+
 void offerLargeIconSizesAfterFirstPaint(QWidget* window)
 {
     new AfterFirstPaint(window, [] {

@@ -5,6 +5,7 @@
 #include "app/CommandLine.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 class QCoreApplication;
@@ -35,6 +36,8 @@ QTranslator* installQtTranslations(QCoreApplication& app);
 // task bars show (up to 64 px): an X11 window hands its window manager every
 // size its icon has, and decoding the large ones took a tenth of the start.
 void setProgramIcon();
+// Runs `then` once, right after the first paint pass of `window`.
+void afterFirstPaint(QWidget* window, std::function<void()> then);
 // The large sizes (128, 256 px) join the icon once `window` has painted.
 void offerLargeIconSizesAfterFirstPaint(QWidget* window);
 

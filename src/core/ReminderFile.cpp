@@ -4,6 +4,7 @@
 #include "core/SettingsStore.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QFileInfo>
 #include <QList>
 #include <algorithm>
@@ -25,6 +26,21 @@ QByteArray field(const QString& text)
 
 } // namespace
 
+void keepDaysThatMatter(std::set<ShownReminder>& shown, QDate today)
+{
+    const QDate last = today.addDays(ReminderSettings::kMaxDaysAhead);
+    std::size_t kept = 0;
+    // Ordered by day: the nearest days are kept when there are too many.
+    for (auto it = shown.begin(); it != shown.end();) {
+        if (it->day < today || it->day > last || kept >= kMaxShownReminders) {
+            it = shown.erase(it);
+        } else {
+            ++kept;
+            ++it;
+        }
+    }
+}
+
 ShownReminder shownReminderFor(QDate day, const QString& birthDate, const QString& name)
 {
     return {day, QString::fromUtf8(field(birthDate)), QString::fromUtf8(field(name))};
@@ -38,15 +54,29 @@ QString reminderFilePath(const QString& programFolder)
 ReminderFile loadReminderFile(const QString& programFolder)
 {
     const QString path = reminderFilePath(programFolder);
-    if (!QFileInfo::exists(path))
+    const QFileInfo info(path);
+    if (!info.exists())
         return ReminderFile();
+    // The choices come first: of a file grown too large (by hand, or by an
+    // older copy of the program) its head is read and the cut line dropped.
+    if (info.isFile() && info.size() > kMaxReminderFileBytes) {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly)) {
+            QByteArray head = file.read(kMaxReminderFileBytes);
+            head.truncate(head.lastIndexOf('\n') + 1);
+            return reminderFileFromBytes(head);
+        }
+    }
     return reminderFileFromBytes(readWholeFile(path, kMaxReminderFileBytes));
 }
 
 ReminderFile reminderFileFromBytes(const QByteArray& bytes)
 {
     ReminderFile file;
-    for (const QByteArray& line : bytes.split('\n')) {
+    for (QByteArray line : bytes.split('\n')) {
+        // A file saved by an editor that ends lines with CR LF.
+        if (line.endsWith('\r'))
+            line.chop(1);
         const QList<QByteArray> fields = line.split('\t');
         bool ok = false;
         if (fields.size() == 2 && fields[0] == "enabled") {
@@ -81,12 +111,7 @@ QByteArray reminderFileBytes(const ReminderFile& file)
 
 void saveReminderFile(const QString& programFolder, ReminderFile file, QDate today)
 {
-    for (auto it = file.shown.begin(); it != file.shown.end();) {
-        if (it->day < today)
-            it = file.shown.erase(it);
-        else
-            ++it;
-    }
+    keepDaysThatMatter(file.shown, today);
     ensureFolder(dataFolderPath(programFolder));
     writeFileAtomically(reminderFilePath(programFolder), reminderFileBytes(file));
 }

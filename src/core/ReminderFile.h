@@ -1,6 +1,6 @@
 #pragma once
 // The reminder choices and the memory of reminders already shown, kept in
-// data/reminders.txt (UTF-8, LF, tab-separated):
+// data/reminders.txt (UTF-8, LF, tab-separated; CR LF is read too):
 //
 //   VELMORA-REMINDERS<TAB>1
 //   enabled<TAB>1                    on (1) or off (0)
@@ -57,12 +57,18 @@ struct ReminderFile {
 QString reminderFilePath(const QString& programFolder);
 
 // The defaults when the file is missing; IoError when it cannot be read.
+// Of a file over the size limit only the head is read.
 ReminderFile loadReminderFile(const QString& programFolder);
 ReminderFile reminderFileFromBytes(const QByteArray& bytes);
 QByteArray reminderFileBytes(const ReminderFile& file);
 
-// Writes through the one checked write path, leaving out the days before
-// `today`: they will never be reminded of again.
+// Only days that can still be reminded of: from `today` to the farthest day
+// ahead, and no more than kMaxShownReminders of them (the nearest).
+inline constexpr std::size_t kMaxShownReminders = 10000;
+void keepDaysThatMatter(std::set<ShownReminder>& shown, QDate today);
+
+// Writes through the one checked write path, keeping only the days that
+// matter (see above), so the file never grows without bound.
 void saveReminderFile(const QString& programFolder, ReminderFile file, QDate today);
 
 } // namespace velmora

@@ -3,20 +3,31 @@
 // notification service.
 #include <QString>
 
+#include <functional>
+
 namespace velmora {
 
 class Notifier {
 public:
+    // Whether the service took the notification; false when there is no
+    // service or it did not answer (nothing is reported to the user then).
+    using Done = std::function<void(bool taken)>;
+
     virtual ~Notifier() = default;
-    // True when the service took the notification; false when there is no
-    // service (nothing is reported to the user then).
-    virtual bool notify(const QString& summary, const QString& body) = 0;
+    // Returns without waiting for the service; `done` runs once, on this
+    // thread, inside the call or later from the event loop. It is not run
+    // when the notifier is gone first.
+    virtual void notify(const QString& summary, const QString& body, Done done) = 0;
 };
 
 // For runs without a notification seam: shows nothing.
 class SilentNotifier : public Notifier {
 public:
-    bool notify(const QString&, const QString&) override { return false; }
+    void notify(const QString&, const QString&, Done done) override
+    {
+        if (done)
+            done(false);
+    }
 };
 
 } // namespace velmora

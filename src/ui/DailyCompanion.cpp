@@ -29,6 +29,7 @@
 #include <QIcon>
 #include <QListView>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -36,6 +37,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <memory>
+
+#include <algorithm>
 
 namespace velmora {
 
@@ -265,20 +268,51 @@ void DailyCompanion::showDueReminders()
 {
     if (form_.Profiles.empty())
         return;
-    ReminderFile file = loadReminderFile(form_.ProgramFolder);
-    const QDate today = clock_.today();
-    const std::vector<Reminder> due = dueReminders(form_.Profiles, form_.currentProfileIndex(), file.settings,
-                                                   file.shown, today, form_.algorithm());
-    bool remembered = false;
-    for (const Reminder& reminder : due) {
-        // Not taken by a service: tried again at the next start or date.
-        if (!notifier_.notify(reminder.summary, reminder.body))
-            continue;
-        rememberShown(reminder, file.shown);
-        remembered = true;
+    const ReminderFile file = loadReminderFile(form_.ProgramFolder);
+    // Days sent and not answered yet are not sent a second time.
+    std::set<ShownReminder> known = file.shown;
+    known.insert(awaited_.begin(), awaited_.end());
+    const std::vector<Reminder> due = dueReminders(form_.Profiles, form_.currentProfileIndex(), file.settings, known,
+                                             clock_.today(), form_.algorithm());
+    // In the list's order, a few at a time: a long list is not a pile of
+    // notices.
+    const std::size_t sendNow = std::min(due.size(), kRemindersAtOnce);
+    for (std::size_t i = 0; i < sendNow; ++i) {
+        std::set<ShownReminder> days;
+        rememberShown(due[i], days);
+        awaited_.insert(days.begin(), days.end());
+        notifier_.notify(due[i].summary, due[i].body, [self = QPointer<DailyCompanion>(this), days](bool taken) {
+            if (self)
+                self->reminderAnswered(days, taken);
+        });
     }
-    if (remembered)
-        saveReminderFile(form_.ProgramFolder, file, today);
+    if (due.size() > sendNow) {
+        // The rest come at the next start; this says how many are waiting.
+        const int more = static_cast<int>(due.size() - sendNow);
+        QStringList names;
+        for (std::size_t i = sendNow; i < due.size() && names.size() < 10; ++i)
+            names << due[i].name;
+        const bool one = more % 10 == 1 && more % 100 != 11;
+        notifier_.notify(QStringLiteral("Ещё у %1 %2 критические дни")
+                             .arg(more)
+                             .arg(one ? QStringLiteral("профиля") : QStringLiteral("профилей")),
+                         names.join(QStringLiteral(", ")) + (more > names.size() ? QStringLiteral(", …") : QString()),
+                         [](bool) {});
+    }
+}
+
+void DailyCompanion::reminderAnswered(const std::set<ShownReminder>& days, bool taken)
+{
+    for (const ShownReminder& day : days)
+        awaited_.erase(day);
+    // Not taken by a service: tried again at the next start or date.
+    if (!taken)
+        return;
+    runReported([&] {
+        ReminderFile file = loadReminderFile(form_.ProgramFolder);
+        file.shown.insert(days.begin(), days.end());
+        saveReminderFile(form_.ProgramFolder, file, clock_.today());
+    });
 }
 
 void DailyCompanion::checkDate()

@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <QObject>
 #include <functional>
+#include <set>
 
 class QAction;
 class QCheckBox;
@@ -67,9 +68,12 @@ public:
     // window's context menu; lives as long as the main window.
     DailyCompanion(MainWindow& form, LazyWindow<SpecialDaysWindow>& specDays, Notifier& notifier, const Clock& clock);
 
-    // Reminders due now, one notification per profile; what was shown is
-    // remembered in the data folder.
+    // Reminders due now, one notification per profile for the first
+    // kRemindersAtOnce profiles in the list, then one that counts
+    // the rest. Returns without waiting for the service; what it took is
+    // remembered in the data folder when it answers.
     void showDueReminders();
+    static constexpr std::size_t kRemindersAtOnce = 3;
 
     // Follows a change of date: the calendar's today mark, the viewed day
     // when it was today, and the reminders of the new day.
@@ -97,12 +101,14 @@ public:
 
 private:
     void markToday(const QDate& day, bool marked);
+    void reminderAnswered(const std::set<ShownReminder>& days, bool taken);
 
     MainWindow& form_;
     LazyWindow<SpecialDaysWindow>& specDays_;
     Notifier& notifier_;
     const Clock& clock_;
     QDate knownToday_;
+    std::set<ShownReminder> awaited_;
     FileChooser chooseBackupToSave_;
     FileChooser chooseBackupToOpen_;
     FileChooser chooseCalendarFile_;

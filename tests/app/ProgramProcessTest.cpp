@@ -1,5 +1,6 @@
 // The real program started as a child process.
 #include "app/SingleInstance.h"
+#include "core/ProfileStore.h"
 #include "support/TempFolder.h"
 
 #include <QCoreApplication>
@@ -10,6 +11,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStandardPaths>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -148,6 +150,68 @@ TEST(Program, SecondStartOnTheSameDataEndsWithoutWriting)
 
     first.kill();
     first.waitForFinished();
+}
+
+// Two real starts on one data folder under Xvfb: the first copy's window
+// lies under another program's window; the second start ends and the first
+// window is above it again, as the X server's stacking order shows.
+TEST(Program, SecondStartBringsTheFirstWindowToTheFront)
+{
+    const QString xvfbRun = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
+    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+    const QString xwininfo = QStandardPaths::findExecutable(QStringLiteral("xwininfo"));
+    ASSERT_FALSE(xvfbRun.isEmpty() || xdotool.isEmpty() || xwininfo.isEmpty())
+        << "bash scripts/setup.sh installs xvfb, x11-utils and xdotool";
+    TempFolder home, data, other;
+    for (const TempFolder* folder : {&data, &other}) {
+        folder->write(QStringLiteral("data/dates.qdn"), makeProfile(QStringLiteral("Анна"), QStringLiteral("01.01.1990"), 0).toBytes());
+        folder->write(QStringLiteral("data/reminders.txt"), "VELMORA-REMINDERS\t1\nenabled\t0\n");
+    }
+    QDir().mkpath(home.file(QStringLiteral("run")));
+    QFile::setPermissions(home.file(QStringLiteral("run")), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                                | QFileDevice::ExeOwner);
+    QProcessEnvironment env = bareEnvironment(home);
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.file(QStringLiteral("run")));
+    env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+
+    // Each wait below is a limit against a hang, not a measure.
+    const QString script = QStringLiteral(R"SH(
+set -u
+"$1" --data-dir "$2" 2>/dev/null &
+first=$!
+"$1" --data-dir "$3" 2>/dev/null &
+other=$!
+firstWindow=$(timeout 120 xdotool search --sync --onlyvisible --pid $first | head -1)
+otherWindow=$(timeout 120 xdotool search --sync --onlyvisible --pid $other | head -1)
+# Which of the two windows the server lists first among the root's children.
+order() {
+  a=$(xwininfo -root -children | grep -n "$(printf '0x%x' $firstWindow) " | cut -d: -f1)
+  b=$(xwininfo -root -children | grep -n "$(printf '0x%x' $otherWindow) " | cut -d: -f1)
+  [ "$a" -lt "$b" ] && echo "first listed first" || echo "other listed first"
+}
+xdotool windowraise $firstWindow
+firstAbove=$(order)
+xdotool windowraise $otherWindow
+otherAbove=$(order)
+[ "$firstAbove" != "$otherAbove" ] && echo "the stacking order is seen"
+"$1" --data-dir "$2" 2>/dev/null
+echo "second start: $?"
+for i in $(seq 300); do [ "$(order)" = "$firstAbove" ] && break; sleep 0.1; done
+[ "$(order)" = "$firstAbove" ] && echo "first is above"
+kill -0 $first && echo "first still runs"
+kill -KILL $first $other
+)SH");
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(xvfbRun, {QStringLiteral("-a"), QStringLiteral("bash"), QStringLiteral("-c"), script,
+                            QStringLiteral("bash"), kProgram, data.path(), other.path()});
+    ASSERT_TRUE(process.waitForFinished(600000));
+    const QString out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    const std::string shown = (out + QString::fromLocal8Bit(process.readAllStandardError())).toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("the stacking order is seen"))) << shown;
+    EXPECT_TRUE(out.contains(QStringLiteral("second start: 0"))) << shown;
+    EXPECT_TRUE(out.contains(QStringLiteral("first is above"))) << shown;
+    EXPECT_TRUE(out.contains(QStringLiteral("first still runs"))) << shown;
 }
 
 // An installed program keeps its data in the per-user folder, which does

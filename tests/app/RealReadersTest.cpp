@@ -309,6 +309,83 @@ TEST(RealReaders, WithoutANotificationServiceTheGlanceRunsAsUsualAndRemembersNot
     }
 }
 
+// dunst on a private session bus, stopped: it owns its name and never
+// answers. Eight profiles have critical days. The window paints before any
+// notice goes out (a start that ends at its first paint sends none); a
+// normal start sends a few and one that counts the rest, and SIGTERM then
+// ends it at once with nothing remembered, since nothing was answered.
+TEST(RealReaders, AStoppedNotificationServerHoldsNeitherTheWindowNorTheEnd)
+{
+    const QString xvfbRun = requiredTool("xvfb-run");
+    const QString dbusRunSession = requiredTool("dbus-run-session");
+    const QString dunst = requiredTool("dunst");
+    const QString monitor = requiredTool("dbus-monitor");
+    if (xvfbRun.isEmpty() || dbusRunSession.isEmpty() || dunst.isEmpty() || monitor.isEmpty())
+        return;
+    TempFolder home, data;
+    const QDate today = QDate::currentDate();
+    ProfileList profiles;
+    for (int j = 0; j < 8; ++j)
+        profiles.push_back(person(QStringLiteral("П%1").arg(j), formatDateText(today.addDays(-230 + j)), j == 0));
+    writeData(data, profiles);
+    const QByteArray reminders = "VELMORA-REMINDERS\t1\nenabled\t1\ndays\t7\nprofiles\tall\n";
+    data.write(QStringLiteral("data/reminders.txt"), reminders);
+
+    // Each wait below is a limit against a hang, not a measure.
+    const QString script = QStringLiteral(R"SH(
+set -u
+dunst -config /dev/null >/dev/null 2>&1 &
+server=$!
+for i in $(seq 100); do
+  dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner \
+    string:org.freedesktop.Notifications 2>/dev/null | grep -q true && break
+  sleep 0.1
+done
+kill -STOP $server
+dbus-monitor --session "type='method_call',interface='org.freedesktop.Notifications',member='Notify'" > "$3/monitor" 2>/dev/null &
+watcher=$!
+# A probe call of the same member, so the monitor is known to be listening.
+for i in $(seq 100); do
+  dbus-send --session --type=method_call --dest=org.freedesktop.DBus / org.freedesktop.Notifications.Notify 2>/dev/null
+  grep -q "member=Notify" "$3/monitor" && break
+  sleep 0.1
+done
+log="$3/monitor"
+probes=$(grep -c "member=Notify" "$log")
+notices() { echo $(( $(grep -c "member=Notify" "$log") - probes )); }
+VELMORA_QUIT_AFTER_FIRST_PAINT=1 QT_QPA_PLATFORM=offscreen timeout 300 "$1" --data-dir "$2"
+echo "painted: $?"
+sleep 0.5
+echo "sent before the first paint: $(notices)"
+QT_QPA_PLATFORM=offscreen "$1" --data-dir "$2" &
+program=$!
+for i in $(seq 600); do [ "$(notices)" -ge 4 ] && break; sleep 0.1; done
+sleep 0.5
+kill -TERM $program
+for i in $(seq 600); do kill -0 $program 2>/dev/null || break; sleep 0.1; done
+if kill -0 $program 2>/dev/null; then echo "still running after SIGTERM"; kill -KILL $program; fi
+wait $program
+echo "ended: $?"
+echo "sent: $(notices)"
+grep -A8 "member=Notify" "$3/monitor" | grep -o 'string "[^"]*критическ[^"]*"'
+kill -CONT $server
+kill $server $watcher
+)SH");
+    const Ran ran = runTool(xvfbRun, {QStringLiteral("-a"), dbusRunSession, QStringLiteral("--"), QStringLiteral("bash"),
+                                      QStringLiteral("-c"), script, QStringLiteral("bash"), kProgram, data.path(),
+                                      home.path()},
+                            quietEnvironment(home), 900000);
+    ASSERT_EQ(ran.exitCode, 0) << ran.err.toStdString();
+    const std::string out = ran.out.toStdString();
+    EXPECT_TRUE(ran.out.contains(QStringLiteral("painted: 0\n"))) << out;
+    EXPECT_TRUE(ran.out.contains(QStringLiteral("sent before the first paint: 0\n"))) << out;
+    EXPECT_FALSE(ran.out.contains(QStringLiteral("still running"))) << out;
+    EXPECT_TRUE(ran.out.contains(QStringLiteral("ended: 0\n"))) << out;
+    EXPECT_TRUE(ran.out.contains(QStringLiteral("sent: 4\n"))) << out;
+    EXPECT_TRUE(ran.out.contains(QStringLiteral("Ещё у 5 профилей критические дни"))) << out;
+    EXPECT_EQ(data.read(QStringLiteral("data/reminders.txt")), reminders);
+}
+
 TEST(RealReaders, ExportedProfilesFileIsTheBackupOfTheFolder)
 {
     TempFolder home, data;

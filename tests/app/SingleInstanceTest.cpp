@@ -244,6 +244,117 @@ bool waitFor(const std::function<bool()>& condition)
     return condition();
 }
 
+// The other copy in an environment of its own; an empty runtime folder
+// leaves it to the copy's usual choice.
+QString runCopyWith(const QProcessEnvironment& env, const QString& dataFolder, const QString& runtimeFolder)
+{
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.start(QStringLiteral(VELMORA_INSTANCE_COPY), {dataFolder, runtimeFolder});
+    EXPECT_TRUE(child.waitForStarted(10000));
+    while (!child.waitForFinished(10))
+        QCoreApplication::processEvents();
+    const QString output = QString::fromLocal8Bit(child.readAllStandardOutput());
+    if (output.startsWith(QStringLiteral("instance: first")))
+        return QStringLiteral("first");
+    if (output.startsWith(QStringLiteral("instance: second")))
+        return QStringLiteral("second");
+    return output + QString::fromLocal8Bit(child.readAllStandardError());
+}
+
+bool mountBind(const QString& from, const QString& to, bool readOnly = false)
+{
+    QDir().mkpath(to);
+    QStringList arguments{QStringLiteral("--bind"), from, to};
+    if (QProcess::execute(QStringLiteral("mount"), arguments) != 0)
+        return false;
+    if (readOnly
+        && QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("remount,ro,bind"), to}) != 0) {
+        QProcess::execute(QStringLiteral("umount"), {to});
+        return false;
+    }
+    return true;
+}
+
+// Two real processes on one data folder, the second reaching it another
+// way: the lock in the data folder makes it the second copy, whatever its
+// session says; where the key of the folder matches, the first is called.
+TEST(SingleInstance, AnyPathToTheDataFolderFromAnySessionIsTheSecondCopy)
+{
+    TempFolder data, runtime, otherRuntime, temp;
+    const QString folder = data.file(QStringLiteral("Velmora"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString link = data.file(QStringLiteral("link"));
+    ASSERT_TRUE(QFile::link(folder, link));
+    EXPECT_EQ(dataFolderKey(link), dataFolderKey(folder));
+
+    SingleInstance first(folder, runtime.path());
+    ASSERT_TRUE(first.claim());
+    EXPECT_TRUE(first.problem().isEmpty()) << first.problem().toStdString();
+    EXPECT_TRUE(QFileInfo(first.dataLockPath()).absolutePath().startsWith(folder));
+    int calls = 0;
+    QObject::connect(&first, &SingleInstance::activationRequested, [&] { ++calls; });
+
+    const QProcessEnvironment base = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment otherSession = base;
+    otherSession.insert(QStringLiteral("XDG_RUNTIME_DIR"), otherRuntime.path());
+    QProcessEnvironment noSession = base;
+    noSession.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    noSession.insert(QStringLiteral("TMPDIR"), temp.path());
+    QProcessEnvironment sameSession = base;
+    sameSession.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+
+    const QString mounted = data.file(QStringLiteral("mounted"));
+    const bool canMount = mountBind(folder, mounted);
+    struct Case {
+        const char* what;
+        QProcessEnvironment env;
+        QString path;
+        bool called; // the first copy is asked to come forward
+    };
+    std::vector<Case> cases = {
+        {"another runtime folder", otherSession, folder, false},
+        {"no runtime folder", noSession, folder, false},
+        {"a link to the folder", sameSession, link, true},
+        {"the folder by a path with . and ..", sameSession, folder + QStringLiteral("/./data/.."), true},
+    };
+    if (canMount)
+        cases.push_back({"a bind mount of the folder", otherSession, mounted, false});
+    else
+        std::fprintf(stderr, "bind mount not possible here: that row is skipped\n");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int before = calls;
+        EXPECT_EQ(runCopyWith(c.env, c.path, QString()), QStringLiteral("second"));
+        if (c.called)
+            EXPECT_TRUE(waitFor([&] { return calls == before + 1; }));
+    }
+    // Another folder in the same session is another program.
+    EXPECT_EQ(runCopyWith(sameSession, data.file(QStringLiteral("other")), QString()), QStringLiteral("first"));
+    if (canMount)
+        QProcess::execute(QStringLiteral("umount"), {mounted});
+}
+
+// A data folder that takes no lock file (a portable copy on a read-only
+// disk) still starts, guarded by the session's lock alone, and says so.
+TEST(SingleInstance, AReadOnlyDataFolderFallsBackToTheSessionLock)
+{
+    TempFolder source, runtime;
+    ASSERT_TRUE(QDir().mkpath(source.file(QStringLiteral("Velmora"))));
+    const QString folder = source.file(QStringLiteral("ro"));
+    if (!mountBind(source.file(QStringLiteral("Velmora")), folder, true)) {
+        GTEST_SKIP() << "a read-only mount is not possible here";
+    }
+    {
+        SingleInstance first(folder, runtime.path());
+        EXPECT_TRUE(first.claim());
+        EXPECT_TRUE(first.problem().contains(QStringLiteral("только в этом сеансе"))) << first.problem().toStdString();
+        EXPECT_FALSE(QFileInfo::exists(first.dataLockPath()));
+        EXPECT_EQ(runOtherCopy(QStringLiteral("claim"), folder, runtime.path()), QStringLiteral("second"));
+    }
+    QProcess::execute(QStringLiteral("umount"), {folder});
+}
+
 TEST(SingleInstance, SecondStartBringsTheMainWindowOrItsOpenDialogToTheFront)
 {
     TempFolder program, runtime;

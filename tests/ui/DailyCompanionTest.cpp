@@ -1,6 +1,7 @@
 #include "MainWindowFixture.h"
 #include "ui/ProfileEditor.h"
 #include "analysis/Reminders.h"
+#include "core/DateText.h"
 #include "core/FileIo.h"
 #include "core/ProfileBackup.h"
 #include "core/ReminderFile.h"
@@ -124,6 +125,82 @@ TEST_F(DailyCompanionTest, WithoutAServiceNothingIsRememberedOrSaid)
     notifier.serviceRunning = true;
     companion->showDueReminders();
     EXPECT_EQ(notifier.sent.size(), 1u);
+}
+
+// Five profiles, each with a physical critical day in the coming days.
+// The service answers later: nothing is remembered before it has, nothing
+// is sent twice while it has not, and a few notices go out per call with
+// one that counts the rest.
+TEST_F(DailyCompanionTest, AFewNoticesAtATimeRememberedWhenTheServiceAnswers)
+{
+    ProfileList profiles;
+    QStringList names;
+    for (int j = 0; j < 5; ++j) {
+        names << QStringLiteral("П%1").arg(j);
+        profiles.push_back(makeRecord(names.back(), formatDateText(clock.today().addDays(-230 + j)), 0, j == 0));
+    }
+    startWith(profiles);
+    ReminderFile file;
+    file.settings = {true, 7, true};
+    saveReminderFile(folder.path(), file, clock.today());
+    const QByteArray fileBefore = folder.read("data/reminders.txt");
+    notifier.holdAnswers = true;
+
+    companion->showDueReminders();
+    ASSERT_EQ(notifier.sent.size(), DailyCompanion::kRemindersAtOnce + 1) << sentSummaries().join('|').toStdString();
+    EXPECT_EQ(notifier.sent.back().summary, QStringLiteral("Ещё у 2 профилей критические дни"));
+    QStringList reminded;
+    for (std::size_t i = 0; i < DailyCompanion::kRemindersAtOnce; ++i)
+        reminded << notifier.sent[i].summary.section(QLatin1Char('('), -1).chopped(1);
+    QStringList rest = notifier.sent.back().body.split(QStringLiteral(", "));
+    EXPECT_EQ(QStringList(reminded + rest).size(), 5);
+    for (const QString& name : names)
+        EXPECT_TRUE(reminded.contains(name) || rest.contains(name)) << name.toStdString();
+    // Sent, not answered: nothing remembered yet.
+    EXPECT_EQ(folder.read("data/reminders.txt"), fileBefore);
+
+    // Asked again before the answers: only the rest, none twice.
+    companion->showDueReminders();
+    ASSERT_EQ(notifier.sent.size(), DailyCompanion::kRemindersAtOnce + 3) << sentSummaries().join('|').toStdString();
+    QStringList second;
+    for (std::size_t i = DailyCompanion::kRemindersAtOnce + 1; i < notifier.sent.size(); ++i)
+        second << notifier.sent[i].summary.section(QLatin1Char('('), -1).chopped(1);
+    second.sort();
+    rest.sort();
+    EXPECT_EQ(second, rest);
+
+    // The service did not take them: they come again.
+    notifier.release(false);
+    companion->showDueReminders();
+    EXPECT_EQ(notifier.sent.size(), 2 * DailyCompanion::kRemindersAtOnce + 4);
+    notifier.release(true);
+    EXPECT_EQ(loadReminderFile(folder.path()).shown.size() >= 3, true);
+    companion->showDueReminders();
+    notifier.release(true);
+    // Every profile reminded once taken; nothing more to say.
+    const std::size_t all = notifier.sent.size();
+    companion->showDueReminders();
+    EXPECT_EQ(notifier.sent.size(), all);
+    EXPECT_TRUE(reportedErrors().empty());
+}
+
+// The memory tells people apart by name and birth date: the second Анна
+// (born 21 252 days earlier, the same critical days) is reminded too.
+TEST_F(DailyCompanionTest, TwoProfilesOfOneNameAreRemindedEach)
+{
+    const QDate born(2024, 3, 1);
+    startWith({makeRecord(QStringLiteral("Анна"), formatDateText(born), 0, 1),
+               makeRecord(QStringLiteral("Анна"), formatDateText(born.addDays(-23 * 28 * 33)))});
+    companion->showDueReminders();
+    ASSERT_EQ(notifier.sent.size(), 1u);
+    form->profileCombo->setCurrentIndex(1);
+    companion->showDueReminders();
+    ASSERT_EQ(notifier.sent.size(), 2u);
+    EXPECT_EQ(notifier.sent[1].summary, notifier.sent[0].summary);
+    companion->showDueReminders();
+    form->profileCombo->setCurrentIndex(0);
+    companion->showDueReminders();
+    EXPECT_EQ(notifier.sent.size(), 2u);
 }
 
 TEST_F(DailyCompanionTest, TodayMovesPastMidnightAndTheViewedDayFollowsUnlessPicked)

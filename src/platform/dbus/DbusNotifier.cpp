@@ -4,6 +4,8 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusMetaType>
+#include <QDBusPendingCall>
+#include <QDBusPendingCallWatcher>
 #include <QFileInfo>
 #include <QVariantMap>
 
@@ -79,13 +81,19 @@ DbusNotifier::DbusNotifier(QString appName, QString iconName, QImage icon)
 {
 }
 
-bool DbusNotifier::notify(const QString& summary, const QString& body)
+DbusNotifier::~DbusNotifier() = default;
+
+void DbusNotifier::notify(const QString& summary, const QString& body, Done done)
 {
-    if (!sessionBusExpected())
-        return false;
+    if (!sessionBusExpected()) {
+        done(false);
+        return;
+    }
     QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected())
-        return false;
+    if (!bus.isConnected()) {
+        done(false);
+        return;
+    }
     qDBusRegisterMetaType<NotificationImage>();
 
     QVariantMap hints;
@@ -97,8 +105,14 @@ bool DbusNotifier::notify(const QString& summary, const QString& body)
         QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("/org/freedesktop/Notifications"),
         QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
     call << appName_ << 0u << iconName_ << summary << body << QStringList() << hints << -1;
-    const QDBusMessage reply = bus.call(call, QDBus::Block, kCallTimeoutMs);
-    return reply.type() == QDBusMessage::ReplyMessage;
+    // The answer comes to the event loop: a slow or stopped service never
+    // holds the window or the end of the program.
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, kCallTimeoutMs), &pending_);
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
+                     [watcher, done = std::move(done)] {
+                         watcher->deleteLater();
+                         done(!watcher->isError());
+                     });
 }
 
 } // namespace velmora

@@ -3,6 +3,7 @@
 #include "platform/Notifier.h"
 
 #include <QImage>
+#include <QObject>
 #include <QString>
 
 namespace velmora {
@@ -12,15 +13,19 @@ public:
     // `appName` and `iconName` name the program to the service; `icon` is
     // sent as the picture, so no installed icon theme is needed.
     DbusNotifier(QString appName, QString iconName, QImage icon);
+    ~DbusNotifier() override;
 
-    // Blocks for at most a few seconds; false without a session bus, without
-    // a notification service or on any error.
-    bool notify(const QString& summary, const QString& body) override;
+    // Sends the call and returns; `done` gets false without a session bus
+    // (at once), or later without a service, on an error or when the
+    // service has not answered within a few seconds.
+    void notify(const QString& summary, const QString& body, Done done) override;
 
 private:
     QString appName_;
     QString iconName_;
     QImage icon_;
+    // Owns the calls waiting for an answer; they are dropped with it.
+    QObject pending_;
 };
 
 } // namespace velmora
