@@ -23,7 +23,21 @@ namespace velmora {
 
 namespace {
 
-const QByteArray kActivate = QByteArrayLiteral("activate\n");
+const QByteArray kActivate = QByteArrayLiteral("activate");
+// A desktop's activation token is short printable ASCII; anything else is
+// dropped rather than handed on to the window system.
+constexpr int kLongestToken = 255;
+
+QByteArray acceptableToken(const QByteArray& token)
+{
+    if (token.isEmpty() || token.size() > kLongestToken)
+        return QByteArray();
+    for (const char c : token) {
+        if (c <= ' ' || c > '~')
+            return QByteArray();
+    }
+    return token;
+}
 const QString kDataLockName = QStringLiteral("instance.lock");
 
 QString systemError(int error)
@@ -163,11 +177,28 @@ SingleInstance::DataLock SingleInstance::lockDataFolder()
     return DataLock::Held;
 }
 
+namespace {
+
+QString activationTokenOfThisStart()
+{
+    // Wayland compositors hand a launched program XDG_ACTIVATION_TOKEN; a
+    // startup notification id serves where that is what the launcher gave.
+    for (const char* name : {"XDG_ACTIVATION_TOKEN", "DESKTOP_STARTUP_ID"}) {
+        const QByteArray token = acceptableToken(qgetenv(name));
+        if (!token.isEmpty())
+            return QString::fromLatin1(token);
+    }
+    return QString();
+}
+
+} // namespace
+
 void SingleInstance::knock()
 {
+    const QString token = activationTokenOfThisStart();
     // The first copy may still be starting its server.
     for (int attempt = 0; attempt < 20; ++attempt) {
-        if (notifyRunning(serverName_))
+        if (notifyRunning(serverName_, token))
             return;
         QThread::msleep(100);
     }
@@ -269,12 +300,38 @@ void SingleInstance::acceptConnections()
                 continue;
             return;
         }
+        emit activationRequested(QString::fromLatin1(readToken(connection)));
         ::close(connection);
-        emit activationRequested();
     }
 }
 
-bool SingleInstance::notifyRunning(const QString& serverName, int timeoutMs)
+QByteArray SingleInstance::readToken(int connection)
+{
+    // The second copy writes its line right after connecting; a copy that
+    // sends nothing (an older one) is not waited for long.
+    const int flags = ::fcntl(connection, F_GETFL);
+    if (flags >= 0)
+        ::fcntl(connection, F_SETFL, flags & ~O_NONBLOCK);
+    timeval timeout {};
+    timeout.tv_usec = 500 * 1000;
+    ::setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+    QByteArray line;
+    char buffer[128];
+    while (line.size() <= kLongestToken + kActivate.size() + 1 && !line.contains('\n')) {
+        const ssize_t got = ::recv(connection, buffer, sizeof buffer, 0);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        line.append(buffer, static_cast<qsizetype>(got));
+    }
+    line = line.left(line.indexOf('\n'));
+    if (!line.startsWith(kActivate))
+        return QByteArray();
+    return acceptableToken(line.mid(kActivate.size()).trimmed());
+}
+
+bool SingleInstance::notifyRunning(const QString& serverName, const QString& activationToken, int timeoutMs)
 {
     sockaddr_un address {};
     if (!socketAddress(serverName, address))
@@ -289,9 +346,13 @@ bool SingleInstance::notifyRunning(const QString& serverName, int timeoutMs)
     bool sent = false;
     if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
         // The server may close the connection before reading: no SIGPIPE.
-        const ssize_t written = ::send(fd, kActivate.constData(), static_cast<std::size_t>(kActivate.size()),
-                                       MSG_NOSIGNAL);
-        sent = written == kActivate.size() || (written < 0 && errno == EPIPE);
+        QByteArray line = kActivate;
+        const QByteArray token = acceptableToken(activationToken.toLatin1());
+        if (!token.isEmpty())
+            line += ' ' + token;
+        line += '\n';
+        const ssize_t written = ::send(fd, line.constData(), static_cast<std::size_t>(line.size()), MSG_NOSIGNAL);
+        sent = written == line.size() || (written < 0 && errno == EPIPE);
     }
     ::close(fd);
     return sent;

@@ -41,12 +41,16 @@ public:
     // when it holds both locks and listens.
     QString problem() const;
 
-    // Tells the copy listening on `serverName` to come to the front.
-    static bool notifyRunning(const QString& serverName, int timeoutMs = 2000);
+    // Tells the copy listening on `serverName` to come to the front, with
+    // the desktop's activation token of this start when there is one.
+    static bool notifyRunning(const QString& serverName, const QString& activationToken = QString(),
+                              int timeoutMs = 2000);
 
 signals:
-    // A second start asked for this copy's window.
-    void activationRequested();
+    // A second start asked for this copy's window; `activationToken` is the
+    // one its desktop gave it (empty when none), which lets a Wayland
+    // compositor raise the window.
+    void activationRequested(const QString& activationToken);
 
 private:
     enum class DataLock { Held, Busy, Unavailable };
@@ -56,6 +60,7 @@ private:
     bool usePrivateFolder();
     void listen();
     void acceptConnections();
+    static QByteArray readToken(int connection);
 
     QString dataFolder_;
     QString dataLockPath_;

@@ -8,6 +8,7 @@
 #include "ui/ProgramWindows.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -158,10 +159,15 @@ void endProgramWhenMainWindowCloses(MainWindow& window)
     QObject::connect(&window, &MainWindow::programEnds, &window, [] { QCoreApplication::exit(0); });
 }
 
-void bringToFront(QWidget* window)
+void bringToFront(QWidget* window, const QString& activationToken)
 {
     if (!window)
         return;
+    // Qt's Wayland shell takes the token from the environment when the
+    // window asks to be activated; on X11 it would only linger.
+    const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    if (wayland && !activationToken.isEmpty())
+        qputenv("XDG_ACTIVATION_TOKEN", activationToken.toLatin1());
     // A modal dialog (the first profile, a question) is what the user has
     // to answer, so that one comes forward.
     QWidget* target = QApplication::activeModalWidget();
@@ -193,7 +199,8 @@ QString dataFolderFailure(const QString& folder)
 
 void bringToFrontOnSecondStart(SingleInstance& instance, QWidget* window)
 {
-    QObject::connect(&instance, &SingleInstance::activationRequested, window, [window] { bringToFront(window); });
+    QObject::connect(&instance, &SingleInstance::activationRequested, window,
+                     [window](const QString& token) { bringToFront(window, token); });
 }
 
 } // namespace velmora

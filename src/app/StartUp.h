@@ -60,7 +60,7 @@ void quitAfterFirstPaintWhenAsked(QWidget* window);
 void endProgramWhenMainWindowCloses(MainWindow& window);
 
 // Shows `window` (or the dialog it has open) in front, restored.
-void bringToFront(QWidget* window);
+void bringToFront(QWidget* window, const QString& activationToken = QString());
 
 // A second start on the same data brings `window` (or its open dialog) to
 // the front.

@@ -393,5 +393,38 @@ TEST(SingleInstance, SecondStartBringsTheMainWindowOrItsOpenDialogToTheFront)
     form->SkipSaveOnClose = true;
 }
 
+// A Wayland compositor raises a window only with the token it gave the
+// program that asks: the second start hands its own on, and only a clean one.
+TEST(SingleInstance, TheSecondStartsActivationTokenReachesTheFirst)
+{
+    const struct {
+        const char* what;
+        const char* variable;
+        QByteArray value;
+        QString received;
+    } cases[] = {
+        {"a compositor's token", "XDG_ACTIVATION_TOKEN", "wayland-token_1.2:3", QStringLiteral("wayland-token_1.2:3")},
+        {"a startup notification id", "DESKTOP_STARTUP_ID", "host-123_TIME456", QStringLiteral("host-123_TIME456")},
+        {"none", "XDG_ACTIVATION_TOKEN", QByteArray(), QString()},
+        {"a token with an escape sequence", "XDG_ACTIVATION_TOKEN", "abc\x1b[31m", QString()},
+        {"a token with a space", "XDG_ACTIVATION_TOKEN", "abc def", QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EnvironmentGuard noToken("XDG_ACTIVATION_TOKEN", QByteArray());
+        EnvironmentGuard noStartupId("DESKTOP_STARTUP_ID", QByteArray());
+        EnvironmentGuard token(c.variable, c.value);
+        TempFolder data, runtime;
+        SingleInstance first(data.path(), runtime.path());
+        ASSERT_TRUE(first.claim());
+        QStringList received;
+        QObject::connect(&first, &SingleInstance::activationRequested,
+                         [&](const QString& activationToken) { received << activationToken; });
+        EXPECT_EQ(runOtherCopy(QStringLiteral("claim"), data.path(), runtime.path()), QStringLiteral("second"));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(received, QStringList{c.received});
+    }
+}
+
 } // namespace
 } // namespace velmora
