@@ -4,6 +4,7 @@
 #include "analysis/Reminders.h"
 #include "core/DateText.h"
 #include "core/FileIo.h"
+#include "core/OutputTarget.h"
 #include "export/CalendarFile.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
@@ -257,7 +258,7 @@ void DailyCompanion::onSaveBackup()
     const QString suggested = QDir::home().filePath(
         QStringLiteral("velmora-профили-%1.velmora-profiles").arg(clock_.today().toString(Qt::ISODate)));
     const QString path = chooseBackupToSave_(&form_, suggested);
-    if (path.isEmpty())
+    if (path.isEmpty() || !mayWriteOutput(form_.ProgramFolder, path, form_.prompter()))
         return;
     const ProfileBackup backup = makeProfileBackup(form_.ProgramFolder, form_.Profiles, form_.currentProfileIndex());
     writeProfileBackup(path, backup);
@@ -312,14 +313,18 @@ void DailyCompanion::onExportCalendar()
     const QString suggested =
         QDir::home().filePath(QStringLiteral("velmora-%1.ics").arg(from.toString(Qt::ISODate)));
     const QString path = chooseCalendarFile_(specDays_.get(), suggested);
-    if (path.isEmpty())
+    if (path.isEmpty() || !mayWriteOutput(form_.ProgramFolder, path, form_.prompter()))
         return;
     const QByteArray bytes = profileCalendarBytes(profile.Name, profile.BirthDate, from, kCalendarDays,
                                                   form_.algorithm(), QDateTime::currentDateTimeUtc());
     writeFileAtomically(path, bytes);
+    QString cut = calendarCutText(from, kCalendarDays);
+    if (!cut.isEmpty())
+        cut = QStringLiteral("\r") + cut.left(1).toUpper() + cut.mid(1) + QLatin1Char('.');
     form_.prompter().info(QStringLiteral("Особые дни (%1 дней с %2) записаны в календарь %3")
                               .arg(kCalendarDays)
-                              .arg(formatDateText(from), QDir::toNativeSeparators(path)));
+                              .arg(formatDateText(from), QDir::toNativeSeparators(path))
+                          + cut);
 }
 
 } // namespace velmora
