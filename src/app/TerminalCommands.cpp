@@ -249,7 +249,7 @@ int runCalendar(const QString& programFolder, const TerminalRequest& request, QD
         const QString cut = calendarCutText(glance.day, request.calendarDays);
         if (request.outFile.isEmpty()) {
             if (calendar.write(bytes) != bytes.size())
-                return Refusal{TerminalFileError, QStringLiteral("не удалось вывести календарь: %1")
+                return Refusal{TerminalFileError, QStringLiteral("календарь не выведен в стандартный вывод: %1")
                                                       .arg(calendar.errorString())};
             if (!cut.isEmpty())
                 report(err, cut);

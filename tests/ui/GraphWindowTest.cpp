@@ -362,7 +362,7 @@ TEST_F(GraphWindowTest, PictureSaveRefusesTheProgramsOwnFiles)
             ASSERT_NE(dialog, nullptr);
             dialog->setOption(QFileDialog::DontConfirmOverwrite);
             dialog->selectFile(path);
-            dialog->accept();
+            QMetaObject::invokeMethod(dialog, "accept");
         });
         form.saveDrawingAs();
         ASSERT_EQ(context.recordingPrompter.prompts.size(), 1u) << path.toStdString();
@@ -381,7 +381,7 @@ TEST_F(GraphWindowTest, PictureSaveRefusesTheProgramsOwnFiles)
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         ASSERT_NE(dialog, nullptr);
         dialog->selectFile(own);
-        dialog->accept();
+        QMetaObject::invokeMethod(dialog, "accept");
     });
     form.saveDrawingAs();
     EXPECT_TRUE(QImage(own).width() > 0);
