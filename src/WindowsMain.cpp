@@ -33,11 +33,13 @@ namespace {
 int exportProfiles(int argc, char** argv, const velmora::CommandLine& options)
 {
     QCoreApplication core(argc, argv);
-    QTextStream out(stdout);
+    velmora::StandardOutput output;
+    QTextStream out(&output);
     QTextStream err(stderr);
     const velmora::DataLocation location =
         velmora::resolveDataLocation(options.dataDir, QCoreApplication::applicationDirPath());
-    return velmora::runExportProfiles(location.folder, options.request, out, err);
+    return velmora::endStandardOutput(output, out, err,
+                                      velmora::runExportProfiles(location.folder, options.request, out, err));
 }
 
 // The program is about to end: the notice is sent, and its answer awaited
@@ -66,7 +68,7 @@ void notifyBeforeTheEnd(velmora::Notifier& notifier, const QString& text)
 extern "C" __attribute__((visibility("default"))) int velmoraWindowsMain(int argc, char** argv)
 {
     velmora::SystemClock clock;
-    const velmora::CommandLine options = velmora::parseCommandLine(velmora::argumentList(argc, argv));
+    const velmora::CommandLine options = velmora::parseProgramArguments(argc, argv);
     if (options.action == velmora::CommandAction::ExportProfiles)
         return exportProfiles(argc, argv, options);
     if (options.action != velmora::CommandAction::Window)

@@ -7,7 +7,7 @@
 
 int main(int argc, char** argv)
 {
-    const velmora::CommandLine options = velmora::parseCommandLine(velmora::argumentList(argc, argv));
+    const velmora::CommandLine options = velmora::parseProgramArguments(argc, argv);
     if (velmora::answersInTerminal(options.action)) {
         const velmora::SystemClock clock;
         return velmora::runWithoutWindow(argc, argv, options, clock);

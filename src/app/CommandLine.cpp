@@ -1,8 +1,14 @@
 #include "app/CommandLine.h"
 
+#include "analysis/CalendarDays.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+
+#include <limits>
 
 #ifndef VELMORA_VERSION
 #define VELMORA_VERSION "0.0"
@@ -69,13 +75,15 @@ CommandLine failure(const QString& text)
 {
     CommandLine result;
     result.action = CommandAction::Error;
-    for (const QChar ch : text) {
-        if (ch.unicode() < 0x20 || ch.unicode() == 0x7f)
-            result.error += QStringLiteral("\\x%1").arg(ch.unicode(), 2, 16, QLatin1Char('0'));
-        else
-            result.error += ch;
-    }
+    result.error = terminalText(text);
     return result;
+}
+
+// Digits only, however many: a count too large for a number.
+bool isWholeNumber(const QString& text)
+{
+    static const QRegularExpression digits(QStringLiteral("^\\+?[0-9]+$"));
+    return digits.match(text.trimmed()).hasMatch();
 }
 
 // --ics DAYS [--profile NAME] [--out FILE] and --export-profiles FILE.
@@ -110,6 +118,8 @@ CommandLine parseCompanionOptions(const QCommandLineParser& parser, const Option
     const QString days = parser.value(o.ics);
     bool ok = false;
     const int count = days.toInt(&ok);
+    if ((!ok && isWholeNumber(days)) || (ok && count > kMaxCalendarDays))
+        return failure(QStringLiteral("--ics: число дней календаря — от 1 до %1, а не «%2»").arg(kMaxCalendarDays).arg(days));
     if (!ok || count <= 0)
         return failure(QStringLiteral("--ics: ожидается число дней больше нуля, а не «%1»").arg(days));
     result.request.calendarDays = count;
@@ -182,6 +192,38 @@ QString parserErrorText(const QCommandLineParser& parser, const QStringList& arg
 }
 
 } // namespace
+
+QString terminalText(const QString& text)
+{
+    QString shown;
+    for (const QChar ch : text) {
+        const char16_t code = ch.unicode();
+        if (code < 0x20 || (code >= 0x7f && code <= 0x9f))
+            shown += QStringLiteral("\\x%1").arg(code, 2, 16, QLatin1Char('0'));
+        else
+            shown += ch;
+    }
+    return shown;
+}
+
+CommandLine parseProgramArguments(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray typed(argv[i]);
+        if (QFile::encodeName(QFile::decodeName(typed)) == typed)
+            continue;
+        QString shown;
+        for (const char byte : typed) {
+            const auto code = static_cast<unsigned char>(byte);
+            shown += code < 0x20 || code >= 0x7f ? QStringLiteral("\\x%1").arg(code, 2, 16, QLatin1Char('0'))
+                                                 : QString(QLatin1Char(byte));
+        }
+        return failure(QStringLiteral("аргумент «%1» — не текст в кодировке UTF-8: "
+                                      "имя файла или профиля с такими байтами не принимается")
+                           .arg(shown));
+    }
+    return parseCommandLine(argumentList(argc, argv));
+}
 
 QStringList argumentList(int argc, char** argv)
 {
@@ -256,7 +298,12 @@ CommandLine parseCommandLine(const QStringList& arguments)
     }
     const QString days = parser.value(o.table);
     bool ok = false;
-    const int count = days.toInt(&ok);
+    int count = days.toInt(&ok);
+    if (!ok && isWholeNumber(days)) {
+        // Too many days for a number: capped like any count above the cap.
+        count = std::numeric_limits<int>::max();
+        ok = true;
+    }
     if (!ok || count <= 0)
         return failure(QStringLiteral("--table: ожидается число дней больше нуля, а не «%1»").arg(days));
     result.action = CommandAction::Table;

@@ -42,4 +42,14 @@ QString versionText();
 
 QStringList argumentList(int argc, char** argv);
 
+// Text quoted from what was typed or read, fit to print as one terminal
+// line: a control character (a line break, the ESC of an escape sequence)
+// is shown as its code.
+QString terminalText(const QString& text);
+
+// The command line of the running program. An argument whose bytes are no
+// text in the system's encoding is refused, naming its bytes: read as text
+// it would name another file.
+CommandLine parseProgramArguments(int argc, char** argv);
+
 } // namespace velmora

@@ -1,6 +1,7 @@
 #include "app/ProfileExportCommand.h"
 
 #include "app/TerminalAnswer.h"
+#include "core/OutputTarget.h"
 #include "core/ProfileBackup.h"
 #include "core/ProfileStore.h"
 
@@ -20,9 +21,12 @@ int runExportProfiles(const QString& programFolder, const TerminalRequest& reque
         const ProfileList profiles = loadProfiles(datesFile);
         if (profiles.empty())
             return Refusal{TerminalFileError, QStringLiteral("нет ни одного профиля")};
+        const QString why = outputTargetRefusal(programFolder, request.outFile);
+        if (!why.isEmpty())
+            return Refusal{TerminalFileError, QStringLiteral("--export-profiles %1: %2").arg(request.outFile, why)};
         const QString path = QFileInfo(request.outFile).absoluteFilePath();
         writeProfileBackup(path, makeProfileBackup(programFolder, profiles, selectedProfileIndex(profiles)));
-        out << QDir::toNativeSeparators(path) << '\n';
+        out << terminalText(QDir::toNativeSeparators(path)) << '\n';
         out.flush();
         return std::nullopt;
     });

@@ -1,6 +1,7 @@
 #pragma once
 // How every terminal command ends: success, or one line on stderr with an
 // exit code that tells a bad request from a file that could not be used.
+#include "app/CommandLine.h"
 #include "app/TerminalCommands.h"
 #include "core/Errors.h"
 
@@ -16,9 +17,11 @@ struct Refusal {
     QString message;
 };
 
+// Messages quote names and dates as typed or read: whatever control
+// characters they hold are shown as codes, never sent to the terminal.
 inline void report(QTextStream& err, const QString& message)
 {
-    err << "velmora: " << message << '\n';
+    err << "velmora: " << terminalText(message) << '\n';
     err.flush();
 }
 

@@ -8,8 +8,8 @@
 #include "core/Calc.h"
 #include "core/DateText.h"
 #include "core/Errors.h"
-#include "core/FileFingerprint.h"
 #include "core/FileIo.h"
+#include "core/OutputTarget.h"
 #include "core/LogoPaths.h"
 #include "core/ProfileStore.h"
 #include "core/SettingsStore.h"
@@ -25,9 +25,6 @@
 #include <QTextStream>
 #include <optional>
 
-#include <cerrno>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace velmora {
 
@@ -140,35 +137,15 @@ std::optional<Refusal> readTemplates(const QString& programFolder, TableTemplate
     return std::nullopt;
 }
 
-// The program's own files, which a table must never replace.
-QStringList dataFiles(const QString& programFolder)
+// A file named by --out or --export-profiles that must not be written:
+// one of the program's own files, a place among them, or a file the user
+// may not write. Named as it was typed.
+std::optional<Refusal> refuseOutFile(const QString& programFolder, const QString& option, const QString& typed)
 {
-    QStringList files{datesFilePath(programFolder), settingsFilePath(programFolder)};
-    for (const QString& name : kTemplateFiles)
-        files << dataFolderPath(programFolder) + name;
-    const QDir logos(logoFolderPath(programFolder));
-    for (const QString& name : logos.entryList({QStringLiteral("*.bmp")}, QDir::Files | QDir::Hidden))
-        files << logos.filePath(name);
-    return files;
-}
-
-// A file given by --out that must not be written: one of the program's own
-// files (also through a linked folder or a hard link), or an existing file
-// the user may not write.
-std::optional<Refusal> refuseOutFile(const QString& programFolder, const QString& outPath)
-{
-    for (const QString& file : dataFiles(programFolder)) {
-        if (sameFile(file, outPath))
-            return Refusal{TerminalFileError,
-                           QStringLiteral("--out %1: это файл данных программы (%2), таблица его не заменит")
-                               .arg(QDir::toNativeSeparators(outPath), QDir::toNativeSeparators(file))};
-    }
-    struct stat outStat {};
-    const bool exists = ::stat(QFile::encodeName(outPath).constData(), &outStat) == 0;
-    if (exists && S_ISREG(outStat.st_mode) && ::access(QFile::encodeName(outPath).constData(), W_OK) != 0)
-        return Refusal{TerminalFileError, QStringLiteral("--out %1: файл защищён от записи (%2), он не заменён")
-                                              .arg(QDir::toNativeSeparators(outPath), qt_error_string(errno))};
-    return std::nullopt;
+    const QString why = outputTargetRefusal(programFolder, typed);
+    if (why.isEmpty())
+        return std::nullopt;
+    return Refusal{TerminalFileError, QStringLiteral("%1 %2: %3").arg(option, typed, why)};
 }
 
 // The table is written, never opened.
@@ -194,7 +171,7 @@ int runToday(const QString& programFolder, const TerminalRequest& request, QDate
         const QDate birth = parseDateText(glance.profile.BirthDate);
         const CriticalDay critical = nextCriticalDays(day, 1, glance.algorithm).front();
 
-        out << profileCaption(glance.profile) << '\n';
+        out << terminalText(profileCaption(glance.profile)) << '\n';
         out << formatDateText(glance.day)
             << (glance.algorithm == Algorithm::Ordinary ? QStringLiteral(", обычный алгоритм")
                                                         : QStringLiteral(", уточнённый алгоритм"))
@@ -242,11 +219,11 @@ int runTable(const QString& programFolder, const TerminalRequest& request, QDate
             const TableDocument document =
                 buildTable(title, days, templates, glance.day, glance.profile.BirthDate, glance.algorithm);
             path = QFileInfo(request.outFile).absoluteFilePath();
-            if (auto refusal = refuseOutFile(programFolder, path))
+            if (auto refusal = refuseOutFile(programFolder, QStringLiteral("--out"), request.outFile))
                 return refusal;
             writeFileAtomically(path, document.bytes);
         }
-        out << QDir::toNativeSeparators(path) << '\n';
+        out << terminalText(QDir::toNativeSeparators(path)) << '\n';
         out.flush();
         return std::nullopt;
     });
@@ -263,17 +240,26 @@ int runCalendar(const QString& programFolder, const TerminalRequest& request, QD
         Glance glance;
         if (auto refusal = readGlance(programFolder, request, today, glance))
             return refusal;
+        if (!request.outFile.isEmpty()) {
+            if (auto refusal = refuseOutFile(programFolder, QStringLiteral("--out"), request.outFile))
+                return refusal;
+        }
         const QByteArray bytes = profileCalendarBytes(glance.profile.Name, glance.profile.BirthDate, glance.day,
                                                       request.calendarDays, glance.algorithm, stamp);
+        const QString cut = calendarCutText(glance.day, request.calendarDays);
         if (request.outFile.isEmpty()) {
             if (calendar.write(bytes) != bytes.size())
-                return Refusal{TerminalFileError, QStringLiteral("не удалось вывести календарь: %1")
+                return Refusal{TerminalFileError, QStringLiteral("календарь не выведен в стандартный вывод: %1")
                                                       .arg(calendar.errorString())};
+            if (!cut.isEmpty())
+                report(err, cut);
             return std::nullopt;
         }
         const QString path = QFileInfo(request.outFile).absoluteFilePath();
         writeFileAtomically(path, bytes);
-        out << QDir::toNativeSeparators(path) << '\n';
+        if (!cut.isEmpty())
+            report(err, cut);
+        out << terminalText(QDir::toNativeSeparators(path)) << '\n';
         out.flush();
         return std::nullopt;
     });

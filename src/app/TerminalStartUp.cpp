@@ -2,6 +2,7 @@
 
 #include "app/DataLocation.h"
 #include "app/TerminalCommands.h"
+#include "core/FileIo.h"
 #include "core/ProgramParts.h"
 #include "platform/Clock.h"
 
@@ -10,7 +11,10 @@
 #include <QFileInfo>
 #include <QTextStream>
 
+#include <cerrno>
+#include <algorithm>
 #include <cstdio>
+#include <unistd.h>
 #include <string>
 
 namespace velmora {
@@ -32,19 +36,61 @@ bool answersInTerminal(CommandAction action)
     return false;
 }
 
+StandardOutput::StandardOutput()
+{
+    open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+}
+
+qint64 StandardOutput::writeData(const char* data, qint64 size)
+{
+    qint64 done = 0;
+    while (done < size) {
+        const ssize_t n = ::write(STDOUT_FILENO, data + done, static_cast<size_t>(size - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (failure_ == 0) {
+                failure_ = n < 0 ? errno : ENOSPC;
+                setErrorString(systemErrorText(failure_));
+            }
+            return -1;
+        }
+        done += n;
+    }
+    return done;
+}
+
+int endStandardOutput(StandardOutput& device, QTextStream& out, QTextStream& err, int code)
+{
+    out.flush();
+    int error = device.failure();
+    if (error == 0 && out.status() != QTextStream::Ok)
+        error = EIO;
+    // Some file systems report a failed write only when the file is closed.
+    if (error == 0 && ::close(STDOUT_FILENO) != 0 && errno != EBADF)
+        error = errno;
+    // A command that failed has said why already.
+    if (error == 0 || code != 0)
+        return error == 0 ? code : std::max(code, 1);
+    err << "velmora: ответ не выведен в стандартный вывод: " << systemErrorText(error) << '\n';
+    err.flush();
+    return 1;
+}
+
 int runWithoutWindow(int argc, char** argv, const CommandLine& commandLine, const Clock& clock)
 {
     QCoreApplication core(argc, argv);
-    QTextStream out(stdout);
+    StandardOutput output;
+    QTextStream out(&output);
     QTextStream err(stderr);
     const QString name = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
     switch (commandLine.action) {
     case CommandAction::Help:
         out << commandLineHelp(name);
-        return 0;
+        return endStandardOutput(output, out, err, 0);
     case CommandAction::Version:
         out << versionText();
-        return 0;
+        return endStandardOutput(output, out, err, 0);
     case CommandAction::Error:
         err << name << ": " << commandLine.error << Qt::endl;
         return kBadCommandLine;
@@ -56,21 +102,14 @@ int runWithoutWindow(int argc, char** argv, const CommandLine& commandLine, cons
         const int code = commandLine.action == CommandAction::Today
                              ? runToday(location.folder, commandLine.request, today, out, err)
                              : runTable(location.folder, commandLine.request, today, out, err);
-        out.flush();
-        err.flush();
-        return code;
+        return endStandardOutput(output, out, err, code);
     }
     case CommandAction::Calendar: {
         const DataLocation location =
             resolveDataLocation(commandLine.dataDir, QCoreApplication::applicationDirPath());
-        QFile calendar;
-        calendar.open(stdout, QIODevice::WriteOnly);
         const int code = runCalendar(location.folder, commandLine.request, clock.today(),
-                                     QDateTime::currentDateTimeUtc(), calendar, out, err);
-        calendar.flush();
-        out.flush();
-        err.flush();
-        return code;
+                                     QDateTime::currentDateTimeUtc(), output, out, err);
+        return endStandardOutput(output, out, err, code);
     }
     case CommandAction::ExportProfiles:
     case CommandAction::Window:

@@ -4,6 +4,10 @@
 // a window or Qt's image code is loaded from the windows part only then.
 #include "app/CommandLine.h"
 
+#include <QIODevice>
+
+class QTextStream;
+
 namespace velmora {
 
 class Clock;
@@ -15,6 +19,26 @@ bool answersInTerminal(CommandAction action);
 // Runs one of those commands. Creates only a QCoreApplication: no display is
 // needed, and no data is created or changed.
 int runWithoutWindow(int argc, char** argv, const CommandLine& commandLine, const Clock& clock);
+
+// The standard output as a device: every byte written straight to the
+// descriptor, and the system's reason of the first failed write kept.
+class StandardOutput : public QIODevice {
+public:
+    StandardOutput();
+    int failure() const { return failure_; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override;
+
+private:
+    int failure_ = 0;
+};
+
+// Ends a command's answer: the standard output is flushed and closed, and a
+// failure there (a full disk, a closed pipe) turns `code` into 1 with a line
+// on the standard error, so an answer nobody received is not a success.
+int endStandardOutput(StandardOutput& device, QTextStream& out, QTextStream& err, int code);
 
 // Loads the windows part and hands it the whole command line; says on stderr
 // why when it cannot be loaded.

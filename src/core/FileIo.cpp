@@ -359,6 +359,22 @@ QString missingLinkTarget(const QString& path)
     return QString();
 }
 
+QString systemErrorText(int error)
+{
+    switch (error) {
+    case ENOSPC: return QStringLiteral("на диске нет места");
+    case EDQUOT: return QStringLiteral("превышена дисковая квота");
+    case EACCES:
+    case EPERM: return QStringLiteral("нет прав на запись");
+    case EROFS: return QStringLiteral("диск доступен только для чтения");
+    case EIO: return QStringLiteral("ошибка ввода-вывода");
+    case EPIPE: return QStringLiteral("читающая программа закрыла канал");
+    case EBADF: return QStringLiteral("поток закрыт");
+    case EFBIG: return QStringLiteral("файл слишком велик");
+    default: return qt_error_string(error);
+    }
+}
+
 QString cutToFileNameBytes(const QString& text, int maxBytes)
 {
     if (QFile::encodeName(text).size() <= maxBytes)

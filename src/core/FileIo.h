@@ -41,6 +41,11 @@ bool fileOrLinkExists(const QString& path);
 // that is missing; empty for anything else.
 QString missingLinkTarget(const QString& path);
 
+// The system's reason for a failed call, in Russian for the failures a
+// person can act on (a full disk, no permission); the system's own text
+// for the rest.
+QString systemErrorText(int error);
+
 // The longest file name, in bytes, the usual Linux file systems take.
 inline constexpr int kMaxFileNameBytes = 255;
 

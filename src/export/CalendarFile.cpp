@@ -38,8 +38,8 @@ QString escapeCalendarText(const QString& text)
             out += QLatin1Char('\\') + ch;
         else if (ch == QLatin1Char('\n'))
             out += QStringLiteral("\\n");
-        else if (ch != QLatin1Char('\r'))
-            out += ch;
+        else if (ch.unicode() >= 0x20 && ch.unicode() != 0x7f)
+            out += ch; // other control characters are not allowed in a text value
     }
     return out;
 }
@@ -86,7 +86,11 @@ QByteArray calendarFileBytes(const QString& name, const QString& birthDate, cons
         line(QStringLiteral("UID:") + calendarEventUid(name, birthDate, event.date, event.kind));
         line(QStringLiteral("DTSTAMP:") + stampText);
         line(QStringLiteral("DTSTART;VALUE=DATE:") + dateValue(event.date));
-        line(QStringLiteral("DTEND;VALUE=DATE:") + dateValue(event.date.addDays(1)));
+        // The day after the last one would need a five-digit year.
+        if (event.date < QDate(9999, 12, 31))
+            line(QStringLiteral("DTEND;VALUE=DATE:") + dateValue(event.date.addDays(1)));
+        else
+            line(QStringLiteral("DURATION:P1D"));
         line(QStringLiteral("SUMMARY:") + escapeCalendarText(event.summary));
         // A reminder of a day, not an appointment: the time stays free.
         line(QStringLiteral("TRANSP:TRANSPARENT"));

@@ -28,7 +28,8 @@ QByteArray calendarFileBytes(const QString& name, const QString& birthDate, cons
 // One content line folded to at most 75 octets a line, CRLF after each.
 QByteArray foldCalendarLine(const QString& line);
 
-// Backslash, semicolon, comma and line ends escaped as a TEXT value.
+// Backslash, semicolon, comma and line ends escaped as a TEXT value; other
+// control characters left out.
 QString escapeCalendarText(const QString& text);
 
 } // namespace velmora

@@ -4,6 +4,7 @@
 #include "analysis/Reminders.h"
 #include "core/DateText.h"
 #include "core/FileIo.h"
+#include "core/OutputTarget.h"
 #include "export/CalendarFile.h"
 #include "export/HtmlTable.h"
 #include "platform/Application.h"
@@ -348,7 +349,7 @@ void DailyCompanion::onSaveBackup()
     const QString suggested = QDir::home().filePath(
         QStringLiteral("velmora-профили-%1.velmora-profiles").arg(clock_.today().toString(Qt::ISODate)));
     const QString path = chooseBackupToSave_(&form_, suggested);
-    if (path.isEmpty())
+    if (path.isEmpty() || !mayWriteOutput(form_.ProgramFolder, path, form_.prompter()))
         return;
     const ProfileBackup backup = makeProfileBackup(form_.ProgramFolder, form_.Profiles, form_.currentProfileIndex());
     writeProfileBackup(path, backup);
@@ -405,14 +406,18 @@ void DailyCompanion::onExportCalendar()
     const QString suggested = QDir::home().filePath(
         QStringLiteral("velmora-%1-%2.ics").arg(safeFileNamePart(profile.Name), from.toString(Qt::ISODate)));
     const QString path = chooseCalendarFile_(specDays_.get(), suggested);
-    if (path.isEmpty())
+    if (path.isEmpty() || !mayWriteOutput(form_.ProgramFolder, path, form_.prompter()))
         return;
     const QByteArray bytes = profileCalendarBytes(profile.Name, profile.BirthDate, from, kCalendarDays,
                                                   form_.algorithm(), QDateTime::currentDateTimeUtc());
     writeFileAtomically(path, bytes);
+    QString cut = calendarCutText(from, kCalendarDays);
+    if (!cut.isEmpty())
+        cut = QStringLiteral("\r") + cut.left(1).toUpper() + cut.mid(1) + QLatin1Char('.');
     form_.prompter().info(QStringLiteral("Особые дни (%1 дней с %2) записаны в календарь %3")
                               .arg(kCalendarDays)
-                              .arg(formatDateText(from), QDir::toNativeSeparators(path)));
+                              .arg(formatDateText(from), QDir::toNativeSeparators(path))
+                          + cut);
 }
 
 } // namespace velmora

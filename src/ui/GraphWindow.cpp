@@ -3,6 +3,7 @@
 #include "core/DateText.h"
 #include "core/Errors.h"
 #include "core/FileIo.h"
+#include "core/OutputTarget.h"
 #include "core/ProgramParts.h"
 #include "platform/Application.h"
 #include "ui/AppContext.h"
@@ -377,7 +378,8 @@ void GraphWindow::saveDrawingAs()
             return;
         if (QFileInfo(path).suffix().isEmpty())
             path += filter == pdfFilter ? QStringLiteral(".pdf") : QStringLiteral(".png");
-        saveDrawing(path);
+        if (mayWriteOutput(context_.programFolder(), path, context_.prompter()))
+            saveDrawing(path);
     });
 }
 

@@ -312,8 +312,12 @@ TEST_F(TerminalCommandsTest, OutRefusesTheProgramsOwnFiles)
     EXPECT_EQ(snapshot(folder.path()), before);
     EXPECT_TRUE(QFileInfo(folder.file(QStringLiteral("settings-link.html"))).isSymLink());
 
-    // A file of its own beside them is written as before.
-    const QString own = folder.file(QStringLiteral("data/my-table.html"));
+    // Nothing new goes into the data folder either; a file of its own
+    // beside it is written as before.
+    const QString inData = folder.file(QStringLiteral("data/my-table.html"));
+    EXPECT_EQ(run(runTable, request({}, QStringLiteral("05.12.2023"), 3, inData)).code, TerminalFileError);
+    EXPECT_FALSE(QFileInfo::exists(inData));
+    const QString own = folder.file(QStringLiteral("my-table.html"));
     EXPECT_EQ(run(runTable, request({}, QStringLiteral("05.12.2023"), 3, own)).code, TerminalOk);
     EXPECT_TRUE(QFileInfo(own).isFile());
 }

@@ -47,6 +47,15 @@ TEST(CalendarFile, TextValuesAreEscaped)
     EXPECT_EQ(escapeCalendarText(QStringLiteral("a,b;c\\d\ne\r")), QStringLiteral("a\\,b\\;c\\\\d\\ne"));
 }
 
+// Calendar programs refuse control characters in a text value.
+TEST(CalendarFile, ControlCharactersAreLeftOutOfTextValues)
+{
+    QString text = QStringLiteral("A\x01" "B\x1b[1m\tC\x7f");
+    text += QChar(0);
+    text += QStringLiteral("D\nE");
+    EXPECT_EQ(escapeCalendarText(text), QStringLiteral("AB[1mCD\\nE"));
+}
+
 TEST(CalendarFile, UidsStayForTheSameProfileDayAndKindOnly)
 {
     const QDate day(2024, 3, 15);

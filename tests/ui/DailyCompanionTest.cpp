@@ -16,6 +16,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -461,6 +463,82 @@ TEST_F(DailyCompanionTest, CalendarExportWritesTheViewedProfilesDays)
     companion->setCalendarChooser([](QWidget*, const QString&) { return QString(); });
     windows->specialDaysWindow->actions()[0]->trigger();
     EXPECT_FALSE(folder.exists("days.ics"));
+}
+
+// Neither save dialog writes onto the program's own files, however the
+// chosen path names them: an error box names the file and nothing changes.
+TEST_F(DailyCompanionTest, SaveDialogsRefuseTheProgramsOwnFiles)
+{
+    folder.write("logo/1.bmp", bmp(Qt::red));
+    folder.write("data/reminders.txt", "reminders 1\n");
+    startWithTwo();
+    ASSERT_TRUE(QFile::link(folder.file("data"), folder.file("linked")));
+    ASSERT_TRUE(QFile::link(folder.file("data/dates.qdn"), folder.file("to-dates.ics")));
+    folder.write("kept.ics", "mine");
+    ASSERT_TRUE(QFile::setPermissions(folder.file("kept.ics"), QFileDevice::ReadOwner));
+    const QString cwd = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));
+    const struct {
+        const char* name;
+        QString path;
+        const char* why;
+    } spellings[] = {
+        {"the profiles", folder.file("data/dates.qdn"), "файл данных программы"},
+        {"relative", QStringLiteral("data/settings.qdn"), "файл данных программы"},
+        {"..", folder.file("logo/../data/reminders.txt"), "файл данных программы"},
+        {"a new logo", folder.file("logo/2.bmp"), "файл данных программы"},
+        {"linked folder", folder.file("linked/dates.qdn"), "файл данных программы"},
+        {"link to a file", folder.file("to-dates.ics"), "файл данных программы"},
+        {"/proc/self/cwd", QStringLiteral("/proc/self/cwd/data/dates.qdn"), "файл данных программы"},
+        {"read-only file", folder.file("kept.ics"), "защищён от записи"},
+    };
+    const QStringList before = QDir(folder.file("data")).entryList(QDir::Files) + QDir(folder.file("logo")).entryList(QDir::Files);
+    const QByteArray dates = folder.read(kDates);
+    for (const auto& s : spellings) {
+        for (const bool backup : {true, false}) {
+            prompter.prompts.clear();
+            const auto chooser = [&](QWidget*, const QString&) { return s.path; };
+            if (backup) {
+                companion->setSaveBackupChooser(chooser);
+                companion->onSaveBackup();
+            } else {
+                companion->setCalendarChooser(chooser);
+                windows->specialDaysWindow->actions()[0]->trigger();
+            }
+            const std::string what = std::string(s.name) + (backup ? " backup" : " calendar");
+            ASSERT_EQ(prompter.prompts.size(), 1u) << what;
+            EXPECT_EQ(prompter.prompts[0].kind, PromptKind::Error) << what;
+            const QString& text = prompter.prompts[0].text;
+            EXPECT_TRUE(text.contains(QStringLiteral("не записан")) && text.contains(QString::fromUtf8(s.why))
+                        && text.contains(QDir::toNativeSeparators(s.path)))
+                << what << ": " << text.toStdString();
+        }
+    }
+    QDir::setCurrent(cwd);
+    EXPECT_EQ(QDir(folder.file("data")).entryList(QDir::Files) + QDir(folder.file("logo")).entryList(QDir::Files), before);
+    EXPECT_EQ(folder.read(kDates), dates);
+    EXPECT_EQ(folder.read("data/reminders.txt"), QByteArray("reminders 1\n"));
+    EXPECT_EQ(folder.read("kept.ics"), QByteArray("mine"));
+}
+
+// A calendar that would run past the last day with a four-digit year stops
+// there, and the box says so.
+TEST_F(DailyCompanionTest, CalendarExportStopsAtTheLastDayAndSaysSo)
+{
+    startWithTwo();
+    form->calendar->setMaximumDate(QDate(9999, 12, 31));
+    form->calendar->setSelectedDate(QDate(9999, 12, 1));
+    ASSERT_EQ(form->viewedDate(), QDate(9999, 12, 1));
+    companion->setCalendarChooser([&](QWidget*, const QString&) { return folder.file("end.ics"); });
+    windows->specialDaysWindow->actions()[0]->trigger();
+    const QByteArray file = folder.read("end.ics");
+    EXPECT_TRUE(file.contains("DTSTART;VALUE=DATE:9999")) << file.toStdString();
+    for (const QByteArray& line : file.split('\n')) {
+        if (line.contains(";VALUE=DATE:"))
+            EXPECT_EQ(line.trimmed().size() - line.indexOf(':') - 1, 8) << line.toStdString();
+    }
+    ASSERT_EQ(prompter.prompts.size(), 1u);
+    EXPECT_TRUE(prompter.prompts[0].text.contains(QStringLiteral("кончается 31.12.9999"))) << prompter.prompts[0].text.toStdString();
 }
 
 } // namespace

@@ -5,12 +5,17 @@
 #include "ui/GraphWindow.h"
 #include "ui/Painters.h"
 #include "ui/ViewWidgets.h"
+#include "support/Modal.h"
+#include "support/TempFolder.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QElapsedTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QScreen>
 #include <QWindow>
 #include <cmath>
@@ -331,6 +336,55 @@ TEST_F(GraphWindowTest, HideKeepsTheBoxesAndTheWindowHasItsOwnTaskbarButton)
     EXPECT_FALSE(form->emotionalCheck->isChecked());
     EXPECT_TRUE(form->physicalCheck->isChecked());
     EXPECT_EQ(form->windowHandle()->transientParent(), nullptr);
+}
+
+// The picture's save dialog never writes onto the program's own files: the
+// real dialog is given each spelling, and an error box names the file.
+TEST_F(GraphWindowTest, PictureSaveRefusesTheProgramsOwnFiles)
+{
+    TempFolder folder;
+    context.folder = folder.path();
+    context.viewDay(kBirth, 7, Algorithm::Ordinary);
+    folder.write(QStringLiteral("data/dates.qdn"), "profiles");
+    folder.write(QStringLiteral("logo/1.bmp"), "BM");
+    ASSERT_TRUE(QFile::link(folder.file(QStringLiteral("data")), folder.file(QStringLiteral("linked"))));
+    GraphWindow form(context);
+    const QStringList spellings = {
+        folder.file(QStringLiteral("data/dates.qdn")),
+        folder.file(QStringLiteral("logo/../data/new.png")),
+        folder.file(QStringLiteral("logo/1.bmp")),
+        folder.file(QStringLiteral("linked/picture.png")),
+    };
+    for (const QString& path : spellings) {
+        context.recordingPrompter.prompts.clear();
+        onNextModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            dialog->setOption(QFileDialog::DontConfirmOverwrite);
+            dialog->selectFile(path);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        form.saveDrawingAs();
+        ASSERT_EQ(context.recordingPrompter.prompts.size(), 1u) << path.toStdString();
+        EXPECT_EQ(context.recordingPrompter.prompts[0].kind, PromptKind::Error);
+        EXPECT_TRUE(context.recordingPrompter.prompts[0].text.contains(QStringLiteral("файл данных программы")))
+            << context.recordingPrompter.prompts[0].text.toStdString();
+    }
+    EXPECT_EQ(folder.read(QStringLiteral("data/dates.qdn")), QByteArray("profiles"));
+    EXPECT_EQ(folder.read(QStringLiteral("logo/1.bmp")), QByteArray("BM"));
+    EXPECT_EQ(QDir(folder.file(QStringLiteral("data"))).entryList(QDir::Files), QStringList{QStringLiteral("dates.qdn")});
+    EXPECT_TRUE(reportedErrors().empty());
+
+    // Elsewhere the picture is written.
+    const QString own = folder.file(QStringLiteral("picture.png"));
+    onNextModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->selectFile(own);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    form.saveDrawingAs();
+    EXPECT_TRUE(QImage(own).width() > 0);
 }
 
 } // namespace
