@@ -50,7 +50,7 @@ std::vector<CalendarDay> calendarDaysAhead(const QString& name, const QString& b
                                            int days, Algorithm algorithm)
 {
     if (days < 1 || days > kMaxCalendarDays)
-        throw RangeError(QStringLiteral("число дней календаря — от 1 до %1, а не %2").arg(kMaxCalendarDays).arg(days));
+        throw RangeError(calendarDaysRangeText(QString::number(days)));
     const QDate birth = parseDateText(birthDate);
     const std::int32_t start = computeDayNumber(birthDate, from);
     const std::int32_t last = checkedInt32(static_cast<std::int64_t>(start) + days - 1);
@@ -80,6 +80,11 @@ std::vector<CalendarDay> calendarDaysAhead(const QString& name, const QString& b
     for (CalendarDay& day : result)
         day.summary = QStringLiteral("%1: %2 (%3)").arg(kindTitle(day.kind), rhythmsText(day), name);
     return result;
+}
+
+QString calendarDaysRangeText(const QString& given)
+{
+    return QStringLiteral("число дней календаря — от 1 до %1, а не «%2»").arg(kMaxCalendarDays).arg(given);
 }
 
 } // namespace velmora

@@ -22,6 +22,8 @@ struct CalendarDay {
 
 // Longest span one export covers: ten years.
 inline constexpr int kMaxCalendarDays = 3660;
+// A count outside 1 to kMaxCalendarDays, named as given.
+QString calendarDaysRangeText(const QString& given);
 
 // "critical", "minimum", "maximum": part of an event's stable identity.
 QString calendarDayKindKey(CalendarDayKind kind);

@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "analysis/CalendarDays.h"
+#include "export/HtmlTable.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -118,10 +119,8 @@ CommandLine parseCompanionOptions(const QCommandLineParser& parser, const Option
     const QString days = parser.value(o.ics);
     bool ok = false;
     const int count = days.toInt(&ok);
-    if ((!ok && isWholeNumber(days)) || (ok && count > kMaxCalendarDays))
-        return failure(QStringLiteral("--ics: число дней календаря — от 1 до %1, а не «%2»").arg(kMaxCalendarDays).arg(days));
-    if (!ok || count <= 0)
-        return failure(QStringLiteral("--ics: ожидается число дней больше нуля, а не «%1»").arg(days));
+    if (!ok || count < 1 || count > kMaxCalendarDays)
+        return failure(QStringLiteral("--ics: ") + calendarDaysRangeText(days));
     result.request.calendarDays = count;
     result.action = CommandAction::Calendar;
     return result;
@@ -304,8 +303,9 @@ CommandLine parseCommandLine(const QStringList& arguments)
         count = std::numeric_limits<int>::max();
         ok = true;
     }
-    if (!ok || count <= 0)
-        return failure(QStringLiteral("--table: ожидается число дней больше нуля, а не «%1»").arg(days));
+    // The table dialog makes a table of no days from a count of 0.
+    if (!ok || count < 0)
+        return failure(QStringLiteral("--table: ") + tableDaysRangeText(days));
     result.action = CommandAction::Table;
     result.request.tableDays = count;
     return result;

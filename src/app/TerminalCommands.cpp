@@ -114,26 +114,12 @@ QString padded(const QString& text, int width)
     return text.leftJustified(width, QLatin1Char(' '));
 }
 
-// The template texts as the table dialog holds them: each box's text ends
-// in a line break of its own; a missing file gives the built-in text.
+// The template texts as the table dialog holds them, refused as it refuses.
 std::optional<Refusal> readTemplates(const QString& programFolder, TableTemplates& templates)
 {
-    const auto text = [&](const QString& file) {
-        if (QFileInfo::exists(dataFolderPath(programFolder) + file))
-            return readTemplate(programFolder, QStringLiteral("data/") + file);
-        return decodeCp1251(defaultTemplateBytes(file));
-    };
-    templates.begin = text(QStringLiteral("table_beg.inc")) + QStringLiteral("\r\n");
-    templates.head = text(QStringLiteral("table_head.inc")) + QStringLiteral("\r\n");
-    templates.end = text(QStringLiteral("table_end.inc")) + QStringLiteral("\r\n");
-    templates.minColor = text(QStringLiteral("table_min.inc"));
-    templates.maxColor = text(QStringLiteral("table_max.inc"));
-    for (const auto& [file, colour] : {std::pair{QStringLiteral("table_min.inc"), templates.minColor},
-                                       std::pair{QStringLiteral("table_max.inc"), templates.maxColor}}) {
-        if (colour.isEmpty())
-            return Refusal{TerminalFileError, QStringLiteral("файл шаблона %1 пуст: в нём нет цвета")
-                                                  .arg(QDir::toNativeSeparators(dataFolderPath(programFolder) + file))};
-    }
+    templates = tableTemplatesFromFiles(programFolder);
+    if (!templatesComplete(templates))
+        return Refusal{TerminalFileError, missingTemplatesText()};
     return std::nullopt;
 }
 
@@ -194,8 +180,7 @@ int runTable(const QString& programFolder, const TerminalRequest& request, QDate
 {
     return answer(err, [&]() -> std::optional<Refusal> {
         if (request.tableDays < 0)
-            return Refusal{TerminalBadRequest,
-                           QStringLiteral("число дней таблицы — от 0 до %1, а не %2").arg(kMaxTableDays).arg(request.tableDays)};
+            return Refusal{TerminalBadRequest, tableDaysRangeText(QString::number(request.tableDays))};
         int days = request.tableDays;
         if (days > kMaxTableDays) {
             // The table dialog caps a larger count the same way.
@@ -234,9 +219,7 @@ int runCalendar(const QString& programFolder, const TerminalRequest& request, QD
 {
     return answer(err, [&]() -> std::optional<Refusal> {
         if (request.calendarDays < 1 || request.calendarDays > kMaxCalendarDays)
-            return Refusal{TerminalBadRequest, QStringLiteral("число дней календаря — от 1 до %1, а не %2")
-                                                   .arg(kMaxCalendarDays)
-                                                   .arg(request.calendarDays)};
+            return Refusal{TerminalBadRequest, calendarDaysRangeText(QString::number(request.calendarDays))};
         Glance glance;
         if (auto refusal = readGlance(programFolder, request, today, glance))
             return refusal;

@@ -1,11 +1,14 @@
 #include "export/HtmlTable.h"
 
+#include "export/Templates.h"
+
 #include "core/DateText.h"
 #include "core/Errors.h"
 #include "core/FileIo.h"
 #include "core/TextCodec.h"
 #include "core/DocumentOpener.h"
 #include "core/Prompter.h"
+#include "core/SettingsStore.h"
 
 #include <QDir>
 #include <QFile>
@@ -133,6 +136,44 @@ QString safeFileNamePart(const QString& text)
 QString tableDaysCapText()
 {
     return QStringLiteral("Больше 250 дней за раз мы не делаем!");
+}
+
+QString tableDaysRangeText(const QString& given)
+{
+    return QStringLiteral("число дней таблицы — от 0 до %1, а не «%2»").arg(kMaxTableDays).arg(given);
+}
+
+TableTemplates tableTemplatesFromFiles(const QString& programFolder)
+{
+    const auto text = [&](const char* file) {
+        const QString name = QLatin1String(file);
+        if (!QFileInfo::exists(dataFolderPath(programFolder) + name))
+            return decodeCp1251(defaultTemplateBytes(name));
+        return readTemplate(programFolder, QStringLiteral("data/") + name);
+    };
+    TableTemplates templates;
+    templates.begin = text("table_beg.inc") + QStringLiteral("\r\n");
+    templates.head = text("table_head.inc") + QStringLiteral("\r\n");
+    templates.end = text("table_end.inc") + QStringLiteral("\r\n");
+    templates.minColor = text("table_min.inc");
+    templates.maxColor = text("table_max.inc");
+    return templates;
+}
+
+bool templatesComplete(const TableTemplates& templates)
+{
+    for (const QString* text : {&templates.begin, &templates.end, &templates.head, &templates.maxColor,
+                                &templates.minColor}) {
+        if (text->isEmpty())
+            return false;
+    }
+    return true;
+}
+
+QString missingTemplatesText()
+{
+    return QStringLiteral("Для правильной работы данной функции необходимы файлы шаблонов *.inc или "
+                          "вручную заполненые все поля!");
 }
 
 QString tablesFolderPath(const QString& programFolder)

@@ -28,6 +28,17 @@ struct TableDocument {
 // The longest table made at once; a larger count is capped with this text.
 inline constexpr int kMaxTableDays = 250;
 QString tableDaysCapText();
+// A count below zero, or no number at all, named as given.
+QString tableDaysRangeText(const QString& given);
+
+// The five texts a table is made from outside the window, as a start of
+// the program and then its table dialog would have them: a missing file
+// takes the default text the start writes, an existing one is read as the
+// dialog reads it, and each box's text ends in a line break of its own.
+TableTemplates tableTemplatesFromFiles(const QString& programFolder);
+// False when a text is empty: no table is made, and this is said.
+bool templatesComplete(const TableTemplates& templates);
+QString missingTemplatesText();
 
 QString tablesFolderPath(const QString& programFolder);
 

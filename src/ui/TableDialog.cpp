@@ -327,16 +327,9 @@ void TableDialog::makeTable()
     templates.head = memoText(rowTemplateEdit);
     templates.maxColor = maxColorEdit->text();
     templates.minColor = minColorEdit->text();
-    for (const QString* text : {&templates.begin, &templates.end, &templates.head, &templates.maxColor,
-                                &templates.minColor}) {
-        if (text->isEmpty()) {
-            context_.prompter().show(
-                PromptKind::Plain,
-                QStringLiteral("Для правильной работы данной функции необходимы файлы шаблонов *.inc или "
-                               "вручную заполненые все поля!"),
-                QStringLiteral("Ошибка"));
-            return;
-        }
+    if (!templatesComplete(templates)) {
+        context_.prompter().show(PromptKind::Plain, missingTemplatesText(), QStringLiteral("Ошибка"));
+        return;
     }
 
     makeHtmlTable(context_.programFolder(), context_.currentCaption(), days, templates, context_.viewedDate(),

@@ -61,6 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
                       GoodCase{{"--today", "--profile", "Анна Петрова", "--date", "01.02.2003", "--data-dir", "d"},
                                CommandAction::Today, "d", "Анна Петрова", "01.02.2003", 0, ""},
                       GoodCase{{"--table", "30"}, CommandAction::Table, "", "", "", 30, ""},
+                      // A table of no days, as the table dialog makes from a count of 0.
+                      GoodCase{{"--table", "0"}, CommandAction::Table, "", "", "", 0, ""},
                       GoodCase{{"--table=250", "--out", "t.html", "--date", "31.12.2026", "--profile", "Я"},
                                CommandAction::Table, "", "Я", "31.12.2026", 250, "t.html"}));
 
@@ -68,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CommandLine, BadLinesAreOneLineErrors)
 {
     const std::vector<std::vector<const char*>> bad = {
-        {"--table", "abc"},  {"--table", "0"},          {"--table", "-3"},       {"--table"},
+        {"--table", "abc"},  {"--table", "-0x1"},       {"--table", "-3"},       {"--table"},
         {"--bogus"},         {"--today", "--table", "3"}, {"--profile", "Анна"}, {"--date", "01.01.2000"},
         {"--out", "x.html"}, {"--today", "--out", "x"}, {"extra"},               {"--today", "--date", "1", "--date", "2"},
         {"--data-dir"},      {"--data-dir", ""},        {"--today", "--profile", ""},
@@ -106,7 +108,7 @@ TEST(CommandLine, CalendarAndProfileBackupOptions)
         const char* error;
     } bad[] = {
         {{"--ics"}, ""},
-        {{"--ics", "0"}, "--ics: ожидается число дней больше нуля, а не «0»"},
+        {{"--ics", "0"}, "--ics: число дней календаря — от 1 до 3660, а не «0»"},
         {{"--ics", "x"}, "«x»"},
         {{"--ics", "9", "--date", "01.01.2020"}, "--date не действует вместе с --ics"},
         {{"--ics", "9", "--today"}, "--ics и --today нельзя указывать вместе"},

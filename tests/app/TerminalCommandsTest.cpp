@@ -4,6 +4,7 @@
 #include "core/ProfileStore.h"
 #include "core/SettingsStore.h"
 #include "core/TextCodec.h"
+#include "export/HtmlTable.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -261,6 +262,9 @@ TEST_F(TerminalCommandsTest, TableRefusals)
         folder.write(QStringLiteral("data/table_min.inc"), c.minColour);
         const CommandRun result = run(runTable, c.request);
         EXPECT_EQ(result.code, c.code) << c.name << ": " << result.err.toStdString();
+        // The table dialog's answer to an empty template.
+        if (c.minColour.isEmpty())
+            EXPECT_TRUE(result.err.contains(missingTemplatesText())) << result.err.toStdString();
         EXPECT_EQ(result.out, QString()) << c.name;
         EXPECT_EQ(result.err.count(QLatin1Char('\n')), 1) << c.name;
     }
