@@ -58,7 +58,12 @@ std::vector<CalendarDay> calendarDaysAhead(const QString& name, const QString& b
     std::vector<CalendarDay> result;
     std::vector<CriticalDay> critical = nextCriticalDays(start, days, algorithm);
     std::size_t nextCritical = 0;
+    // Each day's levels are computed once and compared with its
+    // neighbours', as isMinimumDay and isMaximumDay compare them.
+    RhythmLevels before = rhythmValues(checkedInt32(static_cast<std::int64_t>(start) - 1), algorithm);
+    RhythmLevels now = rhythmValues(start, algorithm);
     for (std::int32_t d = start;; ++d) {
+        const RhythmLevels after = rhythmValues(checkedInt32(static_cast<std::int64_t>(d) + 1), algorithm);
         const QDate date = birth.addDays(d);
         if (nextCritical < critical.size() && critical[nextCritical].day == d) {
             const CriticalDay& c = critical[nextCritical++];
@@ -68,14 +73,18 @@ std::vector<CalendarDay> calendarDaysAhead(const QString& name, const QString& b
             CalendarDay day{date, kind, false, false, false, QString()};
             bool* flags[3] = {&day.physical, &day.emotional, &day.intellectual};
             for (int r = 0; r < 3; ++r) {
-                *flags[r] = kind == CalendarDayKind::Minimum ? isMinimumDay(kRhythms[r], d, algorithm)
-                                                             : isMaximumDay(kRhythms[r], d, algorithm);
+                const double p0 = before[kRhythms[r]];
+                const double p1 = now[kRhythms[r]];
+                const double p2 = after[kRhythms[r]];
+                *flags[r] = kind == CalendarDayKind::Minimum ? p0 > p1 && p1 < p2 : p0 < p1 && p1 > p2;
             }
             if (day.physical || day.emotional || day.intellectual)
                 result.push_back(day);
         }
         if (d == last)
             break;
+        before = now;
+        now = after;
     }
     for (CalendarDay& day : result)
         day.summary = QStringLiteral("%1: %2 (%3)").arg(kindTitle(day.kind), rhythmsText(day), name);

@@ -48,6 +48,7 @@ QByteArray foldCalendarLine(const QString& line)
 {
     const QByteArray utf8 = line.toUtf8();
     QByteArray out;
+    out.reserve(utf8.size() + utf8.size() / kMaxLineOctets * 3 + 2);
     int lineOctets = 0;
     for (qsizetype i = 0; i < utf8.size();) {
         // The whole UTF-8 sequence goes onto one line.
@@ -63,7 +64,7 @@ QByteArray foldCalendarLine(const QString& line)
             out += "\r\n ";
             lineOctets = 1; // the leading blank of a continuation line
         }
-        out += utf8.mid(i, length);
+        out.append(utf8.constData() + i, length);
         lineOctets += static_cast<int>(length);
         i += length;
     }
