@@ -7,7 +7,8 @@
 //             spot once the paint pass is over (no tear-down, nothing saved),
 //             because VELMORA_QUIT_AFTER_FIRST_PAINT is set.
 //   --today   `velmora --today` on the same profile, against a bare
-//             QCoreApplication that prints one line.
+//             QCoreApplication that prints one line; likewise
+//             `velmora --ics 3650`, the longest calendar there is.
 //
 // Each pair runs A then B, the next pair B then A. Reported per program:
 // the median wall time from spawn to exit, the median CPU time (user +
@@ -188,6 +189,13 @@ int main(int argc, char** argv)
                              {BARE_CORE_PROGRAM},
                              "<= 1.50",
                              1.50,
+                             {},
+                             {}});
+    comparisons().push_back({"--ics 3650",
+                             {VELMORA_PROGRAM, "--data-dir", data.path(), "--ics", "3650"},
+                             {BARE_CORE_PROGRAM},
+                             "<= 10",
+                             10.0,
                              {},
                              {}});
     for (Comparison& comparison : comparisons())

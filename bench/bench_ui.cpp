@@ -19,6 +19,7 @@
 #include <QCheckBox>
 
 #include <QCalendarWidget>
+#include <QComboBox>
 #include <QMainWindow>
 #include <QDir>
 #include <QTemporaryDir>
@@ -188,6 +189,39 @@ void BM_DayChangeWindowsClosed(benchmark::State& state)
     dayChangeInProgram(state, false);
 }
 BENCHMARK(BM_DayChangeWindowsClosed)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// Picking another profile in a list of 10 000: the pick is saved at once
+// (the whole profile file, through the checked write path) and the panel
+// recomputed. Goal: under 5 ms.
+void BM_ProfileSwitch10000(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    ensureDataFolder(folder.path());
+    ProfileList profiles;
+    profiles.reserve(10000);
+    for (int i = 0; i < 10000; ++i)
+        profiles.push_back(makeProfile(QStringLiteral("Человек %1").arg(i), QStringLiteral("01.02.1980"), 0));
+    profiles[0].Selected = 1;
+    writeProfiles(datesFilePath(folder.path()), profiles);
+    saveSettings(folder.path(), SettingsRecord{});
+    SilentPrompter prompter;
+    NoOpener opener;
+    FixedClock clock(kViewed);
+    auto windows = createProgramWindows(folder.path(), prompter, opener, clock);
+    showMainWindow(*windows);
+    MainWindow& main = *windows->mainWindow;
+    QCoreApplication::processEvents();
+    int pick = 0;
+    for (auto _ : state) {
+        pick = (pick + 7919) % 10000;
+        main.profileCombo->setCurrentIndex(pick);
+        main.onProfileChange();
+    }
+    main.SkipSaveOnClose = true;
+    main.close();
+    QCoreApplication::processEvents();
+}
+BENCHMARK(BM_ProfileSwitch10000)->Unit(benchmark::kMillisecond);
 
 // The yardstick: a bare main window with a calendar (605 x 358), one
 // selection change until it has painted.
