@@ -45,7 +45,7 @@ public:
 
 class NoOpener : public DocumentOpener {
 public:
-    void openDocument(const QUrl&) override {}
+    bool openDocument(const QUrl&) override { return true; }
 };
 
 // The shared state of the main window, without the main window.
