@@ -14,7 +14,9 @@
 #include "ui/ProfileEditor.h"
 
 #include <QDir>
+#include <QComboBox>
 #include <QImage>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 #include <cstring>
