@@ -105,6 +105,8 @@ ColorSchemeDialog::ColorSchemeDialog(QWidget* parent)
     connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
+    nameSwatches();
+
     picker_ = [](const QColor& initial, QWidget* owner) -> std::optional<QColor> {
         const QColor chosen = QColorDialog::getColor(initial, owner);
         if (!chosen.isValid())

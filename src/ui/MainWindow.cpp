@@ -324,6 +324,7 @@ void MainWindow::loadStoredData()
         const QSignalBlocker quiet(calendar); // nothing to compute yet
         calendar->setSelectedDate(clock_.today());
     }
+    tellPickedDay(calendar);
     // Each step reports its own error and the others still run: a person
     // should not lose the list of profiles over a bad picture, a template
     // that cannot be written or a settings file that cannot be read (whose

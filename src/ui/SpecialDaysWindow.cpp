@@ -111,6 +111,7 @@ SpecialDaysWindow::SpecialDaysWindow(AppContext& context, QWidget* parent)
     setUpFixedWindow(this, QStringLiteral("specialDaysWindow"), QStringLiteral("Дни макс/мин биоритмов"), QSize(608, 357));
 
     pages = new QTabWidget(this);
+    pages->setAccessibleName(QStringLiteral("Разделы особых дней"));
     pages->setObjectName(QStringLiteral("pages"));
     pages->setGeometry(0, 0, 608, 321);
     auto* tabStyle = new NarrowTabStyle;

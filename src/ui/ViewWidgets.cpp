@@ -276,17 +276,18 @@ void nameCalendarParts(QWidget* calendar)
     }
     // The grid's cells read only as day numbers: the picked day is told as
     // a date, and told again when it changes.
-    auto* month = qobject_cast<QCalendarWidget*>(calendar);
-    QWidget* days = calendar->findChild<QWidget*>(QStringLiteral("qt_calendar_calendarview"));
-    if (!month || !days)
-        return;
-    const auto describe = [month, days] {
-        const QString date = month->locale().toString(month->selectedDate(), QStringLiteral("dddd, d MMMM yyyy"));
+    if (auto* month = qobject_cast<QCalendarWidget*>(calendar)) {
+        QObject::connect(month, &QCalendarWidget::selectionChanged, month, [month] { tellPickedDay(month); });
+        tellPickedDay(month);
+    }
+}
+
+void tellPickedDay(QCalendarWidget* calendar)
+{
+    const QString date = calendar->locale().toString(calendar->selectedDate(), QStringLiteral("dddd, d MMMM yyyy"));
+    calendar->setAccessibleDescription(date);
+    if (QWidget* days = calendar->findChild<QWidget*>(QStringLiteral("qt_calendar_calendarview")))
         days->setAccessibleDescription(date);
-        month->setAccessibleDescription(date);
-    };
-    QObject::connect(month, &QCalendarWidget::selectionChanged, days, describe);
-    describe();
 }
 
 } // namespace velmora

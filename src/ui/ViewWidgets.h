@@ -9,6 +9,8 @@
 #include <exception>
 #include <functional>
 
+class QCalendarWidget;
+
 namespace velmora {
 
 // A rectangle (optionally rounded) filled with one colour, with an optional
@@ -109,5 +111,8 @@ void giveOwnTaskbarButton(QWidget* window);
 
 // Names a month calendar and its navigation parts for screen readers.
 void nameCalendarParts(QWidget* calendar);
+// Tells the picked day as a date (done on every change of the selection;
+// needed again after a change made with the calendar's signals blocked).
+void tellPickedDay(QCalendarWidget* calendar);
 
 } // namespace velmora

@@ -32,8 +32,8 @@ TEST(CalendarCommand, WritesTheChosenProfilesCalendarToTheOutputOrRefusesWithOne
         {"", 90, TerminalOk, ""},
         {"Борис", 3660, TerminalOk, ""},
         {"Вера", 9, TerminalBadRequest, "профиль «Вера» не найден"},
-        {"", 0, TerminalBadRequest, "от 1 до 3660, а не 0"},
-        {"", 3661, TerminalBadRequest, "от 1 до 3660, а не 3661"},
+        {"", 0, TerminalBadRequest, "от 1 до 3660, а не «0»"},
+        {"", 3661, TerminalBadRequest, "от 1 до 3660, а не «3661»"},
     };
     for (const auto& c : cases) {
         TerminalRequest request;

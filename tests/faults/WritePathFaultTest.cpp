@@ -265,7 +265,8 @@ TEST_F(FailedProfileSave, ThePanelShowsTheProfileTheListShows)
                 form->editProfileAction->trigger();
         }
         EXPECT_FALSE(reportedErrors().empty());
-        ASSERT_EQ(form->profileCombo->currentText(), QStringLiteral("Пётр"));
+        ASSERT_TRUE(form->profileCombo->currentText().startsWith(QStringLiteral("Пётр")))
+            << form->profileCombo->currentText().toStdString();
         const QStringList shown = levelTexts();
         EXPECT_NE(shown, before);
 

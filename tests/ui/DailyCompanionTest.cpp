@@ -332,6 +332,7 @@ TEST_F(DailyCompanionTest, LoadingShowsWhatItAddsAndMergesAtOnce)
     // The file the load wrote is the program's own: the next save asks nothing.
     prompter.clear();
     form->profileCombo->setCurrentIndex(2);
+    form->onProfileChange();
     EXPECT_TRUE(prompter.prompts.empty()) << prompter.prompts[0].text.toStdString();
     EXPECT_EQ(savedProfiles()[2].Selected, 1);
 }

@@ -26,6 +26,10 @@ namespace {
 
 QString accessibleName(QWidget* widget)
 {
+    // On Linux Qt reads a combo box's value as its name; what it is goes
+    // in its own name, read by screen readers as its label.
+    if (qobject_cast<QComboBox*>(widget))
+        return widget->accessibleName();
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
     return face ? face->text(QAccessible::Name) : QString();
 }
@@ -160,15 +164,14 @@ TEST_F(KeyboardAndReaderTest, TheProfileMenuOpensUnderItsButton)
     form->profileMenuButton->click();
     QMenu* menu = form->profileMenu;
     ASSERT_TRUE(menu->isVisible());
-    EXPECT_EQ(menu->pos(), form->profileMenuButton->mapToGlobal(QPoint(0, form->profileMenuButton->height())));
+    // Right below the button; moved left only as far as the screen's edge asks.
+    const QPoint under = form->profileMenuButton->mapToGlobal(QPoint(0, form->profileMenuButton->height()));
+    EXPECT_EQ(menu->pos().y(), under.y());
+    EXPECT_LE(menu->pos().x(), under.x());
+    EXPECT_GT(menu->geometry().right(), under.x());
     menu->hide();
 }
 
-} // namespace
-} // namespace velmora::test
-
-namespace velmora::test {
-namespace {
 
 TEST_F(KeyboardAndReaderTest, ColourSwatchesAreReachedAndOpenedFromTheKeyboard)
 {
@@ -193,11 +196,6 @@ TEST_F(KeyboardAndReaderTest, ColourSwatchesAreReachedAndOpenedFromTheKeyboard)
     dialog->hide();
 }
 
-} // namespace
-} // namespace velmora::test
-
-namespace velmora::test {
-namespace {
 
 TEST_F(KeyboardAndReaderTest, TheGraphsReadoutWalksTheDaysFromTheKeyboardAndIsRead)
 {
@@ -225,11 +223,6 @@ TEST_F(KeyboardAndReaderTest, TheGraphsReadoutWalksTheDaysFromTheKeyboardAndIsRe
     graph->hide();
 }
 
-} // namespace
-} // namespace velmora::test
-
-namespace velmora::test {
-namespace {
 
 TEST_F(KeyboardAndReaderTest, TheCalendarTellsThePickedDayAsADate)
 {
