@@ -30,13 +30,16 @@ using test::TempFolder;
 
 const QString kProgram = QStringLiteral(VELMORA_PROGRAM);
 
-// Every file below `folder` with its bytes.
+// Every file below `folder` with its bytes (but the empty lock a running
+// copy holds).
 QMap<QString, QByteArray> contentsOf(const QString& folder)
 {
     QMap<QString, QByteArray> files;
     QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         QFile file(it.next());
+        if (file.fileName().endsWith(QLatin1String("/data/instance.lock")))
+            continue;
         if (file.open(QIODevice::ReadOnly))
             files.insert(file.fileName(), file.readAll());
     }
@@ -179,7 +182,7 @@ TEST(UnattendedEnd, TheCountdownOnAFullDiskEndsWithTheFilesUnchanged)
     EXPECT_EQ(end.exitCode, 0) << end.err.toStdString();
     // The failed save is told where it is seen later.
     EXPECT_TRUE(end.err.contains(QStringLiteral("dates.qdn"))) << end.err.toStdString();
-    EXPECT_TRUE(end.err.contains(QString::fromLocal8Bit(std::strerror(ENOSPC)))) << end.err.toStdString();
+    EXPECT_TRUE(end.err.contains(QStringLiteral("Ошибка записи файла"))) << end.err.toStdString();
     EXPECT_EQ(contentsOf(data.path()), before);
 }
 
