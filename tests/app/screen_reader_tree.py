@@ -37,7 +37,11 @@ def start_display():
                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             for _ in range(100):
                 if os.path.exists("/tmp/.X11-unix/X%d" % number):
-                    return server, display
+                    # A window manager gives the keyboard to the active window.
+                    manager = subprocess.Popen(["openbox"], env=dict(os.environ, DISPLAY=display),
+                                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                    time.sleep(0.5)
+                    return server, manager, display
                 time.sleep(0.05)
             server.kill()
     raise SystemExit("no free display")
@@ -113,7 +117,7 @@ def key(display, *keys):
 
 def main():
     home = tempfile.mkdtemp(prefix="velmora-reader-")
-    server, display = start_display()
+    server, manager, display = start_display()
     program = None
     try:
         env = dict(os.environ)
@@ -140,10 +144,15 @@ def main():
         if not any(date.match(d) for d in names + descriptions):
             fail("calendar: the picked day is not read as a date")
 
-        for shortcut, what in (("ctrl+g", "graph"), ("ctrl+d", "special days"), ("ctrl+r", "compatibility"),
-                               ("ctrl+t", "table"), ("ctrl+n", "profile editor")):
+        # Each window opened from the keyboard, by the shortcut the menus show.
+        for shortcut, title in (("ctrl+g", "Графическая интерпретация биоритмов"),
+                                ("ctrl+d", "Дни макс/мин биоритмов"),
+                                ("ctrl+r", "Сравнение биоритмов двух людей"),
+                                ("ctrl+t", "Параметры HTML таблицы"), ("ctrl+n", "Редактор профиля")):
             key(display, shortcut)
-            check_window(app, what)
+            names, _ = check_window(app, title)
+            if title not in names:
+                fail("%s did not open the window «%s»" % (shortcut, title))
             key(display, "Escape")
     finally:
         if program is not None:
@@ -152,6 +161,7 @@ def main():
                 program.wait(20)
             except subprocess.TimeoutExpired:
                 program.kill()
+        manager.terminate()
         server.terminate()
         shutil.rmtree(home, ignore_errors=True)
 
