@@ -384,6 +384,34 @@ TEST_F(DailyCompanionTest, AFirstStartRestoresABackupWholeInsteadOfAFirstProfile
     form->newProfileAction->trigger();
 }
 
+// A dates file this run could not read (a link whose target is not
+// mounted) may hold profiles: a load never writes over it.
+TEST_F(DailyCompanionTest, ALoadNeverWritesOverADatesFileThisRunDidNotRead)
+{
+    ASSERT_TRUE(QDir().mkpath(folder.file(QStringLiteral("data"))));
+    const QString target = folder.file(QStringLiteral("unmounted/dates.qdn"));
+    ASSERT_TRUE(QFile::link(target, folder.file(kDates)));
+    TempFolder other;
+    const QString path = other.file("copy");
+    writeProfileBackup(path, makeProfileBackup(other.path(),
+                                               {makeRecord(QStringLiteral("Вера"), QStringLiteral("03.03.2003"))}, 0));
+    auto guard = guardAgainstModals(); // no first-start editor: this is no first start
+    create();
+    showMainWindow(*windows);
+    guard.reset();
+    companion = new DailyCompanion(*form, windows->specialDaysWindow, notifier, clock);
+    companion->setOpenBackupChooser([&](QWidget*, const QString&) { return path; });
+    onNextModal([](QWidget* modal) { mouseClick(qobject_cast<BackupPreviewDialog*>(modal)->buttons->buttons().at(0)); });
+    companion->onLoadBackup();
+
+    EXPECT_EQ(form->Profiles.size(), 1u); // in the window, for this run
+    const QFileInfo link(folder.file(kDates));
+    EXPECT_TRUE(link.isSymLink());
+    EXPECT_EQ(link.symLinkTarget(), target);
+    EXPECT_FALSE(QFileInfo::exists(target));
+    form->SkipSaveOnClose = true;
+}
+
 TEST_F(DailyCompanionTest, ALoadOverAFileAnotherProgramReplacedAsksFirst)
 {
     startWithTwo();
