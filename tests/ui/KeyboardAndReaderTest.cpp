@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 
 namespace velmora::test {
 namespace {
@@ -86,6 +87,51 @@ TEST_F(KeyboardAndReaderTest, EveryControlOfEveryWindowHasAName)
         dialog->show();
         EXPECT_EQ(unnamedControls(dialog), QStringList()) << dialog->metaObject()->className();
         dialog->hide();
+    }
+}
+
+// Tab, pressed as a person presses it, visits every control of a window and
+// comes back to where it started.
+QStringList controlsTabMisses(QWidget* window)
+{
+    QSet<QWidget*> reachable;
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (widget->isVisibleTo(window) && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus)
+            && !widget->focusProxy())
+            reachable.insert(widget);
+    }
+    window->activateWindow();
+    QWidget* first = *reachable.begin();
+    first->setFocus(Qt::TabFocusReason);
+    QSet<QWidget*> visited;
+    for (int presses = 0; presses <= reachable.size() + 1; ++presses) {
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus)
+            break;
+        visited.insert(focus);
+        sendKey(focus, Qt::Key_Tab);
+    }
+    QStringList missed;
+    for (QWidget* widget : reachable) {
+        if (!visited.contains(widget))
+            missed << QStringLiteral("%1 (%2)").arg(widget->objectName(), widget->metaObject()->className());
+    }
+    return missed;
+}
+
+TEST_F(KeyboardAndReaderTest, TabReachesEveryControlOfEveryWindow)
+{
+    startWithTwo();
+    form->activateWindow();
+    EXPECT_EQ(controlsTabMisses(form), QStringList());
+    const std::vector<QWidget*> windowsToTab = {
+        windows->graphWindow.get(),   windows->specialDaysWindow.get(), windows->profileEditor.get(),
+        windows->compareDialog.get(), windows->tableDialog.get(),       windows->colorSchemeDialog.get()};
+    for (QWidget* window : windowsToTab) {
+        window->show();
+        QApplication::processEvents();
+        EXPECT_EQ(controlsTabMisses(window), QStringList()) << window->metaObject()->className();
+        window->hide();
     }
 }
 
