@@ -269,7 +269,7 @@ void DailyCompanion::showDueReminders()
 {
     if (form_.Profiles.empty())
         return;
-    const ReminderFile file = loadReminderFile(form_.ProgramFolder);
+    const ReminderFile file = form_.data().readReminders();
     // Days sent and not answered yet are not sent a second time.
     std::set<ShownReminder> known = file.shown;
     known.insert(awaited_.begin(), awaited_.end());
@@ -310,9 +310,9 @@ void DailyCompanion::reminderAnswered(const std::set<ShownReminder>& days, bool 
     if (!taken)
         return;
     runReported([&] {
-        ReminderFile file = loadReminderFile(form_.ProgramFolder);
+        ReminderFile file = form_.data().readReminders();
         file.shown.insert(days.begin(), days.end());
-        saveReminderFile(form_.ProgramFolder, file, clock_.today());
+        form_.data().writeReminders(file, clock_.today());
     });
 }
 
@@ -334,12 +334,12 @@ void DailyCompanion::checkDate()
 void DailyCompanion::onReminders()
 {
     RemindersDialog dialog(&form_);
-    ReminderFile file = loadReminderFile(form_.ProgramFolder);
+    ReminderFile file = form_.data().readReminders();
     dialog.setSettings(file.settings);
     if (dialog.exec() != QDialog::Accepted)
         return;
     file.settings = dialog.settings();
-    saveReminderFile(form_.ProgramFolder, file, clock_.today());
+    form_.data().writeReminders(file, clock_.today());
     // Days that the new choice brings in are shown now rather than tomorrow.
     showDueReminders();
 }

@@ -56,7 +56,7 @@ namespace velmora {
 MainWindow::MainWindow(const QString& programFolder, Prompter& prompter, DocumentOpener& opener, const Clock& clock,
                QWidget* parent)
     : QMainWindow(parent)
-    , ProgramFolder(QDir::cleanPath(programFolder))
+    , data_(QDir::cleanPath(programFolder))
     , prompter_(prompter)
     , opener_(opener)
     , clock_(clock)
@@ -330,8 +330,7 @@ void MainWindow::loadStoredData()
     // that cannot be written or a settings file that cannot be read (whose
     // defaults then serve the rest of the start).
     runReported([this] { autostartAction->setChecked(runValuePresent(kRunValueName)); });
-    if (runReported([this] { loadSettings(ProgramFolder, Settings); }))
-        settingsOnDisk_ = fingerprintOf(settingsFilePath(ProgramFolder));
+    runReported([this] { data_.readSettings(); });
     runReported([this] { loadLogos(ProgramFolder, logoList); });
     // Without the data folder the settings step has said why already.
     if (QFileInfo(dataFolderPath(ProgramFolder)).isDir())
@@ -675,33 +674,15 @@ void MainWindow::closeUnattended()
 
 bool MainWindow::saveProfilesNow()
 {
-    if (SkipSaveOnClose)
+    if (SkipSaveOnClose || !data_.writesProfiles())
         return true;
-    if (!writesProfiles())
-        return true;
-    const QString datesFile = datesFilePath(ProgramFolder);
     switch (resolveChangedOnDisk(DataFile::Profiles)) {
     case DiskChoice::Write: break;
     case DiskChoice::Skip: return true;
     case DiskChoice::Cancel: return false;
     }
-    saveProfiles(datesFile, Profiles, profileCombo->currentIndex());
-    datesFileTaken();
+    data_.writeProfiles(profileCombo->currentIndex());
     return true;
-}
-
-bool MainWindow::writesProfiles() const
-{
-    // A dates file that was not read this run (its loading failed) is never
-    // replaced: what it holds would be lost. With none at all, a first
-    // profile makes it.
-    return profilesRead_ || (!Profiles.empty() && !fileOrLinkExists(datesFilePath(ProgramFolder)));
-}
-
-void MainWindow::datesFileTaken()
-{
-    profilesRead_ = true;
-    profilesOnDisk_ = fingerprintOf(datesFilePath(ProgramFolder));
 }
 
 bool MainWindow::saveSettingsNow()
@@ -713,8 +694,7 @@ bool MainWindow::saveSettingsNow()
     case DiskChoice::Skip: return true;
     case DiskChoice::Cancel: return false;
     }
-    saveSettings(ProgramFolder, Settings);
-    settingsOnDisk_ = fingerprintOf(settingsFilePath(ProgramFolder));
+    data_.writeSettings();
     return true;
 }
 
@@ -723,21 +703,16 @@ bool MainWindow::saveSettingsNow()
 // without the user's word.
 MainWindow::DiskChoice MainWindow::resolveChangedOnDisk(DataFile which)
 {
-    const bool profiles = which == DataFile::Profiles;
-    const QString path = profiles ? datesFilePath(ProgramFolder) : settingsFilePath(ProgramFolder);
-    FileFingerprint& known = profiles ? profilesOnDisk_ : settingsOnDisk_;
-    const FileFingerprint now = fingerprintOf(path);
-    // A missing file holds nothing to lose; what is not a file at all fails
-    // on the write with its own reason.
-    if (!now.exists || now == known || !QFileInfo(path).isFile())
+    if (!data_.changedByAnotherProgram(which))
         return DiskChoice::Write;
+    const bool profiles = which == DataFile::Profiles;
+    const QString path = profiles ? data_.datesFile() : data_.settingsFile();
 
     if (closing_ == Closing::Unattended) {
         // Nobody to ask: the file on disk stays, the program's profiles go
         // beside it.
         if (profiles) {
-            const QString beside = besideDatesFile();
-            writeProfiles(beside, Profiles);
+            const QString beside = data_.writeProfilesBeside();
             std::fprintf(stderr, "velmora: %s\n",
                          QStringLiteral("файл профилей %1 изменён другой программой и не перезаписан; профили "
                                         "программы сохранены в %2")
@@ -781,16 +756,8 @@ void MainWindow::takeProfilesFromDisk()
 
 void MainWindow::takeSettingsFromDisk()
 {
-    SettingsRecord read;
-    loadSettings(ProgramFolder, read);
-    settingsOnDisk_ = fingerprintOf(settingsFilePath(ProgramFolder));
     // The window keeps its place and view; everything else is the file's.
-    read.ShortView = Settings.ShortView;
-    read.WindowHeight = Settings.WindowHeight;
-    read.WindowWidth = Settings.WindowWidth;
-    read.WindowTop = Settings.WindowTop;
-    read.WindowLeft = Settings.WindowLeft;
-    Settings = read;
+    data_.takeSettingsFromDisk();
     setTableDays(Settings.TableDays);
     setExitDelay(Settings.ExitDelay);
     showAlgorithmMark();
@@ -799,12 +766,6 @@ void MainWindow::takeSettingsFromDisk()
         updateDayPanel();
         refreshDependentWindows();
     }
-}
-
-QString MainWindow::besideDatesFile() const
-{
-    return dataFolderPath(ProgramFolder) + QStringLiteral("dates-")
-           + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")) + QStringLiteral(".qdn");
 }
 
 } // namespace velmora

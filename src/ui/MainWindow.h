@@ -1,7 +1,7 @@
 #pragma once
 // The main window: owns the profiles, the settings, the current profile and
 // the viewed date; shows the day panel, the calendar and the commands.
-#include "core/FileFingerprint.h"
+#include "core/UserData.h"
 #include "core/Logos.h"
 #include "core/ProfileStore.h"
 #include "core/SettingsStore.h"
@@ -79,9 +79,16 @@ public:
     DocumentOpener& documentOpener() override { return opener_; }
 
     // --- shared state
-    QString ProgramFolder;
-    ProfileList Profiles;
-    SettingsRecord Settings;
+    // The data's owner; the three names below read it for the windows.
+    UserData& data() { return data_; }
+
+private:
+    UserData data_;
+
+public:
+    QString& ProgramFolder = data_.programFolder;
+    ProfileList& Profiles = data_.profiles;
+    SettingsRecord& Settings = data_.settings;
     LogoList logoList;
     bool PhysicalRising = false;
     bool EmotionalRising = false;
@@ -223,22 +230,15 @@ private:
     bool datesFileExists() const;
     ArrowColors arrowColors() const;
     bool offerUnsavedProfiles();
-    enum class DataFile { Profiles, Settings };
     enum class DiskChoice { Write, Skip, Cancel };
     DiskChoice resolveChangedOnDisk(DataFile which);
     void takeProfilesFromDisk();
     void takeSettingsFromDisk();
-    QString besideDatesFile() const;
     void endWithoutProfile();
     // The menus and the panel as Settings say: the algorithm's mark, the
     // coloured or monochrome look.
     void showAlgorithmMark();
     void applyLabelLook();
-    // Whether saving writes the dates file: the one answer for every save
-    // and for the close.
-    bool writesProfiles() const;
-    // The dates file is this run's now: just read or written.
-    void datesFileTaken();
     // Every read of the dates file: Profiles from it, and for a file ending
     // in a partial record the copy kept aside and the user told (when no
     // copy can be made, the file is not replaced this run).
@@ -254,7 +254,6 @@ private:
     bool shortView_ = false;      // what the view items show
     bool autoSize_ = false;       // the window follows the panel's height
     int countdownTick_ = 1;
-    bool profilesRead_ = false;   // the dates file was read or written this run (datesFileTaken)
     bool panelPainted_ = false;   // the day's values have been on the screen
     bool closeAfterPaint_ = false;
     // Open; closing with nobody to answer a question (the countdown, a
@@ -262,8 +261,6 @@ private:
     enum class Closing { Open, Unattended, Closed };
     Closing closing_ = Closing::Open;
     std::function<bool()> firstStartRestore_;
-    FileFingerprint profilesOnDisk_; // the dates file as this run last read or wrote it
-    FileFingerprint settingsOnDisk_;
     ProfileFileChooser chooseProfileFile_;
     bool outerSizePending_ = false;
     bool correctingFrame_ = false;

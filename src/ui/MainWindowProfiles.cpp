@@ -24,17 +24,11 @@ namespace velmora {
 
 void MainWindow::readProfileFile()
 {
-    const DatesFileRead read = readDatesFile(datesFilePath(ProgramFolder));
-    Profiles = read.profiles;
-    datesFileTaken();
-    if (read.damage.isEmpty())
-        return;
-    if (read.kept) {
-        prompter_.warning(read.damage);
-        return;
-    }
-    profilesRead_ = false;
-    runReported([&] { throw IoError(read.damage); });
+    runReported([this] {
+        const QString damage = data_.readProfiles();
+        if (!damage.isEmpty())
+            prompter_.warning(damage);
+    });
 }
 
 void MainWindow::fillProfileCombo()
@@ -169,7 +163,7 @@ void MainWindow::onProfileMenuButton()
 bool MainWindow::offerUnsavedProfiles()
 {
     const QString datesFile = datesFilePath(ProgramFolder);
-    if (writesProfiles() || Profiles.empty())
+    if (data_.writesProfiles() || Profiles.empty())
         return true;
     QString reason;
     try {
@@ -185,8 +179,8 @@ bool MainWindow::offerUnsavedProfiles()
 
     if (closing_ == Closing::Unattended) {
         // Nobody may be watching: the profiles go to a new file beside it.
-        const QString beside = besideDatesFile();
-        if (runReported([&] { writeProfiles(beside, Profiles); }))
+        QString beside;
+        if (runReported([&] { beside = data_.writeProfilesBeside(); }))
             prompter_.info(why + QStringLiteral("\rОни сохранены в файл ") + QDir::toNativeSeparators(beside)
                            + QLatin1Char('.'));
         return true;

@@ -1,0 +1,106 @@
+#include "core/UserData.h"
+
+#include "core/Errors.h"
+#include "core/FileIo.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+
+namespace velmora {
+
+UserData::UserData(const QString& programFolder)
+    : programFolder(programFolder)
+{
+}
+
+QString UserData::datesFile() const
+{
+    return datesFilePath(programFolder);
+}
+
+QString UserData::settingsFile() const
+{
+    return settingsFilePath(programFolder);
+}
+
+void UserData::readSettings()
+{
+    loadSettings(programFolder, settings);
+    settingsOnDisk_ = fingerprintOf(settingsFile());
+}
+
+QString UserData::readProfiles()
+{
+    const DatesFileRead read = readDatesFile(datesFile());
+    profiles = read.profiles;
+    profilesRead_ = true;
+    profilesOnDisk_ = fingerprintOf(datesFile());
+    if (!read.kept) {
+        profilesRead_ = false;
+        throw IoError(read.damage);
+    }
+    return read.damage;
+}
+
+bool UserData::writesProfiles() const
+{
+    return profilesRead_ || (!profiles.empty() && !fileOrLinkExists(datesFile()));
+}
+
+bool UserData::changedByAnotherProgram(DataFile which) const
+{
+    const bool dates = which == DataFile::Profiles;
+    const QString path = dates ? datesFile() : settingsFile();
+    const FileFingerprint now = fingerprintOf(path);
+    if (!now.exists || !QFileInfo(path).isFile())
+        return false;
+    return now != (dates ? profilesOnDisk_ : settingsOnDisk_);
+}
+
+void UserData::writeProfiles(int selectedIndex)
+{
+    saveProfiles(datesFile(), profiles, selectedIndex);
+    profilesRead_ = true;
+    profilesOnDisk_ = fingerprintOf(datesFile());
+}
+
+void UserData::writeSettings()
+{
+    saveSettings(programFolder, settings);
+    settingsOnDisk_ = fingerprintOf(settingsFile());
+}
+
+QString UserData::writeProfilesBeside() const
+{
+    const QString beside = dataFolderPath(programFolder) + QStringLiteral("dates-")
+                           + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"))
+                           + QStringLiteral(".qdn");
+    velmora::writeProfiles(beside, profiles);
+    return beside;
+}
+
+void UserData::takeSettingsFromDisk()
+{
+    SettingsRecord read;
+    loadSettings(programFolder, read);
+    settingsOnDisk_ = fingerprintOf(settingsFile());
+    read.ShortView = settings.ShortView;
+    read.WindowHeight = settings.WindowHeight;
+    read.WindowWidth = settings.WindowWidth;
+    read.WindowTop = settings.WindowTop;
+    read.WindowLeft = settings.WindowLeft;
+    settings = read;
+}
+
+ReminderFile UserData::readReminders() const
+{
+    return loadReminderFile(programFolder);
+}
+
+void UserData::writeReminders(const ReminderFile& file, QDate today) const
+{
+    saveReminderFile(programFolder, file, today);
+}
+
+} // namespace velmora

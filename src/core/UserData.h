@@ -1,0 +1,70 @@
+#pragma once
+// The person's data in the data folder: the profiles with the selected one,
+// the settings and the reminder memory. Their one owner below the windows:
+// it reads and writes the files through the checked write path, and it
+// alone knows what each file held when this run last read or wrote it, so
+// a file another program put there meanwhile is noticed before a write,
+// and its own writes never look like another program's.
+#include "core/FileFingerprint.h"
+#include "core/ProfileStore.h"
+#include "core/ReminderFile.h"
+#include "core/SettingsStore.h"
+
+#include <QDate>
+#include <QString>
+
+namespace velmora {
+
+enum class DataFile { Profiles, Settings };
+
+class UserData {
+public:
+    explicit UserData(const QString& programFolder);
+
+    QString programFolder;
+    ProfileList profiles;
+    SettingsRecord settings;
+
+    QString datesFile() const;
+    QString settingsFile() const;
+
+    // settings.qdn (written with the defaults when missing). Throws as
+    // loadSettings does.
+    void readSettings();
+    // dates.qdn, when there is one. A file ending in a partial record is
+    // copied aside first: the returned text says so (empty for a whole
+    // file). When no copy can be made the file is never replaced this run
+    // and IoError says why.
+    QString readProfiles();
+
+    // Whether a save writes dates.qdn at all: never over a file this run has
+    // not read (what it holds would be lost); a first profile makes it.
+    bool writesProfiles() const;
+    // True when the file on disk is not the one this run last read or wrote
+    // (another program replaced or rewrote it). A missing file holds nothing
+    // to lose, and what is not a file fails on the write with its reason.
+    bool changedByAnotherProgram(DataFile which) const;
+
+    // Writes the file as it is in memory, `selectedIndex` marked; after
+    // that the file on disk is this run's again. Throws IoError.
+    void writeProfiles(int selectedIndex);
+    void writeSettings();
+    // The profiles in a new file beside dates.qdn (which stays as it is);
+    // returns its path. Throws IoError.
+    QString writeProfilesBeside() const;
+
+    // The settings file's values, but the window's place and view, which
+    // stay this run's.
+    void takeSettingsFromDisk();
+
+    // The reminder memory (data/reminders.txt).
+    ReminderFile readReminders() const;
+    void writeReminders(const ReminderFile& file, QDate today) const;
+
+private:
+    bool profilesRead_ = false;      // dates.qdn was read or written this run
+    FileFingerprint profilesOnDisk_; // dates.qdn as this run last read or wrote it
+    FileFingerprint settingsOnDisk_;
+};
+
+} // namespace velmora
