@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace velmora {
@@ -91,6 +92,21 @@ void UserData::takeSettingsFromDisk()
     read.WindowTop = settings.WindowTop;
     read.WindowLeft = settings.WindowLeft;
     settings = read;
+}
+
+void UserData::readLogos()
+{
+    loadLogos(programFolder, logos);
+}
+
+void UserData::addFromBackup(const ProfileBackup& backup, const BackupMergePlan& plan, int currentIndex)
+{
+    profiles = applyBackupMerge(programFolder, profiles, currentIndex, logos, backup, plan);
+}
+
+bool UserData::removeDataFiles()
+{
+    return QFile::remove(datesFile()) && QFile::remove(settingsFile());
 }
 
 ReminderFile UserData::readReminders() const

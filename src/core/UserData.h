@@ -1,11 +1,14 @@
 #pragma once
 // The person's data in the data folder: the profiles with the selected one,
-// the settings and the reminder memory. Their one owner below the windows:
+// their logos, the settings and the reminder memory. Their one owner below
+// the windows:
 // it reads and writes the files through the checked write path, and it
 // alone knows what each file held when this run last read or wrote it, so
 // a file another program put there meanwhile is noticed before a write,
 // and its own writes never look like another program's.
 #include "core/FileFingerprint.h"
+#include "core/Logos.h"
+#include "core/ProfileBackup.h"
 #include "core/ProfileStore.h"
 #include "core/ReminderFile.h"
 #include "core/SettingsStore.h"
@@ -24,6 +27,7 @@ public:
     QString programFolder;
     ProfileList profiles;
     SettingsRecord settings;
+    LogoList logos;
 
     QString datesFile() const;
     QString settingsFile() const;
@@ -56,6 +60,17 @@ public:
     // The settings file's values, but the window's place and view, which
     // stay this run's.
     void takeSettingsFromDisk();
+
+    // The pictures of logo/. Throws as loadLogos does.
+    void readLogos();
+
+    // A backup's profiles and logos added as `plan` says (see
+    // planBackupMerge), `currentIndex` staying marked; nothing is written
+    // to dates.qdn (the caller saves, asking about a changed file).
+    void addFromBackup(const ProfileBackup& backup, const BackupMergePlan& plan, int currentIndex);
+
+    // "Сбросить все": both data files removed; false when one could not be.
+    bool removeDataFiles();
 
     // The reminder memory (data/reminders.txt).
     ReminderFile readReminders() const;

@@ -382,8 +382,7 @@ void DailyCompanion::onLoadBackup()
         return;
 
     const bool restore = form_.Profiles.empty();
-    form_.Profiles = applyBackupMerge(form_.ProgramFolder, form_.Profiles, form_.currentProfileIndex(), form_.logoList,
-                                      backup, plan);
+    form_.data().addFromBackup(backup, plan, form_.currentProfileIndex());
     form_.fillProfileCombo();
     // The window's one save: it never replaces a dates file this run has not
     // read, asks before replacing one another program wrote, and knows the

@@ -331,7 +331,7 @@ void MainWindow::loadStoredData()
     // defaults then serve the rest of the start).
     runReported([this] { autostartAction->setChecked(runValuePresent(kRunValueName)); });
     runReported([this] { data_.readSettings(); });
-    runReported([this] { loadLogos(ProgramFolder, logoList); });
+    runReported([this] { data_.readLogos(); });
     // Without the data folder the settings step has said why already.
     if (QFileInfo(dataFolderPath(ProgramFolder)).isDir())
         runReported([this] { ensureTemplateFiles(ProgramFolder); });

@@ -89,7 +89,7 @@ public:
     QString& ProgramFolder = data_.programFolder;
     ProfileList& Profiles = data_.profiles;
     SettingsRecord& Settings = data_.settings;
-    LogoList logoList;
+    LogoList& logoList = data_.logos;
     bool PhysicalRising = false;
     bool EmotionalRising = false;
     bool IntellectualRising = false;

@@ -131,8 +131,7 @@ void MainWindow::onResetAll()
                        QStringLiteral("Установить все настройки по умолчанию?\r"
                                       "Всё внесёные вами изменения (включая даты рождения) будут потеряны")))
         return;
-    const bool deleted = QFile::remove(datesFilePath(ProgramFolder)) && QFile::remove(settingsFilePath(ProgramFolder));
-    if (!deleted) {
+    if (!data_.removeDataFiles()) {
         prompter_.message(QStringLiteral("Возникла ошибка при удалении файлов конфигурации!"));
         return;
     }
