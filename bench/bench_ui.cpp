@@ -6,7 +6,7 @@
 #include "core/SettingsStore.h"
 #include "export/Templates.h"
 #include "platform/Application.h"
-#include "platform/Clock.h"
+#include "support/FixedClock.h"
 #include "core/DocumentOpener.h"
 #include "core/Prompter.h"
 #include "ui/AppContext.h"

@@ -6,7 +6,7 @@
 #include "app/StartUp.h"
 #include "app/TerminalStartUp.h"
 #include "platform/Application.h"
-#include "platform/Clock.h"
+#include "core/Clock.h"
 #include "platform/DesktopOpener.h"
 #include "platform/MessageBoxPrompter.h"
 #include "platform/UnattendedEnd.h"

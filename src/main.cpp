@@ -3,7 +3,7 @@
 // live in a part of their own, loaded only when they are wanted.
 #include "app/CommandLine.h"
 #include "app/TerminalStartUp.h"
-#include "platform/Clock.h"
+#include "core/Clock.h"
 
 int main(int argc, char** argv)
 {

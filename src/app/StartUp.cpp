@@ -2,7 +2,7 @@
 
 #include "app/DataLocation.h"
 #include "app/SingleInstance.h"
-#include "platform/Clock.h"
+#include "core/Clock.h"
 #include "ui/MainWindow.h"
 #include "ui/SizedFilesIcon.h"
 #include "ui/ProgramWindows.h"

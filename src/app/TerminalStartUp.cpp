@@ -4,7 +4,7 @@
 #include "app/TerminalCommands.h"
 #include "core/FileIo.h"
 #include "core/ProgramParts.h"
-#include "platform/Clock.h"
+#include "core/Clock.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -74,13 +74,11 @@ bool within(const QString& path, const QString& folder)
     return path == folder || path.startsWith(folder + QLatin1Char('/'));
 }
 
-// The running program file and its parts.
+// The running program file and its windows part.
 QList<QString> programFiles()
 {
-    QList<QString> files{QFile::decodeName(QByteArray("/proc/self/exe"))};
-    for (const char* part : {kWindowsPartFile, kPrintingPartFile})
-        files << QFile::decodeName(QByteArray::fromStdString(programPartPath(part)));
-    return files;
+    return {QFile::decodeName(QByteArray("/proc/self/exe")),
+            QFile::decodeName(QByteArray::fromStdString(programPartPath(kWindowsPartFile)))};
 }
 
 } // namespace

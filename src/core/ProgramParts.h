@@ -1,13 +1,12 @@
 #pragma once
-// The program's parts that are loaded with dlopen only when needed: the
-// windows and the printing. They live in one folder, found relative to the
-// running program file, so a build tree and an installed tree work alike.
+// The program's part that is loaded with dlopen only when a window is
+// wanted: the windows. It lives in a folder found relative to the running
+// program file, so a build tree and an installed tree work alike.
 #include <string>
 
 namespace velmora {
 
 inline constexpr char kWindowsPartFile[] = "velmora-windows.so";
-inline constexpr char kPrintingPartFile[] = "velmora-printing.so";
 
 // The full path of the part `fileName` beside the running program file;
 // a bare relative path when the program file cannot be read.

@@ -8,7 +8,7 @@
 #include "export/CalendarFile.h"
 #include "export/HtmlTable.h"
 #include "platform/Application.h"
-#include "platform/Clock.h"
+#include "core/Clock.h"
 #include "platform/Notifier.h"
 #include "core/Prompter.h"
 #include "ui/MainWindow.h"

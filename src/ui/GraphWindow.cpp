@@ -4,7 +4,6 @@
 #include "core/Errors.h"
 #include "core/FileIo.h"
 #include "core/OutputTarget.h"
-#include "core/ProgramParts.h"
 #include "platform/Application.h"
 #include "ui/AppContext.h"
 
@@ -386,7 +385,7 @@ void GraphWindow::saveDrawingAs()
 void GraphWindow::printWithDialog()
 {
     runReported([this]() {
-        printThroughPart(programPartPath(kPrintingPartFile), this, documentCaption(), printedPage());
+        printPageWithDialog(this, documentCaption(), printedPage());
     });
 }
 

@@ -3,7 +3,7 @@
 #include "core/Calc.h"
 #include "ui/Painters.h"
 #include "ui/ViewWidgets.h"
-#include "ui/printing/PrintingPart.h"
+#include "ui/printing/PagePrinting.h"
 
 #include <QImage>
 #include <QWidget>
@@ -71,7 +71,7 @@ public:
     QAction* actSavePicture = nullptr;
     QAction* actPrint = nullptr;
     void saveDrawingAs(); // asks for a file
-    void printWithDialog(); // through the printing part
+    void printWithDialog();
 
     // The legend's colours, the creative row's visibility and the row tops.
     void applyLegend();

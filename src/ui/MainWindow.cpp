@@ -10,7 +10,7 @@
 #include "export/HtmlTable.h"
 #include "export/Templates.h"
 #include "platform/Application.h"
-#include "platform/Clock.h"
+#include "core/Clock.h"
 #include "platform/UnattendedEnd.h"
 #include "core/Prompter.h"
 #include "ui/AboutDialog.h"

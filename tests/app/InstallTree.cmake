@@ -67,11 +67,6 @@ file(GLOB_RECURSE windows_part ${prefix}/lib*/velmora-windows.so)
 if(NOT windows_part)
   message(FATAL_ERROR "not installed: the windows part velmora-windows.so")
 endif()
-# The windows load the printing part from their own folder.
-get_filename_component(parts_folder "${windows_part}" DIRECTORY)
-if(NOT EXISTS ${parts_folder}/velmora-printing.so)
-  message(FATAL_ERROR "not installed beside the windows part: velmora-printing.so")
-endif()
 execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM
                         HOME=${home} XDG_DATA_HOME=${home}/empty XDG_CONFIG_HOME=${home}/config
                         ${prefix}/bin/velmora --export-profiles ${WORK_DIR}/backup.txt

@@ -1,7 +1,7 @@
 # The program file itself loads Qt's core library and nothing of the GUI:
 # the terminal commands would otherwise pay for loading the GUI libraries at
-# every start. The windows part it loads does need them, but not Qt's print
-# support, which only the printing part loads, at the first print.
+# every start. The windows part it loads does need them, Qt's print support
+# included (the print dialog is built into it).
 execute_process(COMMAND readelf -d ${PROGRAM} RESULT_VARIABLE rc OUTPUT_VARIABLE program ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "readelf -d ${PROGRAM}: ${rc} ${err}")
@@ -18,10 +18,6 @@ execute_process(COMMAND readelf -d ${WINDOWS_PART} OUTPUT_VARIABLE part)
 if(NOT part MATCHES "NEEDED[^\n]*libQt6Widgets[.]so")
   message(FATAL_ERROR "the windows part does not load Qt's widgets:\n${part}")
 endif()
-if(part MATCHES "NEEDED[^\n]*libQt6PrintSupport")
-  message(FATAL_ERROR "the windows part loads Qt's print support at every start:\n${part}")
-endif()
-execute_process(COMMAND readelf -d ${PRINTING_PART} RESULT_VARIABLE rc OUTPUT_VARIABLE printing ERROR_VARIABLE err)
-if(NOT rc EQUAL 0 OR NOT printing MATCHES "NEEDED[^\n]*libQt6PrintSupport[.]so")
-  message(FATAL_ERROR "the printing part does not load Qt's print support: ${rc} ${err}\n${printing}")
+if(NOT part MATCHES "NEEDED[^\n]*libQt6PrintSupport[.]so")
+  message(FATAL_ERROR "the windows part does not load Qt's print support:\n${part}")
 endif()

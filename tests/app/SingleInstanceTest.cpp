@@ -1,7 +1,7 @@
 #include "app/SingleInstance.h"
 #include "app/StartUp.h"
 #include "core/ProfileStore.h"
-#include "platform/Clock.h"
+#include "support/FixedClock.h"
 #include "support/Modal.h"
 #include "support/Recorders.h"
 #include "support/TempFolder.h"

@@ -1,6 +1,6 @@
 #include "app/DataLocation.h"
 #include "app/StartUp.h"
-#include "platform/Clock.h"
+#include "support/FixedClock.h"
 #include "support/Recorders.h"
 #include "support/TempFolder.h"
 #include "ui/MainWindow.h"

@@ -302,10 +302,9 @@ TEST_F(GraphDocumentTest, PdfAndPrintoutAreOneWhitePageWithTheHeadingAndTheLegen
     }
 }
 
-// The print command loads velmora-printing.so from beside the test program,
-// as the program file finds it, and prints through the part's dialog to a
-// PDF file; the page's errors come back across the part to the error report.
-TEST_F(GraphDocumentTest, PrintCommandPrintsThroughThePrintingPart)
+// The print command prints through its dialog to a PDF file; the page's
+// errors reach the error report once the page is finished.
+TEST_F(GraphDocumentTest, PrintCommandPrintsThroughItsDialog)
 {
     struct Case {
         const char* name;
@@ -359,20 +358,6 @@ TEST_F(GraphDocumentTest, PrintCommandPrintsThroughThePrintingPart)
         } else {
             EXPECT_TRUE(reportedErrors().empty()) << reportedErrors()[0].toStdString();
         }
-    }
-}
-
-TEST_F(GraphDocumentTest, PrintingPartThatCannotBeLoadedIsAnErrorNamingIt)
-{
-    GraphWindow form(context);
-    const std::string missing = folder.file(QStringLiteral("velmora-printing.so")).toStdString();
-    try {
-        printThroughPart(missing, &form, form.documentCaption(), form.printedPage());
-        ADD_FAILURE() << "no error";
-    } catch (const IoError& error) {
-        EXPECT_TRUE(error.text().startsWith(QStringLiteral("Не загружается часть программы для печати ")))
-            << error.text().toStdString();
-        EXPECT_TRUE(error.text().contains(QString::fromStdString(missing))) << error.text().toStdString();
     }
 }
 

@@ -5,7 +5,7 @@
 #include "core/DateText.h"
 #include "core/ProfileStore.h"
 #include "core/SettingsStore.h"
-#include "platform/Clock.h"
+#include "support/FixedClock.h"
 #include "support/Modal.h"
 #include "support/Recorders.h"
 #include "support/TempFolder.h"

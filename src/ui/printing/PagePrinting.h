@@ -1,14 +1,26 @@
 #pragma once
-// The printing part's code, with Qt's print support: the print dialog and
-// the one page. Linked into velmora-printing.so and into the tests that print.
-#include "ui/printing/PrintingPart.h"
+// The print dialog and the one page, with Qt's print support. Nothing of
+// Qt's print headers shows here: the windows that print see only this.
+#include <QString>
+#include <functional>
 
+class QPainter;
 class QPrinter;
+class QRectF;
+class QWidget;
 
 namespace velmora {
 
+// Paper gets the drawing's one-pixel lines as lines of 1/150 inch: fine but
+// plainly visible, where a printer's full resolution would leave hairlines.
+inline constexpr int kPaperDpi = 150;
+
+// Draws one page into `page`, in the printer's device pixels.
+using PagePainter = std::function<void(QPainter& painter, const QRectF& page)>;
+
 // One page on `printer`, named docName, at kPaperDpi. Throws IoError when
-// the printer cannot start.
+// the printer cannot start; what paintPage throws is thrown once the page is
+// finished.
 void printPage(QPrinter& printer, const QString& docName, const PagePainter& paintPage);
 
 // Asks for the printer (landscape by default) and prints the page unless the

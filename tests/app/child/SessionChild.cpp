@@ -7,7 +7,7 @@
 #include "app/StartUp.h"
 #include "app/DataLocation.h"
 #include "platform/Application.h"
-#include "platform/Clock.h"
+#include "core/Clock.h"
 #include "support/Input.h"
 #include "support/Recorders.h"
 #include "ui/ProfileEditor.h"

@@ -1,5 +1,5 @@
 #pragma once
-// Today's date, injectable so tests can fix it.
+// Today's date, behind an interface so that tests can fix it.
 #include <QDate>
 
 namespace velmora {
@@ -13,16 +13,6 @@ public:
 class SystemClock : public Clock {
 public:
     QDate today() const override { return QDate::currentDate(); }
-};
-
-class FixedClock : public Clock {
-public:
-    explicit FixedClock(QDate day) : day_(day) {}
-    QDate today() const override { return day_; }
-    void setToday(QDate day) { day_ = day; }
-
-private:
-    QDate day_;
 };
 
 } // namespace velmora
