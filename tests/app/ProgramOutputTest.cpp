@@ -4,6 +4,7 @@
 // was typed without sending control characters to the terminal.
 #include "core/ProfileStore.h"
 #include "core/SettingsStore.h"
+#include "ProgramRun.h"
 #include "support/TempFolder.h"
 
 #include <QCryptographicHash>
@@ -34,42 +35,14 @@ using test::TempFolder;
 const QString kProgram = QStringLiteral(VELMORA_PROGRAM);
 const QString kWindowsPart = QStringLiteral(VELMORA_WINDOWS_PART);
 
-struct Finished {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-QProcessEnvironment bareEnvironment(const TempFolder& home)
-{
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"})
-        env.remove(QString::fromLatin1(name));
-    env.insert(QStringLiteral("HOME"), home.path());
-    return env;
-}
+using Finished = test::ProgramRun;
 
 // Runs the program in `folder`, optionally with its standard output going
 // to a file instead of a pipe.
 Finished run(const QString& program, const QStringList& arguments, const TempFolder& folder,
              const QString& outputFile = QString())
 {
-    QProcess process;
-    process.setProcessEnvironment(bareEnvironment(folder));
-    process.setWorkingDirectory(folder.path());
-    if (!outputFile.isEmpty())
-        process.setStandardOutputFile(outputFile, QIODevice::Append);
-    process.start(program, arguments);
-    Finished result;
-    if (!process.waitForFinished(60000)) {
-        process.kill();
-        process.waitForFinished();
-        return result;
-    }
-    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
-    result.out = QString::fromUtf8(process.readAllStandardOutput());
-    result.err = QString::fromUtf8(process.readAllStandardError());
-    return result;
+    return test::runProgram(program, arguments, test::bareEnvironment(folder), folder.path(), outputFile);
 }
 
 // Every file below `folder` with its size, time and contents.
@@ -273,7 +246,7 @@ TEST(ProgramOutput, MessagesNameWhatWasTypedInRussianAndSendNoControlCharacters)
     // A file name whose bytes are no UTF-8 text would be written under
     // another name: refused, its bytes shown as typed.
     QProcess shell;
-    shell.setProcessEnvironment(bareEnvironment(folder));
+    shell.setProcessEnvironment(test::bareEnvironment(folder));
     shell.setWorkingDirectory(folder.path());
     shell.start(QStringLiteral("/bin/bash"),
                 {QStringLiteral("-c"), QStringLiteral("exec \"$0\" --table 3 --out $'x\\xff.html' --data-dir \"$1\""),

@@ -1,6 +1,7 @@
 // The real program started as a child process.
 #include "app/SingleInstance.h"
 #include "core/ProfileStore.h"
+#include "ProgramRun.h"
 #include "support/TempFolder.h"
 
 #include <QCoreApplication>
@@ -44,39 +45,12 @@ QStringList snapshot(const QString& folder)
     return lines;
 }
 
-struct Finished {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-// No display at all, and a home of its own so nothing of the real user's is read.
-QProcessEnvironment bareEnvironment(const TempFolder& home)
-{
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"})
-        env.remove(QString::fromLatin1(name));
-    env.insert(QStringLiteral("HOME"), home.path());
-    env.insert(QStringLiteral("XDG_DATA_HOME"), home.file(QStringLiteral("share")));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.file(QStringLiteral("config")));
-    return env;
-}
+using Finished = test::ProgramRun;
+using test::bareEnvironment;
 
 Finished run(const QStringList& arguments, const QProcessEnvironment& env)
 {
-    QProcess process;
-    process.setProcessEnvironment(env);
-    process.start(kProgram, arguments);
-    Finished result;
-    if (!process.waitForFinished(60000)) {
-        process.kill();
-        process.waitForFinished();
-        return result;
-    }
-    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
-    result.out = QString::fromLocal8Bit(process.readAllStandardOutput());
-    result.err = QString::fromLocal8Bit(process.readAllStandardError());
-    return result;
+    return test::runProgram(kProgram, arguments, env);
 }
 
 TEST(Program, AnswersWithoutADisplayAndWithoutTouchingData)
