@@ -3,6 +3,8 @@
 // critical days, following the date past midnight, the profile backup and
 // the calendar export of the special-days window.
 #include "export/CalendarExport.h"
+#include "ui/BackupPreviewDialog.h"
+#include "ui/RemindersDialog.h"
 #include "ui/LazyWindow.h"
 #include "core/Calc.h"
 #include "core/ProfileBackup.h"
@@ -30,36 +32,6 @@ class Clock;
 class Notifier;
 class MainWindow;
 class SpecialDaysWindow;
-
-// "Настройка → Напоминания…".
-class RemindersDialog : public QDialog {
-    Q_OBJECT
-public:
-    explicit RemindersDialog(QWidget* parent = nullptr);
-
-    void setSettings(const ReminderSettings& settings);
-    ReminderSettings settings() const;
-
-    QCheckBox* enabledBox = nullptr;
-    QSpinBox* daysAheadBox = nullptr;
-    QRadioButton* selectedProfileButton = nullptr;
-    QRadioButton* allProfilesButton = nullptr;
-    QDialogButtonBox* buttons = nullptr;
-};
-
-// What loading a backup will add and what it skips; accepting loads it.
-class BackupPreviewDialog : public QDialog {
-    Q_OBJECT
-public:
-    BackupPreviewDialog(const QString& fileName, const ProfileBackup& backup, const BackupMergePlan& plan,
-                        QWidget* parent = nullptr);
-
-    // Rows are made as they are shown, so a long backup costs no more
-    // than the rows in view.
-    QListView* addedList = nullptr;
-    QListView* skippedList = nullptr;
-    QDialogButtonBox* buttons = nullptr;
-};
 
 class DailyCompanion : public QObject {
     Q_OBJECT
