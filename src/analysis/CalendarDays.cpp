@@ -11,7 +11,6 @@ namespace velmora {
 
 namespace {
 
-constexpr Rhythm kRhythms[3] = {Rhythm::Physical, Rhythm::Emotional, Rhythm::Intellectual};
 
 QString rhythmsText(const CalendarDay& day)
 {
@@ -19,7 +18,7 @@ QString rhythmsText(const CalendarDay& day)
     QStringList names;
     for (int r = 0; r < 3; ++r) {
         if (on[r])
-            names << rhythmAbbreviation(kRhythms[r]);
+            names << rhythmAbbreviation(kMainRhythms[r]);
     }
     return names.join(QLatin1Char('+'));
 }
@@ -73,9 +72,9 @@ std::vector<CalendarDay> calendarDaysAhead(const QString& name, const QString& b
             CalendarDay day{date, kind, false, false, false, QString()};
             bool* flags[3] = {&day.physical, &day.emotional, &day.intellectual};
             for (int r = 0; r < 3; ++r) {
-                const double p0 = before[kRhythms[r]];
-                const double p1 = now[kRhythms[r]];
-                const double p2 = after[kRhythms[r]];
+                const double p0 = before[kMainRhythms[r]];
+                const double p1 = now[kMainRhythms[r]];
+                const double p2 = after[kMainRhythms[r]];
                 *flags[r] = kind == CalendarDayKind::Minimum ? p0 > p1 && p1 < p2 : p0 < p1 && p1 > p2;
             }
             if (day.physical || day.emotional || day.intellectual)

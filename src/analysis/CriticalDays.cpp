@@ -12,7 +12,6 @@ namespace velmora {
 
 namespace {
 
-constexpr Rhythm kRhythms[3] = {Rhythm::Physical, Rhythm::Emotional, Rhythm::Intellectual};
 
 // Rounding toward minus infinity, for a positive divisor; day numbers and
 // their fixed-point products are negative before the birth day.
@@ -80,9 +79,9 @@ std::vector<CriticalDay> nextCriticalDays(std::int32_t startDay, int count, Algo
     if (count <= 0)
         return days;
     days.reserve(static_cast<std::size_t>(count));
-    HalfPeriodWalker walkers[3] = {HalfPeriodWalker(kRhythms[0], algorithm, startDay),
-                                   HalfPeriodWalker(kRhythms[1], algorithm, startDay),
-                                   HalfPeriodWalker(kRhythms[2], algorithm, startDay)};
+    HalfPeriodWalker walkers[3] = {HalfPeriodWalker(kMainRhythms[0], algorithm, startDay),
+                                   HalfPeriodWalker(kMainRhythms[1], algorithm, startDay),
+                                   HalfPeriodWalker(kMainRhythms[2], algorithm, startDay)};
     while (static_cast<int>(days.size()) < count) {
         const std::int64_t dayOf[3] = {walkers[0].day(), walkers[1].day(), walkers[2].day()};
         const std::int64_t next = std::min({dayOf[0], dayOf[1], dayOf[2]});
@@ -107,7 +106,7 @@ QString criticalDayText(const QDate& birthDate, const CriticalDay& day)
     date.getDate(&year, &month, &dayOfMonth);
     if (year < 0 || year > 9999 || day.rhythmCount() == 0) {
         QStringList names;
-        for (Rhythm rhythm : kRhythms) {
+        for (Rhythm rhythm : kMainRhythms) {
             if (day.has(rhythm))
                 names << rhythmAbbreviation(rhythm);
         }
@@ -131,7 +130,7 @@ QString criticalDayText(const QDate& birthDate, const CriticalDay& day)
             *out++ = QChar(c);
     bool first = true;
     for (int r = 0; r < 3; ++r) {
-        if (!day.has(kRhythms[r]))
+        if (!day.has(kMainRhythms[r]))
             continue;
         if (!first)
             *out++ = QLatin1Char('+');

@@ -19,7 +19,6 @@ constexpr int kTripleLimit = 70000;
 // stops at 69 999 days, the others end much sooner), plus one neighbour.
 constexpr std::int64_t kFurthestReach = 100000;
 
-constexpr Rhythm kRhythms[3] = {Rhythm::Physical, Rhythm::Emotional, Rhythm::Intellectual};
 
 QString farAwayText()
 {
@@ -114,7 +113,7 @@ void collectSingles(SpecialDayNumbers& found, std::int32_t s, Holds&& holds, Nex
         }
         if (hit >= 0) {
             listed[hit] = true;
-            found.singles[count++] = {q, kRhythms[hit]};
+            found.singles[count++] = {q, kMainRhythms[hit]};
         } else {
             listed[0] = listed[1] = listed[2] = false;
             q = nextDay(q);
@@ -125,7 +124,7 @@ void collectSingles(SpecialDayNumbers& found, std::int32_t s, Holds&& holds, Nex
 template <class Test>
 void literalSingles(SpecialDayNumbers& found, std::int32_t s, Test&& test)
 {
-    collectSingles(found, s, [&](int r, std::int32_t q) { return test(kRhythms[r], q); },
+    collectSingles(found, s, [&](int r, std::int32_t q) { return test(kMainRhythms[r], q); },
                    [](std::int32_t q) { return q + 1; });
 }
 
@@ -177,7 +176,7 @@ public:
         // Extremes of the level lie at (m + 3/4) periods (minima) or
         // (m + 1/4) periods (maxima).
         for (int r = 0; r < 3; ++r) {
-            period_[r] = static_cast<double>(kTwoPi / angularStep(kRhythms[r], algorithm));
+            period_[r] = static_cast<double>(kTwoPi / angularStep(kMainRhythms[r], algorithm));
             phase_[r] = minimum_ ? 0.75 : 0.25;
             for (auto& slot : cache_[r])
                 slot.day = kEmpty;
@@ -239,7 +238,7 @@ private:
         Slot& slot = cache_[r][static_cast<std::uint32_t>(day) % kSlots];
         if (slot.day != day) {
             slot.day = day;
-            slot.level = rhythmLevel(kRhythms[r], day, algorithm_);
+            slot.level = rhythmLevel(kMainRhythms[r], day, algorithm_);
         }
         return slot.level;
     }

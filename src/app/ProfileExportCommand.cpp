@@ -15,9 +15,8 @@ int runExportProfiles(const QString& programFolder, const TerminalRequest& reque
 {
     return answer(err, [&]() -> std::optional<Refusal> {
         const QString datesFile = datesFilePath(programFolder);
-        if (!QFileInfo::exists(datesFile))
-            return Refusal{TerminalFileError, QStringLiteral("нет ни одного профиля: файл %1 не найден")
-                                                  .arg(QDir::toNativeSeparators(datesFile))};
+        if (auto refusal = refuseWithoutDatesFile(datesFile))
+            return refusal;
         const ProfileList profiles = loadProfiles(datesFile);
         if (profiles.empty())
             return Refusal{TerminalFileError, QStringLiteral("нет ни одного профиля")};

@@ -4,7 +4,9 @@
 #include "app/CommandLine.h"
 #include "app/TerminalCommands.h"
 #include "core/Errors.h"
+#include "core/FileIo.h"
 
+#include <QDir>
 #include <QString>
 #include <QTextStream>
 #include <optional>
@@ -16,6 +18,15 @@ struct Refusal {
     int exitCode;
     QString message;
 };
+
+// A data folder without a dates file has no profile to answer about.
+inline std::optional<Refusal> refuseWithoutDatesFile(const QString& datesFile)
+{
+    if (fileOrLinkExists(datesFile))
+        return std::nullopt;
+    return Refusal{TerminalFileError, QStringLiteral("нет ни одного профиля: файл %1 не найден")
+                                          .arg(QDir::toNativeSeparators(datesFile))};
+}
 
 // Messages quote names and dates as typed or read: whatever control
 // characters they hold are shown as codes, never sent to the terminal.

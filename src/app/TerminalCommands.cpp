@@ -30,7 +30,6 @@ namespace velmora {
 
 namespace {
 
-constexpr Rhythm kRhythms[3] = {Rhythm::Physical, Rhythm::Emotional, Rhythm::Intellectual};
 
 // What both commands need: the settings' algorithm, the chosen profile and
 // the day, read without writing anything.
@@ -52,9 +51,8 @@ std::optional<Refusal> readGlance(const QString& programFolder, const TerminalRe
     glance.algorithm = algorithmFromByte(settings.Algorithm);
 
     const QString datesFile = datesFilePath(programFolder);
-    if (!fileOrLinkExists(datesFile))
-        return Refusal{TerminalFileError, QStringLiteral("нет ни одного профиля: файл %1 не найден")
-                                              .arg(QDir::toNativeSeparators(datesFile))};
+    if (auto refusal = refuseWithoutDatesFile(datesFile))
+        return refusal;
     const ProfileList profiles = loadProfiles(datesFile);
     int index = -1;
     if (request.profileName.isEmpty()) {
@@ -163,7 +161,7 @@ int runToday(const QString& programFolder, const TerminalRequest& request, QDate
                                                         : QStringLiteral(", уточнённый алгоритм"))
             << '\n';
         for (int r = 0; r < 3; ++r) {
-            const Rhythm rhythm = kRhythms[r];
+            const Rhythm rhythm = kMainRhythms[r];
             out << padded(rhythmWord(rhythm), 16) << padded(formatLevelText(levels[rhythm]), 8)
                 << (rising[r] ? QStringLiteral("↑") : QStringLiteral("↓")) << "   мин "
                 << formatDateText(birth.addDays(firstOf(extremes.minimum, rhythm))) << "   макс "

@@ -109,8 +109,11 @@ TrendFlags rhythmTrends(std::int32_t dayNumber, Algorithm algorithm)
 {
     if (dayNumber == std::numeric_limits<std::int32_t>::max())
         throw RangeError(QStringLiteral("У дня номер %1 нет следующего дня").arg(dayNumber));
-    const RhythmLevels today = rhythmValues(dayNumber, algorithm);
-    const RhythmLevels next = rhythmValues(dayNumber + 1, algorithm);
+    return trendsBetween(rhythmValues(dayNumber, algorithm), rhythmValues(dayNumber + 1, algorithm));
+}
+
+TrendFlags trendsBetween(const RhythmLevels& today, const RhythmLevels& next)
+{
     return {next.physical > today.physical, next.emotional > today.emotional,
             next.intellectual > today.intellectual};
 }

@@ -22,6 +22,9 @@ long double angularStep(Rhythm rhythm, Algorithm algorithm);
 // Period in days (23, 28, 33, 38 or 23.6884, 28.4261, 33.1638).
 double rhythmPeriod(Rhythm rhythm, Algorithm algorithm);
 
+// The three rhythms of the day panel, in their order everywhere.
+inline constexpr Rhythm kMainRhythms[3] = {Rhythm::Physical, Rhythm::Emotional, Rhythm::Intellectual};
+
 struct RhythmLevels {
     double physical = 0;
     double emotional = 0;
@@ -47,6 +50,8 @@ struct TrendFlags {
 
 // Rising means the next day's level is strictly higher.
 TrendFlags rhythmTrends(std::int32_t dayNumber, Algorithm algorithm);
+// The same from levels already computed.
+TrendFlags trendsBetween(const RhythmLevels& today, const RhythmLevels& next);
 
 struct SumExtremes {
     std::int32_t lowDay = 0;

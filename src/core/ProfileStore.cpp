@@ -57,7 +57,12 @@ ProfileRecord ProfileRecord::fromBytes(const char* bytes)
 
 QString profileCaption(const ProfileRecord& profile)
 {
-    return profile.Name + QStringLiteral("  -  ") + profile.BirthDate;
+    return profileCaption(profile.Name, profile.BirthDate);
+}
+
+QString profileCaption(const QString& name, const QString& birthDate)
+{
+    return name + QStringLiteral("  -  ") + birthDate;
 }
 
 QString datesFilePath(const QString& programFolder)

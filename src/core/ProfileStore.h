@@ -29,6 +29,7 @@ using ProfileList = std::vector<ProfileRecord>;
 
 // Name + "  -  " + BirthDate.
 QString profileCaption(const ProfileRecord& profile);
+QString profileCaption(const QString& name, const QString& birthDate);
 
 QString datesFilePath(const QString& programFolder);
 

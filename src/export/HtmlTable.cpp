@@ -145,18 +145,17 @@ QString tableDaysRangeText(const QString& given)
 
 TableTemplates tableTemplatesFromFiles(const QString& programFolder)
 {
-    const auto text = [&](const char* file) {
-        const QString name = QLatin1String(file);
+    const auto text = [&](const QString& name) {
         if (!QFileInfo::exists(dataFolderPath(programFolder) + name))
             return decodeCp1251(defaultTemplateBytes(name));
         return readTemplate(programFolder, QStringLiteral("data/") + name);
     };
     TableTemplates templates;
-    templates.begin = text("table_beg.inc") + QStringLiteral("\r\n");
-    templates.head = text("table_head.inc") + QStringLiteral("\r\n");
-    templates.end = text("table_end.inc") + QStringLiteral("\r\n");
-    templates.minColor = text("table_min.inc");
-    templates.maxColor = text("table_max.inc");
+    templates.begin = text(kBeginTemplateFile) + QStringLiteral("\r\n");
+    templates.head = text(kHeadTemplateFile) + QStringLiteral("\r\n");
+    templates.end = text(kEndTemplateFile) + QStringLiteral("\r\n");
+    templates.minColor = text(kMinColourTemplateFile);
+    templates.maxColor = text(kMaxColourTemplateFile);
     return templates;
 }
 

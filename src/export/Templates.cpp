@@ -72,15 +72,15 @@ QStringList endLines()
 QByteArray defaultTemplateBytes(const QString& fileName)
 {
     QStringList lines;
-    if (fileName == QStringLiteral("table_beg.inc"))
+    if (fileName == kBeginTemplateFile)
         lines = beginLines();
-    else if (fileName == QStringLiteral("table_head.inc"))
+    else if (fileName == kHeadTemplateFile)
         lines = headLines();
-    else if (fileName == QStringLiteral("table_end.inc"))
+    else if (fileName == kEndTemplateFile)
         lines = endLines();
-    else if (fileName == QStringLiteral("table_min.inc"))
+    else if (fileName == kMinColourTemplateFile)
         lines = {QStringLiteral("#000033")};
-    else if (fileName == QStringLiteral("table_max.inc"))
+    else if (fileName == kMaxColourTemplateFile)
         lines = {QStringLiteral("#FF0033")};
     else
         throw RangeError(QStringLiteral("Нет шаблона с именем %1").arg(fileName));

@@ -6,9 +6,13 @@
 
 namespace velmora {
 
-inline const std::array<QString, 5> kTemplateFiles = {
-    QStringLiteral("table_beg.inc"), QStringLiteral("table_head.inc"), QStringLiteral("table_end.inc"),
-    QStringLiteral("table_min.inc"), QStringLiteral("table_max.inc")};
+inline const QString kBeginTemplateFile = QStringLiteral("table_beg.inc");
+inline const QString kHeadTemplateFile = QStringLiteral("table_head.inc");
+inline const QString kEndTemplateFile = QStringLiteral("table_end.inc");
+inline const QString kMinColourTemplateFile = QStringLiteral("table_min.inc");
+inline const QString kMaxColourTemplateFile = QStringLiteral("table_max.inc");
+inline const std::array<QString, 5> kTemplateFiles = {kBeginTemplateFile, kHeadTemplateFile, kEndTemplateFile,
+                                                      kMinColourTemplateFile, kMaxColourTemplateFile};
 
 // The built-in default of a template file, as the bytes written.
 QByteArray defaultTemplateBytes(const QString& fileName);

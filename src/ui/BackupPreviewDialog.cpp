@@ -39,7 +39,7 @@ public:
             return QVariant();
         const BackupProfile& profile = backup_.profiles[static_cast<std::size_t>(indexes_[index.row()])];
         if (role == Qt::DisplayRole)
-            return profile.name + QStringLiteral("  -  ") + profile.birthDate;
+            return profileCaption(profile.name, profile.birthDate);
         if (role == Qt::DecorationRole) {
             auto found = icons_->find(profile.logo);
             if (found == icons_->end()) {

@@ -1,4 +1,5 @@
 #include "ui/MainWindow.h"
+#include "ui/Painters.h"
 
 #include "core/Calc.h"
 
@@ -9,11 +10,6 @@
 namespace velmora {
 
 namespace {
-
-QColor toQColor(Color color)
-{
-    return QColor(colorRed(color), colorGreen(color), colorBlue(color));
-}
 
 void setTextColor(QLabel* label, const QColor& color)
 {
@@ -39,9 +35,10 @@ void MainWindow::updateDayPanel()
         throw;
     }
 
-    PhysicalRising = next.physical > today.physical;
-    EmotionalRising = next.emotional > today.emotional;
-    IntellectualRising = next.intellectual > today.intellectual;
+    const TrendFlags trends = trendsBetween(today, next);
+    PhysicalRising = trends.physical;
+    EmotionalRising = trends.emotional;
+    IntellectualRising = trends.intellectual;
     dayPanel->physicalArrow->setRising(PhysicalRising);
     dayPanel->emotionalArrow->setRising(EmotionalRising);
     dayPanel->intellectualArrow->setRising(IntellectualRising);

@@ -123,18 +123,18 @@ TableDialog::TableDialog(AppContext& context, QWidget* parent)
 
     frame = makeBevel(this, QRect(8, 8, 585, 353));
 
-    headTemplateEdit = makeMemo(this, QStringLiteral("headTemplateEdit"), QRect(16, 16, 569, 137), QStringLiteral("table_beg.inc"),
+    headTemplateEdit = makeMemo(this, QStringLiteral("headTemplateEdit"), QRect(16, 16, 569, 137), kBeginTemplateFile,
                                 QStringLiteral("Начало страницы"));
-    rowTemplateEdit = makeMemo(this, QStringLiteral("rowTemplateEdit"), QRect(16, 160, 569, 113), QStringLiteral("table_head.inc"),
+    rowTemplateEdit = makeMemo(this, QStringLiteral("rowTemplateEdit"), QRect(16, 160, 569, 113), kHeadTemplateFile,
                                QStringLiteral("Заголовок таблицы"));
-    tailTemplateEdit = makeMemo(this, QStringLiteral("tailTemplateEdit"), QRect(16, 280, 289, 73), QStringLiteral("table_end.inc"),
+    tailTemplateEdit = makeMemo(this, QStringLiteral("tailTemplateEdit"), QRect(16, 280, 289, 73), kEndTemplateFile,
                                 QStringLiteral("Конец страницы"));
 
     maxColorCaption = makeLabel(this, QStringLiteral("maxColorCaption"), QStringLiteral("Цвет для max"), 320, 288);
-    maxColorEdit = makeColorField(this, QStringLiteral("maxColorEdit"), 285, QStringLiteral("table_max.inc"),
+    maxColorEdit = makeColorField(this, QStringLiteral("maxColorEdit"), 285, kMaxColourTemplateFile,
                                   QStringLiteral("Цвет для max"));
     minColorCaption = makeLabel(this, QStringLiteral("minColorCaption"), QStringLiteral("Цвет для min"), 320, 323);
-    minColorEdit = makeColorField(this, QStringLiteral("minColorEdit"), 320, QStringLiteral("table_min.inc"),
+    minColorEdit = makeColorField(this, QStringLiteral("minColorEdit"), 320, kMinColourTemplateFile,
                                   QStringLiteral("Цвет для min"));
     dayCountCaption = makeLabel(this, QStringLiteral("dayCountCaption"), QStringLiteral("Дней"), 496, 288);
     dayCountField = new CountField(this);
@@ -175,15 +175,15 @@ void TableDialog::prepareToShow()
 {
     // Each template on its own: one unreadable file leaves only its field
     // empty, the others still fill.
-    const auto fill = [this](const char* file, const std::function<void(const QString&)>& show) {
-        runReported([&] { show(templateText(context_, QString::fromLatin1(file))); });
+    const auto fill = [this](const QString& file, const std::function<void(const QString&)>& show) {
+        runReported([&] { show(templateText(context_, file)); });
     };
-    fill("table_beg.inc", [this](const QString& text) { setMemo(headTemplateEdit, text); });
-    fill("table_end.inc", [this](const QString& text) { setMemo(tailTemplateEdit, text); });
-    fill("table_head.inc", [this](const QString& text) { setMemo(rowTemplateEdit, text); });
+    fill(kBeginTemplateFile, [this](const QString& text) { setMemo(headTemplateEdit, text); });
+    fill(kEndTemplateFile, [this](const QString& text) { setMemo(tailTemplateEdit, text); });
+    fill(kHeadTemplateFile, [this](const QString& text) { setMemo(rowTemplateEdit, text); });
     dayCountField->setValue(context_.settings().TableDays);
-    fill("table_max.inc", [this](const QString& text) { setColourText(maxColorEdit, text); });
-    fill("table_min.inc", [this](const QString& text) { setColourText(minColorEdit, text); });
+    fill(kMaxColourTemplateFile, [this](const QString& text) { setColourText(maxColorEdit, text); });
+    fill(kMinColourTemplateFile, [this](const QString& text) { setColourText(minColorEdit, text); });
 }
 
 void TableDialog::makeTable()
