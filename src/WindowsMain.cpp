@@ -71,8 +71,6 @@ extern "C" __attribute__((visibility("default"))) int velmoraWindowsMain(int arg
     const velmora::CommandLine options = velmora::parseProgramArguments(argc, argv);
     if (options.action == velmora::CommandAction::ExportProfiles)
         return exportProfiles(argc, argv, options);
-    if (options.action != velmora::CommandAction::Window)
-        return velmora::runWithoutWindow(argc, argv, options, clock);
     if (!velmora::displayAvailable()) {
         std::fprintf(stderr, "%s\n", velmora::noDisplayMessage().toLocal8Bit().constData());
         return 1;

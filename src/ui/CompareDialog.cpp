@@ -242,9 +242,9 @@ void CompareDialog::mousePressEvent(QMouseEvent*)
     startWindowDrag(this);
 }
 
-ChartBox::ChartBox(CompareDialog& form, Rhythm rhythm, QWidget* parent)
+ChartBox::ChartBox(CompareDialog& compareDialog, Rhythm rhythm, QWidget* parent)
     : QWidget(parent)
-    , form_(form)
+    , compareDialog_(compareDialog)
     , rhythm_(rhythm)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -253,7 +253,7 @@ ChartBox::ChartBox(CompareDialog& form, Rhythm rhythm, QWidget* parent)
 void ChartBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    form_.paintChart(painter, rhythm_);
+    compareDialog_.paintChart(painter, rhythm_);
 }
 
 } // namespace velmora

@@ -77,14 +77,14 @@ private:
 class ChartBox : public QWidget {
     Q_OBJECT
 public:
-    ChartBox(CompareDialog& form, Rhythm rhythm, QWidget* parent);
+    ChartBox(CompareDialog& compareDialog, Rhythm rhythm, QWidget* parent);
     Rhythm rhythm() const { return rhythm_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    CompareDialog& form_;
+    CompareDialog& compareDialog_;
     Rhythm rhythm_;
 };
 

@@ -64,7 +64,7 @@ QString chooseSaveFile(QWidget* parent, const QString& title, const QString& sug
 DailyCompanion::DailyCompanion(MainWindow& form, LazyWindow<SpecialDaysWindow>& specDays, Notifier& notifier,
                                const Clock& clock)
     : QObject(&form)
-    , form_(form)
+    , mainWindow_(form)
     , specDays_(specDays)
     , notifier_(notifier)
     , clock_(clock)
@@ -75,21 +75,21 @@ DailyCompanion::DailyCompanion(MainWindow& form, LazyWindow<SpecialDaysWindow>& 
         connect(action, &QAction::triggered, this, reported([this, handler] { (this->*handler)(); }));
         return action;
     };
-    form_.profilesMenu->addSeparator();
-    saveBackupAction = item(form_.profilesMenu, QStringLiteral("Сохранить копию профилей…"), &DailyCompanion::onSaveBackup);
-    loadBackupAction = item(form_.profilesMenu, QStringLiteral("Загрузить из копии…"), &DailyCompanion::onLoadBackup);
-    form_.setFirstStartRestore([this] {
+    mainWindow_.profilesMenu->addSeparator();
+    saveBackupAction = item(mainWindow_.profilesMenu, QStringLiteral("Сохранить копию профилей…"), &DailyCompanion::onSaveBackup);
+    loadBackupAction = item(mainWindow_.profilesMenu, QStringLiteral("Загрузить из копии…"), &DailyCompanion::onLoadBackup);
+    mainWindow_.setFirstStartRestore([this] {
         onLoadBackup();
-        return !form_.Profiles.empty();
+        return !mainWindow_.Profiles.empty();
     });
-    form_.settingsMenu->addSeparator();
-    remindersAction = item(form_.settingsMenu, QStringLiteral("Напоминания…"), &DailyCompanion::onReminders);
+    mainWindow_.settingsMenu->addSeparator();
+    remindersAction = item(mainWindow_.settingsMenu, QStringLiteral("Напоминания…"), &DailyCompanion::onReminders);
 
     exportCalendarAction = new QAction(QStringLiteral("Экспорт в календарь (.ics)…"), this);
     connect(exportCalendarAction, &QAction::triggered, this, reported([this] { onExportCalendar(); }));
     // Found where the other commands are, not only in a context menu.
-    form_.actionMenu->addSeparator();
-    form_.actionMenu->addAction(exportCalendarAction);
+    mainWindow_.actionMenu->addSeparator();
+    mainWindow_.actionMenu->addAction(exportCalendarAction);
     // The special-days window is built when first opened.
     specDays_.whenCreated([this](SpecialDaysWindow* window) {
         window->addAction(exportCalendarAction);
@@ -120,19 +120,19 @@ void DailyCompanion::markToday(const QDate& day, bool marked)
         format.setFontWeight(QFont::Bold);
         format.setFontUnderline(true);
     }
-    form_.calendar->setDateTextFormat(day, format);
+    mainWindow_.calendar->setDateTextFormat(day, format);
 }
 
 void DailyCompanion::showDueReminders()
 {
-    if (form_.Profiles.empty())
+    if (mainWindow_.Profiles.empty())
         return;
-    const ReminderFile file = form_.data().readReminders();
+    const ReminderFile file = mainWindow_.data().readReminders();
     // Days sent and not answered yet are not sent a second time.
     std::set<ShownReminder> known = file.shown;
     known.insert(awaited_.begin(), awaited_.end());
-    const std::vector<Reminder> due = dueReminders(form_.Profiles, form_.currentProfileIndex(), file.settings, known,
-                                             clock_.today(), form_.algorithm());
+    const std::vector<Reminder> due = dueReminders(mainWindow_.Profiles, mainWindow_.currentProfileIndex(), file.settings, known,
+                                             clock_.today(), mainWindow_.algorithm());
     // In the list's order, a few at a time: a long list is not a pile of
     // notices.
     const std::size_t sendNow = std::min(due.size(), kRemindersAtOnce);
@@ -168,9 +168,9 @@ void DailyCompanion::reminderAnswered(const std::set<ShownReminder>& days, bool 
     if (!taken)
         return;
     runReported([&] {
-        ReminderFile file = form_.data().readReminders();
+        ReminderFile file = mainWindow_.data().readReminders();
         file.shown.insert(days.begin(), days.end());
-        form_.data().writeReminders(file, clock_.today());
+        mainWindow_.data().writeReminders(file, clock_.today());
     });
 }
 
@@ -184,20 +184,20 @@ void DailyCompanion::checkDate()
     markToday(previous, false);
     markToday(today, true);
     // A day the user picked stays; "today" moves on.
-    if (form_.calendar->selectedDate() == previous)
-        form_.calendar->setSelectedDate(today);
+    if (mainWindow_.calendar->selectedDate() == previous)
+        mainWindow_.calendar->setSelectedDate(today);
     showDueReminders();
 }
 
 void DailyCompanion::onReminders()
 {
-    RemindersDialog dialog(&form_);
-    ReminderFile file = form_.data().readReminders();
+    RemindersDialog dialog(&mainWindow_);
+    ReminderFile file = mainWindow_.data().readReminders();
     dialog.setSettings(file.settings);
     if (dialog.exec() != QDialog::Accepted)
         return;
     file.settings = dialog.settings();
-    form_.data().writeReminders(file, clock_.today());
+    mainWindow_.data().writeReminders(file, clock_.today());
     // Days that the new choice brings in are shown now rather than tomorrow.
     showDueReminders();
 }
@@ -206,72 +206,72 @@ void DailyCompanion::onSaveBackup()
 {
     const QString suggested = QDir::home().filePath(
         QStringLiteral("velmora-профили-%1.velmora-profiles").arg(clock_.today().toString(Qt::ISODate)));
-    const QString path = chooseBackupToSave_(&form_, suggested);
-    if (path.isEmpty() || !mayWriteOutput(form_.ProgramFolder, path, form_.prompter()))
+    const QString path = chooseBackupToSave_(&mainWindow_, suggested);
+    if (path.isEmpty() || !mayWriteOutput(mainWindow_.ProgramFolder, path, mainWindow_.prompter()))
         return;
-    const ProfileBackup backup = makeProfileBackup(form_.ProgramFolder, form_.Profiles, form_.currentProfileIndex());
+    const ProfileBackup backup = makeProfileBackup(mainWindow_.ProgramFolder, mainWindow_.Profiles, mainWindow_.currentProfileIndex());
     writeProfileBackup(path, backup);
-    form_.prompter().info(QStringLiteral("Копия профилей (%1) сохранена в файл %2")
+    mainWindow_.prompter().info(QStringLiteral("Копия профилей (%1) сохранена в файл %2")
                               .arg(backup.profiles.size())
                               .arg(QDir::toNativeSeparators(path)));
 }
 
 void DailyCompanion::onLoadBackup()
 {
-    const QString path = chooseBackupToOpen_(&form_, QDir::homePath());
+    const QString path = chooseBackupToOpen_(&mainWindow_, QDir::homePath());
     if (path.isEmpty())
         return;
     ProfileBackup backup;
     try {
         backup = readProfileBackup(path);
     } catch (const ProfileBackupError& refused) {
-        form_.prompter().error(QStringLiteral("Копия %1 не загружена: %2.")
+        mainWindow_.prompter().error(QStringLiteral("Копия %1 не загружена: %2.")
                                    .arg(QDir::toNativeSeparators(path), refused.text()));
         return;
     }
-    const BackupMergePlan plan = planBackupMerge(form_.Profiles, form_.logoList, backup);
+    const BackupMergePlan plan = planBackupMerge(mainWindow_.Profiles, mainWindow_.logoList, backup);
     if (!plan.refusal.isEmpty()) {
-        form_.prompter().error(
+        mainWindow_.prompter().error(
             QStringLiteral("Копия %1 не загружена: %2.").arg(QDir::toNativeSeparators(path), plan.refusal));
         return;
     }
-    BackupPreviewDialog preview(path, backup, plan, &form_);
+    BackupPreviewDialog preview(path, backup, plan, &mainWindow_);
     if (preview.exec() != QDialog::Accepted)
         return;
 
-    const bool restore = form_.Profiles.empty();
-    form_.data().addFromBackup(backup, plan, form_.currentProfileIndex());
-    form_.fillProfileCombo();
+    const bool restore = mainWindow_.Profiles.empty();
+    mainWindow_.data().addFromBackup(backup, plan, mainWindow_.currentProfileIndex());
+    mainWindow_.fillProfileCombo();
     // The window's one save: it never replaces a dates file this run has not
     // read, asks before replacing one another program wrote, and knows the
     // file it wrote afterwards.
-    form_.saveProfilesNow();
+    mainWindow_.saveProfilesNow();
     if (restore)
-        form_.onProfileChange();
-    form_.prompter().info(QStringLiteral("Из копии добавлено профилей: %1, пропущено (такие уже есть): %2.")
+        mainWindow_.onProfileChange();
+    mainWindow_.prompter().info(QStringLiteral("Из копии добавлено профилей: %1, пропущено (такие уже есть): %2.")
                               .arg(plan.added.size())
                               .arg(plan.skipped.size()));
 }
 
 void DailyCompanion::onExportCalendar()
 {
-    const int index = form_.currentProfileIndex();
-    if (index < 0 || index >= static_cast<int>(form_.Profiles.size()))
+    const int index = mainWindow_.currentProfileIndex();
+    if (index < 0 || index >= static_cast<int>(mainWindow_.Profiles.size()))
         return;
-    const ProfileRecord& profile = form_.Profiles[static_cast<std::size_t>(index)];
-    const QDate from = form_.viewedDate();
+    const ProfileRecord& profile = mainWindow_.Profiles[static_cast<std::size_t>(index)];
+    const QDate from = mainWindow_.viewedDate();
     const QString suggested = QDir::home().filePath(
         QStringLiteral("velmora-%1-%2.ics").arg(safeFileNamePart(profile.Name), from.toString(Qt::ISODate)));
     const QString path = chooseCalendarFile_(specDays_.get(), suggested);
-    if (path.isEmpty() || !mayWriteOutput(form_.ProgramFolder, path, form_.prompter()))
+    if (path.isEmpty() || !mayWriteOutput(mainWindow_.ProgramFolder, path, mainWindow_.prompter()))
         return;
     const QByteArray bytes = profileCalendarBytes(profile.Name, profile.BirthDate, from, kCalendarDays,
-                                                  form_.algorithm(), QDateTime::currentDateTimeUtc());
+                                                  mainWindow_.algorithm(), QDateTime::currentDateTimeUtc());
     writeFileAtomically(path, bytes);
     QString cut = calendarCutText(from, kCalendarDays);
     if (!cut.isEmpty())
         cut = QStringLiteral("\r") + cut.left(1).toUpper() + cut.mid(1) + QLatin1Char('.');
-    form_.prompter().info(QStringLiteral("Особые дни (%1 дней с %2) записаны в календарь %3")
+    mainWindow_.prompter().info(QStringLiteral("Особые дни (%1 дней с %2) записаны в календарь %3")
                               .arg(kCalendarDays)
                               .arg(formatDateText(from), QDir::toNativeSeparators(path))
                           + cut);

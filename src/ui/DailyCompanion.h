@@ -75,7 +75,7 @@ private:
     void markToday(const QDate& day, bool marked);
     void reminderAnswered(const std::set<ShownReminder>& days, bool taken);
 
-    MainWindow& form_;
+    MainWindow& mainWindow_;
     LazyWindow<SpecialDaysWindow>& specDays_;
     Notifier& notifier_;
     const Clock& clock_;

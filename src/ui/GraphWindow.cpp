@@ -477,9 +477,9 @@ void GraphWindow::showEvent(QShowEvent* event)
     repaintDrawing();
 }
 
-GraphArea::GraphArea(GraphWindow& form, QWidget* parent)
+GraphArea::GraphArea(GraphWindow& graphWindow, QWidget* parent)
     : QWidget(parent)
-    , form_(form)
+    , graphWindow_(graphWindow)
 {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -498,7 +498,7 @@ void GraphArea::keyPressEvent(QKeyEvent* event)
     case Qt::Key_End:
     case Qt::Key_Up:
     case Qt::Key_Down:
-        form_.onDrawingKey(event->key());
+        graphWindow_.onDrawingKey(event->key());
         return;
     default:
         QWidget::keyPressEvent(event);
@@ -508,13 +508,13 @@ void GraphArea::keyPressEvent(QKeyEvent* event)
 void GraphArea::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    form_.paintArea(painter);
+    graphWindow_.paintArea(painter);
 }
 
 void GraphArea::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint at = event->position().toPoint();
-    form_.onDrawingMouseMove(at.x(), at.y());
+    graphWindow_.onDrawingMouseMove(at.x(), at.y());
 }
 
 void GraphArea::mousePressEvent(QMouseEvent* event)
@@ -528,7 +528,7 @@ void GraphArea::contextMenuEvent(QContextMenuEvent* event)
 {
     // From the keyboard the menu opens at the readout's corner of the drawing.
     const QPoint at = event->reason() == QContextMenuEvent::Keyboard ? mapToGlobal(QPoint(0, 0)) : event->globalPos();
-    form_.paintMenu->popup(at);
+    graphWindow_.paintMenu->popup(at);
 }
 
 } // namespace velmora

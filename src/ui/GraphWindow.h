@@ -144,7 +144,7 @@ private:
 class GraphArea : public QWidget {
     Q_OBJECT
 public:
-    explicit GraphArea(GraphWindow& form, QWidget* parent);
+    explicit GraphArea(GraphWindow& graphWindow, QWidget* parent);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -154,7 +154,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    GraphWindow& form_;
+    GraphWindow& graphWindow_;
 };
 
 } // namespace velmora

@@ -197,13 +197,13 @@ void MainWindow::buildMenus()
 
     actionMenu = bar->addMenu(QStringLiteral("&Действие"));
     compareAction = item(actionMenu, QStringLiteral("Сравнение"), &MainWindow::onCompare);
-    separatorAfterCompare = actionMenu->addSeparator();
+    actionMenu->addSeparator();
     specialDaysAction = item(actionMenu, QStringLiteral("Особые дни"), &MainWindow::onSpecialDays);
     graphAction = item(actionMenu, QStringLiteral("График"), &MainWindow::onGraph);
-    separatorBeforeTable = actionMenu->addSeparator();
+    actionMenu->addSeparator();
     tableAction = item(actionMenu, QStringLiteral("HTML - Таблица"), &MainWindow::onTable);
     deleteTablesAction = item(actionMenu, QStringLiteral("Удалить таблицы"), &MainWindow::onDeleteTables);
-    separatorBeforeExit = actionMenu->addSeparator();
+    actionMenu->addSeparator();
     exitAction = item(actionMenu, QStringLiteral("&Выход"), &MainWindow::onExitButton);
 
     viewMenu = bar->addMenu(QStringLiteral("&Вид"));
@@ -242,7 +242,7 @@ void MainWindow::buildMenus()
         saveSettingsNow();
     }));
     exitDelayItems_.check(SettingsRecord{}.ExitDelay);
-    separatorBeforeAlgorithm = settingsMenu->addSeparator();
+    settingsMenu->addSeparator();
     algorithmMenu = settingsMenu->addMenu(QStringLiteral("Алгоритм"));
     ordinaryAlgorithmAction = algorithmMenu->addAction(QStringLiteral("Обычный"));
     refinedAlgorithmAction = algorithmMenu->addAction(QStringLiteral("Уточнённый"));
@@ -258,15 +258,15 @@ void MainWindow::buildMenus()
         saveSettingsNow();
     }));
     tableLengthItems_.check(SettingsRecord{}.TableDays);
-    separatorBeforeReset = settingsMenu->addSeparator();
+    settingsMenu->addSeparator();
     resetAllAction = item(settingsMenu, QStringLiteral("Сбросить все"), &MainWindow::onResetAll);
 
     helpMenu = bar->addMenu(QStringLiteral("&Справка"));
     helpContentsAction = item(helpMenu, QStringLiteral("Содержание"), &MainWindow::onHelpContents);
-    separatorAfterHelpContents = helpMenu->addSeparator();
+    helpMenu->addSeparator();
     webSiteAction = item(helpMenu, QStringLiteral("Сайт программы"), &MainWindow::onWebSite);
     writeAuthorAction = item(helpMenu, QStringLiteral("Написать автору"), &MainWindow::onWriteAuthor);
-    separatorBeforeAbout = helpMenu->addSeparator();
+    helpMenu->addSeparator();
     aboutAction = item(helpMenu, QStringLiteral("О программе..."), &MainWindow::onAbout);
 
     // Standard keys beside the mnemonics: they work in any keyboard layout.

@@ -114,7 +114,7 @@ public:
 
     // Main menu: the menus, then their items in menu order.
     QMenu* actionMenu;
-    QAction *compareAction, *separatorAfterCompare, *specialDaysAction, *graphAction, *separatorBeforeTable, *tableAction, *deleteTablesAction, *separatorBeforeExit, *exitAction;
+    QAction *compareAction, *specialDaysAction, *graphAction, *tableAction, *deleteTablesAction, *exitAction;
     QMenu* viewMenu;
     QAction *fullViewAction, *shortViewAction;
     QMenu* profilesMenu;
@@ -122,14 +122,13 @@ public:
     QMenu* settingsMenu;
     QAction* autostartAction;
     QMenu* exitDelayMenu;
-    QAction* separatorBeforeAlgorithm;
     QMenu* algorithmMenu;
     QAction *ordinaryAlgorithmAction, *refinedAlgorithmAction;
     QAction* colorSchemeAction;
     QMenu* tableLengthMenu;
-    QAction *separatorBeforeReset, *resetAllAction;
+    QAction* resetAllAction;
     QMenu* helpMenu;
-    QAction *helpContentsAction, *separatorAfterHelpContents, *webSiteAction, *writeAuthorAction, *separatorBeforeAbout, *aboutAction;
+    QAction *helpContentsAction, *webSiteAction, *writeAuthorAction, *aboutAction;
     QMenu* profileMenu;
     QAction *contextNewProfileAction, *contextEditProfileAction, *contextDeleteProfileAction;
 

@@ -188,7 +188,7 @@ void SpecialDaysWindow::buildTimeLinePage(QWidget* page)
         maxMarks[k]->setObjectName(QStringLiteral("maxMark%1").arg(k + 1));
         maxMarks[k]->setGeometry(70, 65, 16, 65);
         minMarks[k] = new ShapeWidget(page);
-        minMarks[k]->setObjectName(QStringLiteral("shMin%1").arg(k + 1));
+        minMarks[k]->setObjectName(QStringLiteral("minMark%1").arg(k + 1));
         minMarks[k]->setGeometry(70, 160, 16, 65);
     }
     // Labels after the bars: they are drawn over them.
