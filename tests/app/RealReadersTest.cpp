@@ -27,6 +27,19 @@
 namespace velmora {
 namespace {
 
+// The start of a session-bus script: a real notification server (dunst),
+// up and owning its name before anything is sent; $server is its process.
+const QString kStartNotificationServer = QStringLiteral(R"(
+set -u
+dunst -config /dev/null >/dev/null 2>&1 &
+server=$!
+for i in $(seq 100); do
+  dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner \
+    string:org.freedesktop.Notifications 2>/dev/null | grep -q true && break
+  sleep 0.1
+done
+)");
+
 using test::TempFolder;
 
 const QString kProgram = QStringLiteral(VELMORA_PROGRAM);
@@ -227,15 +240,7 @@ TEST(RealReaders, DunstShowsEachReminderOnceAcrossTwoStartsOfADay)
     data.write(QStringLiteral("data/reminders.txt"),
                "VELMORA-REMINDERS\t1\nenabled\t1\ndays\t7\nprofiles\tall\n");
 
-    const QString script = QStringLiteral(R"(
-set -u
-dunst -config /dev/null >/dev/null 2>&1 &
-server=$!
-for i in $(seq 100); do
-  dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner \
-    string:org.freedesktop.Notifications 2>/dev/null | grep -q true && break
-  sleep 0.1
-done
+    const QString script = kStartNotificationServer + QStringLiteral(R"(
 for start in 1 2; do
   QT_QPA_PLATFORM=offscreen timeout 60 "$1" --data-dir "$2" || echo "program failed: $?"
   dunstctl close-all
@@ -332,15 +337,7 @@ TEST(RealReaders, AStoppedNotificationServerHoldsNeitherTheWindowNorTheEnd)
     data.write(QStringLiteral("data/reminders.txt"), reminders);
 
     // Each wait below is a limit against a hang, not a measure.
-    const QString script = QStringLiteral(R"SH(
-set -u
-dunst -config /dev/null >/dev/null 2>&1 &
-server=$!
-for i in $(seq 100); do
-  dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner \
-    string:org.freedesktop.Notifications 2>/dev/null | grep -q true && break
-  sleep 0.1
-done
+    const QString script = kStartNotificationServer + QStringLiteral(R"SH(
 kill -STOP $server
 dbus-monitor --session "type='method_call',interface='org.freedesktop.Notifications',member='Notify'" > "$3/monitor" 2>/dev/null &
 watcher=$!
