@@ -283,12 +283,19 @@ void SpecialDaysWindow::refresh()
             QLabel* label;
             ShapeWidget* bar;
             const QString& entry;
-        } marks[] = {{maxMarkLabels[k], maxMarks[k], maxEntries[k]}, {minMarkLabels[k], minMarks[k], minEntries[k]}};
+            QString kind;
+        } marks[] = {{maxMarkLabels[k], maxMarks[k], maxEntries[k], QStringLiteral("Максимум")},
+                     {minMarkLabels[k], minMarks[k], minEntries[k], QStringLiteral("Минимум")}};
         for (const auto& mark : marks) {
-            const QColor color = toQColor(rhythmColor(settings, timeLineMarkRhythm(mark.entry)));
+            const Rhythm rhythm = timeLineMarkRhythm(mark.entry);
+            const QColor color = toQColor(rhythmColor(settings, rhythm));
             setLabelColor(mark.label, color);
             mark.bar->setFill(color);
             setAutoSizedText(mark.label, markDisplayText(timeLineMarkText(mark.entry)));
+            // Read as one item of a list: kind, date, rhythm.
+            mark.label->setAccessibleName(
+                QStringLiteral("%1 %2: %3").arg(mark.kind, QString::number(k + 1), mark.entry.left(10))
+                + QStringLiteral(", ") + rhythmAbbreviation(rhythm));
         }
     }
 

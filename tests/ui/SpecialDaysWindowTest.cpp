@@ -188,14 +188,17 @@ TEST_F(SpecialDaysWindowTest, TimeLineMarksCarryTheRhythmColourAndTwoLineText)
         int day;
         const char* abbreviation;
         Color color;
+        const char* readAs; // by a screen reader, before the date
     } const marks[] = {
-        {window.maxMarkLabels[0], window.maxMarks[0], 6, "физ", settings.PhysicalColor},
-        {window.maxMarkLabels[1], window.maxMarks[1], 7, "эмо", settings.EmotionalColor},
-        {window.maxMarkLabels[2], window.maxMarks[2], 8, "инт", settings.IntellectualColor},
-        {window.minMarkLabels[0], window.minMarks[0], 17, "физ", settings.PhysicalColor},
+        {window.maxMarkLabels[0], window.maxMarks[0], 6, "физ", settings.PhysicalColor, "Максимум 1"},
+        {window.maxMarkLabels[1], window.maxMarks[1], 7, "эмо", settings.EmotionalColor, "Максимум 2"},
+        {window.maxMarkLabels[2], window.maxMarks[2], 8, "инт", settings.IntellectualColor, "Максимум 3"},
+        {window.minMarkLabels[0], window.minMarks[0], 17, "физ", settings.PhysicalColor, "Минимум 1"},
     };
     for (const Mark& mark : marks) {
         EXPECT_EQ(mark.label->text(), dayText(mark.day) + QStringLiteral("\n     ") + QString::fromUtf8(mark.abbreviation));
+        EXPECT_EQ(mark.label->accessibleName(), QString::fromUtf8(mark.readAs) + QStringLiteral(": ") + dayText(mark.day)
+                                                    + QStringLiteral(", ") + QString::fromUtf8(mark.abbreviation));
         EXPECT_EQ(mark.label->palette().color(QPalette::WindowText), toQColor(mark.color));
         EXPECT_EQ(mark.bar->fill(), toQColor(mark.color));
     }
