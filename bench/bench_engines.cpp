@@ -72,14 +72,14 @@ struct CostRange {
 CostRange literalCostRange()
 {
     constexpr std::int32_t cycle = 23 * 28 * 33;
-    MemoTests memo(Algorithm::Ordinary, -1, 2 * cycle + 5000);
-    const ExtremeTest test = [&memo](ExtremumKind k, Rhythm r, std::int32_t d) { return memo(k, r, d); };
+    MemoTests box(Algorithm::Ordinary, -1, 2 * cycle + 5000);
+    const ExtremeTest test = [&box](ExtremumKind k, Rhythm r, std::int32_t d) { return box(k, r, d); };
     CostRange range;
     range.least = -1;
     for (std::int32_t s = 0; s < cycle; ++s) {
-        const long long before = memo.asked;
+        const long long before = box.asked;
         findSpecialDaysLiteral(s, Algorithm::Ordinary, test);
-        const long long asked = memo.asked - before;
+        const long long asked = box.asked - before;
         if (asked > range.most) {
             range.most = asked;
             range.slowest = s;
@@ -96,8 +96,8 @@ int verify(std::int32_t from, std::int32_t to)
 {
     int mismatches = 0;
     for (Algorithm algorithm : {Algorithm::Ordinary, Algorithm::Refined}) {
-        MemoTests memo(algorithm, std::int64_t(from) - 1, std::int64_t(to) + 26000);
-        const ExtremeTest test = [&memo](ExtremumKind k, Rhythm r, std::int32_t d) { return memo(k, r, d); };
+        MemoTests box(algorithm, std::int64_t(from) - 1, std::int64_t(to) + 26000);
+        const ExtremeTest test = [&box](ExtremumKind k, Rhythm r, std::int32_t d) { return box(k, r, d); };
         for (std::int32_t s = from; s <= to; ++s) {
             if (!(findSpecialDays(s, algorithm) == findSpecialDaysLiteral(s, algorithm, test))) {
                 std::printf("MISMATCH: %s start day %d\n",

@@ -102,9 +102,9 @@ bool makeFolderPath(const QString& folder, QString* whyNot)
     return ensureFolder(folder, whyNot);
 }
 
-QString entryName(const QString& valueName)
+QString entryFileName(const QString& name)
 {
-    return valueName + QStringLiteral(".desktop");
+    return name + QStringLiteral(".desktop");
 }
 
 } // namespace
@@ -117,15 +117,15 @@ QString autostartFolderPath()
     return config + QStringLiteral("/autostart");
 }
 
-QString autostartEntryPath(const QString& valueName)
+QString autostartEntryPath(const QString& name)
 {
-    return autostartFolderPath() + QLatin1Char('/') + entryName(valueName);
+    return autostartFolderPath() + QLatin1Char('/') + entryFileName(name);
 }
 
-void removeStaleAutostartTempFiles(const QString& valueName)
+void removeStaleAutostartTempFiles(const QString& name)
 {
     // The folder is shared with other programs: only our entry's files go.
-    removeStaleTempFiles(autostartFolderPath(), entryName(valueName));
+    removeStaleTempFiles(autostartFolderPath(), entryFileName(name));
 }
 
 QString quoteExecArgument(const QString& path)
@@ -170,18 +170,18 @@ QString unquoteExecArgument(const QString& exec)
     return arg;
 }
 
-bool runValuePresent(const QString& valueName)
+bool autostartEntryPresent(const QString& name)
 {
-    return !readExecValue(autostartEntryPath(valueName)).trimmed().isEmpty();
+    return !readExecValue(autostartEntryPath(name)).trimmed().isEmpty();
 }
 
-bool writeRunValue(const QString& valueName, const QString& programPath, Prompter& prompter)
+bool writeAutostartEntry(const QString& name, const QString& programPath, Prompter& prompter)
 {
     const QString folder = autostartFolderPath();
     QString whyNot;
     if (!makeFolderPath(folder, &whyNot)) {
         prompter.message(QStringLiteral("Не удаётся записать элемент автозагрузки %1: %2")
-                             .arg(QDir::toNativeSeparators(autostartEntryPath(valueName)), whyNot));
+                             .arg(QDir::toNativeSeparators(autostartEntryPath(name)), whyNot));
         return false;
     }
     // TryExec lets the session skip the entry once the program is gone.
@@ -197,17 +197,17 @@ bool writeRunValue(const QString& valueName, const QString& programPath, Prompte
     // A failed write is no "cannot open" case: it goes to the error report
     // with the system's reason, the way the registry's own error would.
     try {
-        writeFileAtomically(autostartEntryPath(valueName), entry.toUtf8());
+        writeFileAtomically(autostartEntryPath(name), entry.toUtf8());
     } catch (const IoError& e) {
         throw IoError(QStringLiteral("Не удалось записать элемент автозагрузки. ") + e.text());
     }
     return true;
 }
 
-bool deleteRunValue(const QString& valueName, Prompter& prompter)
+bool deleteAutostartEntry(const QString& name, Prompter& prompter)
 {
     const QFileInfo folder(autostartFolderPath());
-    const QString path = autostartEntryPath(valueName);
+    const QString path = autostartEntryPath(name);
     const auto refuse = [&](const QString& why) {
         prompter.message(QStringLiteral("Не удаётся удалить элемент автозагрузки %1: %2")
                              .arg(QDir::toNativeSeparators(path), why));

@@ -7,26 +7,26 @@ namespace velmora {
 
 class Prompter;
 
-inline const QString kRunValueName = QStringLiteral("Quendal5");
+inline const QString kAutostartEntryName = QStringLiteral("Quendal5");
 
 QString autostartFolderPath();
-QString autostartEntryPath(const QString& valueName);
+QString autostartEntryPath(const QString& name);
 
 // True when a readable entry exists whose Exec line is not empty.
-bool runValuePresent(const QString& valueName);
+bool autostartEntryPresent(const QString& name);
 
 // Writes the entry that starts `programPath`. A folder that cannot be
 // created shows a message naming the entry and the reason and returns
 // false; a failed write of the entry throws IoError with the system's reason.
-bool writeRunValue(const QString& valueName, const QString& programPath, Prompter& prompter);
+bool writeAutostartEntry(const QString& name, const QString& programPath, Prompter& prompter);
 
 // Deletes the entry. Returns whether it was deleted; a missing entry gives
 // false without a message, an entry that cannot be deleted shows a message
 // naming it and the reason.
-bool deleteRunValue(const QString& valueName, Prompter& prompter);
+bool deleteAutostartEntry(const QString& name, Prompter& prompter);
 
 // Removes temporary files of the entry left by a write that was killed.
-void removeStaleAutostartTempFiles(const QString& valueName);
+void removeStaleAutostartTempFiles(const QString& name);
 
 // Quotes a path for an Exec line by the desktop-entry rules.
 QString quoteExecArgument(const QString& path);

@@ -38,8 +38,6 @@ public:
     void pickColor(ShapeWidget* swatch);
     void onDefaults();
 
-    // The picker's memory: the colour last chosen in it (black at first).
-
     QFrame* colorsFrame = nullptr;
     QFrame* separatorLine = nullptr;
     std::array<ClickLabel*, 6> labels{}; // backgroundColorLabel..creativeColorLabel
@@ -63,6 +61,7 @@ private:
     void nameSwatches();
 
     ColorPicker picker_;
+    // The picker's memory: the colour last chosen in it (black at first).
     QColor lastPicked_ = Qt::black;
     bool placed_ = false;
 };

@@ -118,20 +118,20 @@ GraphWindow::GraphWindow(AppContext& context, QWidget* parent)
 
     // The actions belong to the window, so their keys work wherever the
     // focus is in it; the drawing area's menu shows the same actions.
-    actSavePicture = new QAction(QStringLiteral("Сохранить как картинку…"), this);
-    actSavePicture->setObjectName(QStringLiteral("actSavePicture"));
-    actSavePicture->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    actPrint = new QAction(QStringLiteral("Печать…"), this);
-    actPrint->setObjectName(QStringLiteral("actPrint"));
-    actPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    addAction(actSavePicture);
-    addAction(actPrint);
-    connect(actSavePicture, &QAction::triggered, this, &GraphWindow::saveDrawingAs);
-    connect(actPrint, &QAction::triggered, this, &GraphWindow::printWithDialog);
+    savePictureAction = new QAction(QStringLiteral("Сохранить как картинку…"), this);
+    savePictureAction->setObjectName(QStringLiteral("savePictureAction"));
+    savePictureAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    printAction = new QAction(QStringLiteral("Печать…"), this);
+    printAction->setObjectName(QStringLiteral("printAction"));
+    printAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    addAction(savePictureAction);
+    addAction(printAction);
+    connect(savePictureAction, &QAction::triggered, this, &GraphWindow::saveDrawingAs);
+    connect(printAction, &QAction::triggered, this, &GraphWindow::printWithDialog);
     paintMenu = new QMenu(this);
     paintMenu->setObjectName(QStringLiteral("paintMenu"));
-    paintMenu->addAction(actSavePicture);
-    paintMenu->addAction(actPrint);
+    paintMenu->addAction(savePictureAction);
+    paintMenu->addAction(printAction);
 
     applyLegend();
 }

@@ -68,8 +68,8 @@ public:
 
     // The context menu of the drawing area and the keys Ctrl+S, Ctrl+P.
     QMenu* paintMenu = nullptr;
-    QAction* actSavePicture = nullptr;
-    QAction* actPrint = nullptr;
+    QAction* savePictureAction = nullptr;
+    QAction* printAction = nullptr;
     void saveDrawingAs(); // asks for a file
     void printWithDialog();
 

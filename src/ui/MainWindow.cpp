@@ -329,7 +329,7 @@ void MainWindow::loadStoredData()
     // should not lose the list of profiles over a bad picture, a template
     // that cannot be written or a settings file that cannot be read (whose
     // defaults then serve the rest of the start).
-    runReported([this] { autostartAction->setChecked(runValuePresent(kRunValueName)); });
+    runReported([this] { autostartAction->setChecked(autostartEntryPresent(kAutostartEntryName)); });
     runReported([this] { data_.readSettings(); });
     runReported([this] { data_.readLogos(); });
     // Without the data folder the settings step has said why already.
@@ -338,7 +338,7 @@ void MainWindow::loadStoredData()
     // Temporary files of writes killed before their rename (those of data/
     // go with the settings step).
     removeStaleTempFiles(tablesFolderPath(ProgramFolder));
-    removeStaleAutostartTempFiles(kRunValueName);
+    removeStaleAutostartTempFiles(kAutostartEntryName);
     runReported([this] {
         if (datesFileExists()) {
             readProfileFile();

@@ -80,14 +80,14 @@ void MainWindow::onAutostart()
     // write still goes on to the error report with its reason.
     try {
         if (autostartAction->isChecked())
-            deleteRunValue(kRunValueName, prompter_);
+            deleteAutostartEntry(kAutostartEntryName, prompter_);
         else
-            writeRunValue(kRunValueName, QCoreApplication::applicationFilePath(), prompter_);
+            writeAutostartEntry(kAutostartEntryName, QCoreApplication::applicationFilePath(), prompter_);
     } catch (...) {
-        autostartAction->setChecked(runValuePresent(kRunValueName));
+        autostartAction->setChecked(autostartEntryPresent(kAutostartEntryName));
         throw;
     }
-    autostartAction->setChecked(runValuePresent(kRunValueName));
+    autostartAction->setChecked(autostartEntryPresent(kAutostartEntryName));
 }
 
 void MainWindow::onAlgorithm(Algorithm algorithm)

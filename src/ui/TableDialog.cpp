@@ -45,25 +45,25 @@ protected:
     }
 };
 
-QPlainTextEdit* makeMemo(QWidget* parent, const QString& name, const QRect& geometry, const QString& file,
+QPlainTextEdit* makeTemplateBox(QWidget* parent, const QString& name, const QRect& geometry, const QString& file,
                          const QString& accessibleName)
 {
-    auto* memo = new QPlainTextEdit(parent);
-    memo->setObjectName(name);
-    memo->setAccessibleName(accessibleName);
+    auto* box = new QPlainTextEdit(parent);
+    box->setObjectName(name);
+    box->setAccessibleName(accessibleName);
     // Tab moves on to the next control, as everywhere else; a tab
     // character is typed with Ctrl+Tab.
-    memo->setTabChangesFocus(true);
-    memo->installEventFilter(new TabCharacterTyping(memo));
-    memo->setGeometry(geometry);
-    memo->setFrameShape(QFrame::NoFrame);
-    memo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    memo->setToolTip(QStringLiteral("Этот текст берётся из файла ") + file);
+    box->setTabChangesFocus(true);
+    box->installEventFilter(new TabCharacterTyping(box));
+    box->setGeometry(geometry);
+    box->setFrameShape(QFrame::NoFrame);
+    box->setLineWrapMode(QPlainTextEdit::NoWrap);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box->setToolTip(QStringLiteral("Этот текст берётся из файла ") + file);
     // Tab stops every eight average characters, as in a plain text box.
-    memo->setTabStopDistance(QFontMetricsF(memo->font()).averageCharWidth() * 8);
-    return memo;
+    box->setTabStopDistance(QFontMetricsF(box->font()).averageCharWidth() * 8);
+    return box;
 }
 
 constexpr int kTypedColourLength = 7;
@@ -101,11 +101,11 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int
 }
 
 // A box cleared and given the text as one entry: the text and one line break.
-void setMemo(QPlainTextEdit* memo, const QString& text)
+void setTemplateBoxText(QPlainTextEdit* box, const QString& text)
 {
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    memo->setPlainText(shown + QLatin1Char('\n'));
+    box->setPlainText(shown + QLatin1Char('\n'));
 }
 
 QString templateText(const AppContext& context, const QString& file)
@@ -123,11 +123,11 @@ TableDialog::TableDialog(AppContext& context, QWidget* parent)
 
     frame = makeBevel(this, QRect(8, 8, 585, 353));
 
-    headTemplateEdit = makeMemo(this, QStringLiteral("headTemplateEdit"), QRect(16, 16, 569, 137), kBeginTemplateFile,
+    headTemplateEdit = makeTemplateBox(this, QStringLiteral("headTemplateEdit"), QRect(16, 16, 569, 137), kBeginTemplateFile,
                                 QStringLiteral("Начало страницы"));
-    rowTemplateEdit = makeMemo(this, QStringLiteral("rowTemplateEdit"), QRect(16, 160, 569, 113), kHeadTemplateFile,
+    rowTemplateEdit = makeTemplateBox(this, QStringLiteral("rowTemplateEdit"), QRect(16, 160, 569, 113), kHeadTemplateFile,
                                QStringLiteral("Заголовок таблицы"));
-    tailTemplateEdit = makeMemo(this, QStringLiteral("tailTemplateEdit"), QRect(16, 280, 289, 73), kEndTemplateFile,
+    tailTemplateEdit = makeTemplateBox(this, QStringLiteral("tailTemplateEdit"), QRect(16, 280, 289, 73), kEndTemplateFile,
                                 QStringLiteral("Конец страницы"));
 
     maxColorCaption = makeLabel(this, QStringLiteral("maxColorCaption"), QStringLiteral("Цвет для max"), 320, 288);
@@ -159,11 +159,11 @@ TableDialog::TableDialog(AppContext& context, QWidget* parent)
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-QString TableDialog::memoText(const QPlainTextEdit* memo)
+QString TableDialog::templateBoxText(const QPlainTextEdit* box)
 {
     // The raw text keeps every character as typed (no-break spaces too);
     // its paragraph separators become the CR LF of the template files.
-    QString text = memo->document()->toRawText();
+    QString text = box->document()->toRawText();
     text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     text.replace(QChar::LineSeparator, QLatin1Char('\n'));
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -178,9 +178,9 @@ void TableDialog::prepareToShow()
     const auto fill = [this](const QString& file, const std::function<void(const QString&)>& show) {
         runReported([&] { show(templateText(context_, file)); });
     };
-    fill(kBeginTemplateFile, [this](const QString& text) { setMemo(headTemplateEdit, text); });
-    fill(kEndTemplateFile, [this](const QString& text) { setMemo(tailTemplateEdit, text); });
-    fill(kHeadTemplateFile, [this](const QString& text) { setMemo(rowTemplateEdit, text); });
+    fill(kBeginTemplateFile, [this](const QString& text) { setTemplateBoxText(headTemplateEdit, text); });
+    fill(kEndTemplateFile, [this](const QString& text) { setTemplateBoxText(tailTemplateEdit, text); });
+    fill(kHeadTemplateFile, [this](const QString& text) { setTemplateBoxText(rowTemplateEdit, text); });
     dayCountField->setValue(context_.settings().TableDays);
     fill(kMaxColourTemplateFile, [this](const QString& text) { setColourText(maxColorEdit, text); });
     fill(kMinColourTemplateFile, [this](const QString& text) { setColourText(minColorEdit, text); });
@@ -202,9 +202,9 @@ void TableDialog::makeTable()
     }
 
     TableTemplates templates;
-    templates.begin = memoText(headTemplateEdit);
-    templates.end = memoText(tailTemplateEdit);
-    templates.head = memoText(rowTemplateEdit);
+    templates.begin = templateBoxText(headTemplateEdit);
+    templates.end = templateBoxText(tailTemplateEdit);
+    templates.head = templateBoxText(rowTemplateEdit);
     templates.maxColor = maxColorEdit->text();
     templates.minColor = minColorEdit->text();
     if (!templatesComplete(templates)) {

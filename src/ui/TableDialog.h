@@ -26,7 +26,7 @@ public:
     void onMake();
 
     // A text box's text as the generator takes it: lines joined by CR LF.
-    static QString memoText(const QPlainTextEdit* memo);
+    static QString templateBoxText(const QPlainTextEdit* box);
 
     QFrame* frame = nullptr;
     QPlainTextEdit* headTemplateEdit = nullptr;

@@ -231,8 +231,8 @@ std::string describe(const SpecialDayNumbers& found)
 // every start day of a range.
 void compareRange(Algorithm algorithm, std::int32_t from, std::int32_t to)
 {
-    MemoTests memo(algorithm, std::int64_t(from) - 1, std::int64_t(to) + 26000);
-    const ExtremeTest test = [&memo](ExtremumKind k, Rhythm r, std::int32_t d) { return memo(k, r, d); };
+    MemoTests box(algorithm, std::int64_t(from) - 1, std::int64_t(to) + 26000);
+    const ExtremeTest test = [&box](ExtremumKind k, Rhythm r, std::int32_t d) { return box(k, r, d); };
     for (std::int32_t s = from; s <= to; ++s) {
         const SpecialDaysNumbers expected = findSpecialDaysLiteral(s, algorithm, test);
         const SpecialDaysNumbers actual = findSpecialDays(s, algorithm);

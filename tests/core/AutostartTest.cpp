@@ -34,13 +34,13 @@ private:
 
 TEST_F(AutostartTest, WritePresentDeleteCycle)
 {
-    EXPECT_FALSE(runValuePresent(kRunValueName));
-    EXPECT_TRUE(writeRunValue(kRunValueName, QStringLiteral("/opt/velmora/velmora"), prompter));
-    EXPECT_TRUE(runValuePresent(kRunValueName));
+    EXPECT_FALSE(autostartEntryPresent(kAutostartEntryName));
+    EXPECT_TRUE(writeAutostartEntry(kAutostartEntryName, QStringLiteral("/opt/velmora/velmora"), prompter));
+    EXPECT_TRUE(autostartEntryPresent(kAutostartEntryName));
     EXPECT_TRUE(entry().contains("Exec=\"/opt/velmora/velmora\"\n"));
-    EXPECT_TRUE(deleteRunValue(kRunValueName, prompter));
-    EXPECT_FALSE(runValuePresent(kRunValueName));
-    EXPECT_FALSE(deleteRunValue(kRunValueName, prompter)); // missing: false, no message
+    EXPECT_TRUE(deleteAutostartEntry(kAutostartEntryName, prompter));
+    EXPECT_FALSE(autostartEntryPresent(kAutostartEntryName));
+    EXPECT_FALSE(deleteAutostartEntry(kAutostartEntryName, prompter)); // missing: false, no message
     EXPECT_TRUE(prompter.prompts.empty());
 }
 
@@ -54,7 +54,7 @@ TEST_F(AutostartTest, EmptyOrMissingExecCountsAsAbsent)
     };
     for (auto [text, present] : cases) {
         config.write(QStringLiteral("autostart/Quendal5.desktop"), text);
-        EXPECT_EQ(runValuePresent(kRunValueName), present) << text;
+        EXPECT_EQ(autostartEntryPresent(kAutostartEntryName), present) << text;
     }
 }
 
@@ -67,7 +67,7 @@ TEST_F(AutostartTest, PathsWithBlanksQuotesAndPercentStartExactlyThatProgram)
         QStringLiteral("/tmp/Программы/velmora"),
     };
     for (const QString& path : paths) {
-        ASSERT_TRUE(writeRunValue(kRunValueName, path, prompter));
+        ASSERT_TRUE(writeAutostartEntry(kAutostartEntryName, path, prompter));
         const QString text = QString::fromUtf8(entry());
         const int at = text.indexOf(QStringLiteral("\nExec=")) + 1;
         ASSERT_GT(at, 0);
@@ -95,11 +95,11 @@ TEST_F(AutostartTest, TryExecNamesTheProgramSoAMissingProgramSkipsTheEntry)
     };
     for (const auto& [path, line] : cases) {
         SCOPED_TRACE(path.toStdString());
-        ASSERT_TRUE(writeRunValue(kRunValueName, path, prompter));
+        ASSERT_TRUE(writeAutostartEntry(kAutostartEntryName, path, prompter));
         EXPECT_TRUE(entry().contains(line)) << entry().toStdString();
         QProcess validate;
         validate.setProcessChannelMode(QProcess::MergedChannels);
-        validate.start(validator, {autostartEntryPath(kRunValueName)});
+        validate.start(validator, {autostartEntryPath(kAutostartEntryName)});
         ASSERT_TRUE(validate.waitForFinished(30000));
         EXPECT_EQ(validate.exitCode(), 0);
         EXPECT_EQ(validate.readAll().toStdString(), "");
@@ -111,8 +111,8 @@ TEST_F(AutostartTest, TryExecNamesTheProgramSoAMissingProgramSkipsTheEntry)
 TEST_F(AutostartTest, UnreachableFolderNamesTheEntryAndTheReason)
 {
     config.write(QStringLiteral("autostart"), "a file where the folder belongs");
-    EXPECT_FALSE(writeRunValue(kRunValueName, QStringLiteral("/bin/velmora"), prompter));
-    EXPECT_FALSE(deleteRunValue(kRunValueName, prompter));
+    EXPECT_FALSE(writeAutostartEntry(kAutostartEntryName, QStringLiteral("/bin/velmora"), prompter));
+    EXPECT_FALSE(deleteAutostartEntry(kAutostartEntryName, prompter));
     const QString entry = config.file(QStringLiteral("autostart/Quendal5.desktop"));
     const QString why = QStringLiteral("на месте папки %1 находится файл").arg(config.file(QStringLiteral("autostart")));
     ASSERT_EQ(prompter.prompts.size(), 2u);
@@ -125,8 +125,8 @@ TEST_F(AutostartTest, UnreachableFolderNamesTheEntryAndTheReason)
 TEST_F(AutostartTest, MissingConfigFoldersAreCreated)
 {
     qputenv("XDG_CONFIG_HOME", config.file(QStringLiteral("a/b")).toUtf8());
-    EXPECT_TRUE(writeRunValue(kRunValueName, QStringLiteral("/bin/velmora"), prompter));
-    EXPECT_TRUE(runValuePresent(kRunValueName));
+    EXPECT_TRUE(writeAutostartEntry(kAutostartEntryName, QStringLiteral("/bin/velmora"), prompter));
+    EXPECT_TRUE(autostartEntryPresent(kAutostartEntryName));
     EXPECT_TRUE(prompter.prompts.empty());
 }
 
@@ -141,7 +141,7 @@ TEST_F(AutostartTest, StaleTemporaryFilesOfTheEntryAreRemoved)
     const QString notOurPattern = QStringLiteral("autostart/Quendal5.desktop.tmp");
     for (const QString& name : {ours, running, otherEntry, notOurPattern})
         config.write(name, "partial");
-    removeStaleAutostartTempFiles(kRunValueName);
+    removeStaleAutostartTempFiles(kAutostartEntryName);
     EXPECT_FALSE(config.exists(ours));
     EXPECT_TRUE(config.exists(running));
     EXPECT_TRUE(config.exists(otherEntry));

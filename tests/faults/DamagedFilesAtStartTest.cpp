@@ -69,7 +69,7 @@ TEST_F(DamagedFilesAtStart, AutostartEntryThatCannotBeWrittenSaysWhy)
     EXPECT_TRUE(reportedErrors()[0].contains(qt_error_string(ENOSPC))) << reportedErrors()[0].toStdString();
     EXPECT_TRUE(prompter.prompts.empty());
     EXPECT_FALSE(form->autostartAction->isChecked());
-    EXPECT_FALSE(runValuePresent(kRunValueName));
+    EXPECT_FALSE(autostartEntryPresent(kAutostartEntryName));
 }
 
 // The resize that takes the frame off the stored size must not run the

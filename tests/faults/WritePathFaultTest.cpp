@@ -159,12 +159,12 @@ TEST_F(WritePathFaults, EveryUserFileSurvivesAFullDisk)
     {
         InjectedFault fault("write", QStringLiteral("*/autostart/*"), ENOSPC, 10);
         velmora::test::RecordingPrompter prompter;
-        const QString message = errorOf([&] { writeRunValue(kRunValueName, QStringLiteral("/opt/velmora"), prompter); });
+        const QString message = errorOf([&] { writeAutostartEntry(kAutostartEntryName, QStringLiteral("/opt/velmora"), prompter); });
         EXPECT_TRUE(message.contains(QStringLiteral("автозагрузки")) && message.contains(qt_error_string(ENOSPC)))
             << message.toStdString();
         EXPECT_TRUE(prompter.prompts.empty()); // not the plain "cannot open" message
     }
-    EXPECT_FALSE(runValuePresent(kRunValueName));
+    EXPECT_FALSE(autostartEntryPresent(kAutostartEntryName));
     EXPECT_TRUE(QDir(folder.file(QStringLiteral("config/autostart"))).entryList(QDir::Files).isEmpty());
     qputenv("XDG_CONFIG_HOME", configHome);
 }

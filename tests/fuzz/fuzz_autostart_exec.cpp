@@ -54,9 +54,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         configured = true;
     }
     SilentPrompter prompter;
-    require(writeRunValue(kRunValueName, path, prompter) && prompter.shown == 0, "the entry is written");
-    require(runValuePresent(kRunValueName), "a written entry is present");
-    const QByteArray entry = readWholeFile(autostartEntryPath(kRunValueName));
+    require(writeAutostartEntry(kAutostartEntryName, path, prompter) && prompter.shown == 0, "the entry is written");
+    require(autostartEntryPresent(kAutostartEntryName), "a written entry is present");
+    const QByteArray entry = readWholeFile(autostartEntryPath(kAutostartEntryName));
     require(unquoteExecArgument(execValue(entry).trimmed()) == path, "the entry starts that very path");
     return 0;
 }

@@ -338,7 +338,7 @@ TEST_F(GraphDocumentTest, PrintCommandPrintsThroughItsDialog)
             keyClicks(file, printed);
             mouseClick(buttons->button(QDialogButtonBox::Ok));
         });
-        form.actPrint->trigger();
+        form.printAction->trigger();
 
         EXPECT_EQ(title, QStringLiteral("Печать"));
         if (c.pages < 0) {

@@ -145,7 +145,7 @@ TEST_F(MainWindowCommandsTest, AlgorithmItemsSwitchTheStoredAlgorithmAndThePanel
 
 TEST_F(MainWindowCommandsTest, AutostartItemShowsWhatTheEntryHolds)
 {
-    const QString entry = autostartEntryPath(kRunValueName);
+    const QString entry = autostartEntryPath(kAutostartEntryName);
     QFile::remove(entry);
     startWithProfiles(1);
     EXPECT_FALSE(form->autostartAction->isChecked());

@@ -69,8 +69,8 @@ TEST_F(TableDialogTest, ShowingLoadsTheTemplatesAndTheDayCount)
     dialog.prepareToShow();
     // Leading blank lines are dropped; the box holds the text and one break.
     EXPECT_EQ(dialog.headTemplateEdit->toPlainText(), QStringLiteral("<html>\n<body>\n"));
-    EXPECT_EQ(TableDialog::memoText(dialog.headTemplateEdit), QStringLiteral("<html>\r\n<body>\r\n"));
-    EXPECT_EQ(TableDialog::memoText(dialog.tailTemplateEdit), QStringLiteral("\r\n")); // a missing file
+    EXPECT_EQ(TableDialog::templateBoxText(dialog.headTemplateEdit), QStringLiteral("<html>\r\n<body>\r\n"));
+    EXPECT_EQ(TableDialog::templateBoxText(dialog.tailTemplateEdit), QStringLiteral("\r\n")); // a missing file
     EXPECT_EQ(dialog.maxColorEdit->text(), QStringLiteral("#FF0033"));
     EXPECT_EQ(dialog.dayCountField->positions(), QStringLiteral("  7"));
     EXPECT_EQ(dialog.dayCountField->text(), QStringLiteral("__7"));
