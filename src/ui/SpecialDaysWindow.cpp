@@ -266,6 +266,11 @@ void SpecialDaysWindow::refresh()
         const bool notice = refined && n < static_cast<int>(kRefinedRows.size());
         setAutoSizedText(minPairs[n], notice ? kRefinedRows[n] : result.minimum.coincidences[n]);
         setAutoSizedText(maxPairs[n], notice ? kRefinedRows[n] : result.maximum.coincidences[n]);
+        // The notice, shown a word group per row, is read as one sentence
+        // on its first row; the rows after it say nothing more.
+        const QString readAs = !notice ? QString() : n == 0 ? kRefinedNotice : QStringLiteral(" ");
+        minPairs[n]->setAccessibleName(readAs);
+        maxPairs[n]->setAccessibleName(readAs);
     }
     setAutoSizedText(minTripleLabel, refined ? kRefinedNotice
                                   : QStringLiteral("Ближайщая дата тройного минимума  - ") + result.minimum.tripleDay);

@@ -110,6 +110,10 @@ TEST_F(SpecialDaysWindowTest, RefinedShowsTheNoticesAndSwitchingBackRefillsThem)
             EXPECT_EQ((*pairs)[n]->text(), rows[n]);
         for (int n = 4; n < 10; ++n)
             EXPECT_EQ((*pairs)[n]->text(), QString());
+        // A screen reader hears the notice once, as one sentence.
+        EXPECT_EQ((*pairs)[0]->accessibleName(), QStringLiteral("Для уточнённого алгоритма не актуально."));
+        for (int n = 1; n < 4; ++n)
+            EXPECT_TRUE((*pairs)[n]->accessibleName().trimmed().isEmpty() && !(*pairs)[n]->accessibleName().isEmpty());
     }
     EXPECT_EQ(window.minTripleLabel->text(), QStringLiteral("Для уточнённого алгоритма не актуально."));
     EXPECT_EQ(window.maxTripleLabel->text(), QStringLiteral("Для уточнённого алгоритма не актуально."));
@@ -117,6 +121,7 @@ TEST_F(SpecialDaysWindowTest, RefinedShowsTheNoticesAndSwitchingBackRefillsThem)
     context.setAlgorithm(Algorithm::Ordinary);
     window.refresh();
     EXPECT_EQ(window.minPairs[0]->text(), pair(385, "физ+эмо"));
+    EXPECT_EQ(window.minPairs[0]->accessibleName(), QString()); // read as its text again
     EXPECT_EQ(window.minPairs[9]->text(), pair(2401, "эмо+инт"));
     EXPECT_EQ(window.maxPairs[3]->text(), pair(903, "физ+эмо"));
     EXPECT_EQ(window.minTripleLabel->text(), QStringLiteral("Ближайщая дата тройного минимума  - ") + dayText(4249));
