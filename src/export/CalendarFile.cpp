@@ -46,7 +46,10 @@ QString escapeCalendarText(const QString& text)
 
 QByteArray foldCalendarLine(const QString& line)
 {
-    const QByteArray utf8 = line.toUtf8();
+    QByteArray utf8 = line.toUtf8();
+    // Most lines fit as they are.
+    if (utf8.size() <= kMaxLineOctets)
+        return utf8.append("\r\n", 2);
     QByteArray out;
     out.reserve(utf8.size() + utf8.size() / kMaxLineOctets * 3 + 2);
     int lineOctets = 0;
