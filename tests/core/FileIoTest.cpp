@@ -206,7 +206,9 @@ TEST(KillDuringSave, FileIsAlwaysTheOldOrTheNewVersion)
     QRandomGenerator random(20240315);
     int mixed = 0;
     int interrupted = 0; // kills that left a save's temporary file behind
-    for (int kill = 0; kill < 200; ++kill) {
+    // On a busy machine the saves run slower than timed: more kills then,
+    // until some fall inside a save.
+    for (int kill = 0; kill < 200 || (interrupted == 0 && kill < 1000); ++kill) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
