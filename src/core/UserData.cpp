@@ -35,12 +35,10 @@ QString UserData::readProfiles()
 {
     const DatesFileRead read = readDatesFile(datesFile());
     profiles = read.profiles;
-    profilesRead_ = true;
     profilesOnDisk_ = fingerprintOf(datesFile());
-    if (!read.kept) {
-        profilesRead_ = false;
+    profilesRead_ = read.kept;
+    if (!read.kept)
         throw IoError(read.damage);
-    }
     return read.damage;
 }
 

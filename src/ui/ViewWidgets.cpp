@@ -256,7 +256,7 @@ void centerOnFirstShow(QWidget* window, bool& placed)
     centerOnScreen(window);
 }
 
-void nameCalendarParts(QWidget* calendar)
+void nameCalendarParts(QCalendarWidget* calendar)
 {
     calendar->setAccessibleName(QStringLiteral("Календарь"));
     const struct {
@@ -276,10 +276,8 @@ void nameCalendarParts(QWidget* calendar)
     }
     // The grid's cells read only as day numbers: the picked day is told as
     // a date, and told again when it changes.
-    if (auto* month = qobject_cast<QCalendarWidget*>(calendar)) {
-        QObject::connect(month, &QCalendarWidget::selectionChanged, month, [month] { tellPickedDay(month); });
-        tellPickedDay(month);
-    }
+    QObject::connect(calendar, &QCalendarWidget::selectionChanged, calendar, [calendar] { tellPickedDay(calendar); });
+    tellPickedDay(calendar);
 }
 
 void tellPickedDay(QCalendarWidget* calendar)

@@ -110,7 +110,7 @@ void centerOnScreen(QWidget* window);
 void giveOwnTaskbarButton(QWidget* window);
 
 // Names a month calendar and its navigation parts for screen readers.
-void nameCalendarParts(QWidget* calendar);
+void nameCalendarParts(QCalendarWidget* calendar);
 // Tells the picked day as a date (done on every change of the selection;
 // needed again after a change made with the calendar's signals blocked).
 void tellPickedDay(QCalendarWidget* calendar);

@@ -23,16 +23,12 @@
 #include <sys/mount.h>
 #include <unistd.h>
 
-#ifndef VELMORA_PROGRAM
-#error "VELMORA_PROGRAM names the program under test"
-#endif
-
 namespace velmora {
 namespace {
 
 using test::TempFolder;
 
-const QString kProgram = QStringLiteral(VELMORA_PROGRAM);
+const QString kProgram = test::programUnderTest();
 const QString kWindowsPart = QStringLiteral(VELMORA_WINDOWS_PART);
 
 using Finished = test::ProgramRun;

@@ -16,16 +16,12 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
-#ifndef VELMORA_PROGRAM
-#error "VELMORA_PROGRAM names the program under test"
-#endif
-
 namespace velmora {
 namespace {
 
 using test::TempFolder;
 
-const QString kProgram = QStringLiteral(VELMORA_PROGRAM);
+const QString kProgram = test::programUnderTest();
 const QString kWindowsPart = QStringLiteral(VELMORA_WINDOWS_PART);
 
 // Every file below `folder` with its size and time: what "nothing was

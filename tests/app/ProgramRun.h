@@ -7,7 +7,16 @@
 #include <QString>
 #include <QStringList>
 
+#ifndef VELMORA_PROGRAM
+#error "VELMORA_PROGRAM names the program under test"
+#endif
+
 namespace velmora::test {
+
+inline QString programUnderTest()
+{
+    return QStringLiteral(VELMORA_PROGRAM);
+}
 
 struct ProgramRun {
     int exitCode = -1; // -1: it did not end in time; -2: it crashed

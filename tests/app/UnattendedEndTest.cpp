@@ -4,6 +4,7 @@
 #include "core/ProfileStore.h"
 #include "core/SettingsStore.h"
 #include "export/Templates.h"
+#include "ProgramRun.h"
 #include "support/TempFolder.h"
 
 #include <QDir>
@@ -19,16 +20,11 @@
 #include <cstring>
 #include <sys/mount.h>
 
-#ifndef VELMORA_PROGRAM
-#error "VELMORA_PROGRAM names the program under test"
-#endif
-
 namespace velmora {
 namespace {
 
 using test::TempFolder;
 
-const QString kProgram = QStringLiteral(VELMORA_PROGRAM);
 
 // Every file below `folder` with its bytes (but the empty lock a running
 // copy holds).
@@ -139,6 +135,14 @@ bool waitUntilIdle(QProcess& program)
     return false;
 }
 
+// Starts the real program on `data`, with a home of its own.
+bool startProgram(QProcess& program, const TempFolder& home, const TempFolder& data)
+{
+    program.setProcessEnvironment(programEnvironment(home));
+    program.start(test::programUnderTest(), {QStringLiteral("--data-dir"), data.path()});
+    return program.waitForStarted(10000);
+}
+
 struct Ended {
     bool ended = false;
     bool normally = false;
@@ -172,9 +176,7 @@ TEST(UnattendedEnd, TheCountdownOnAFullDiskEndsWithTheFilesUnchanged)
     const QMap<QString, QByteArray> before = contentsOf(data.path());
 
     QProcess program;
-    program.setProcessEnvironment(programEnvironment(home));
-    program.start(kProgram, {QStringLiteral("--data-dir"), data.path()});
-    ASSERT_TRUE(program.waitForStarted(10000));
+    ASSERT_TRUE(startProgram(program, home, data));
     const Ended end = waitForEnd(program, 60000);
 
     ASSERT_TRUE(end.ended) << "the countdown's close waited: " << end.err.toStdString();
@@ -219,9 +221,7 @@ TEST(UnattendedEnd, ATerminationSignalEndsTheProgramWhateverBoxIsOpen)
         const QMap<QString, QByteArray> before = contentsOf(data.path());
 
         QProcess program;
-        program.setProcessEnvironment(programEnvironment(home));
-        program.start(kProgram, {QStringLiteral("--data-dir"), data.path()});
-        ASSERT_TRUE(program.waitForStarted(10000));
+        ASSERT_TRUE(startProgram(program, home, data));
         ASSERT_TRUE(waitUntilIdle(program)) << program.readAllStandardError().toStdString();
         for (int i = 0; i < c.signalCount; ++i) {
             ::kill(static_cast<pid_t>(program.processId()), c.signal);
