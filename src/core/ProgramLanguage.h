@@ -1,0 +1,36 @@
+#pragma once
+// The language the program speaks: Russian (the texts as written) or
+// English (translated), chosen by the system's locale unless the person
+// picked one; the choice lives in data/language, beside settings.qdn.
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+namespace velmora {
+
+enum class Language { Russian, English };
+enum class LanguageChoice { System, Russian, English };
+
+QString languageChoiceFile(const QString& programFolder);
+// The stored choice; System when there is none or it cannot be read.
+LanguageChoice readLanguageChoice(const QString& programFolder);
+// Stores the choice (System removes the file). Throws IoError.
+void writeLanguageChoice(const QString& programFolder, LanguageChoice choice);
+
+// Russian for a Russian locale (the first of the locale's languages that
+// is Russian or English decides), English for every other language.
+Language systemLanguage(const QStringList& uiLanguages = QLocale::system().uiLanguages());
+Language languageFor(LanguageChoice choice);
+
+// Installs the program's and Qt's catalogues for `language` and makes its
+// locale the default one, so numbers, month and day names follow it. Needs
+// a QCoreApplication; a second call replaces the first one's catalogues.
+void installProgramLanguage(Language language);
+// The language installed last (Russian before any).
+Language programLanguage();
+QLocale languageLocale(Language language);
+
+// The help page of the language, in the folder of help.html.
+QString helpFileName(Language language);
+
+} // namespace velmora
