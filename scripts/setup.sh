@@ -22,6 +22,10 @@ PACKAGES=(
   khal python3-icalendar
   # A screen reader's view of the windows: AT-SPI on a private session bus.
   at-spi2-core python3-pyatspi
+  # Wayland as on X11: a second start raises the window on headless sway.
+  qt6-wayland sway libwayland-dev wayland-protocols
+  # The catalogues of the English interface and Russian plural forms.
+  qt6-l10n-tools qt6-tools-dev
 )
 # The fuzz targets are built with clang's libFuzzer: bash scripts/setup.sh --fuzz
 if [[ "${1:-}" == "--fuzz" ]]; then
