@@ -1,0 +1,227 @@
+// Under English every window, menu and control speaks English, and no
+// English text is cut by the windows' sizes.
+#include "MainWindowFixture.h"
+#include "core/ProgramLanguage.h"
+#include "ui/AboutDialog.h"
+#include "ui/BackupPreviewDialog.h"
+#include "ui/ColorSchemeDialog.h"
+#include "ui/CompareDialog.h"
+#include "ui/GraphWindow.h"
+#include "ui/ProfileEditor.h"
+#include "ui/RemindersDialog.h"
+#include "ui/SpecialDaysWindow.h"
+#include "ui/TableDialog.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace velmora::test {
+namespace {
+
+// The language menu names each language in that language.
+bool isOwnNameOfALanguage(const QString& text)
+{
+    const QString plain = QString(text).remove(QLatin1Char('&'));
+    return plain == QStringLiteral("Русский") || plain == QStringLiteral("Язык / Language");
+}
+
+void addText(QStringList& found, const QString& where, const QString& text)
+{
+    static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
+    if (text.contains(cyrillic) && !isOwnNameOfALanguage(text))
+        found << QStringLiteral("%1: %2").arg(where, text);
+}
+
+void addMenuTexts(QStringList& found, const QMenu* menu, const QString& path)
+{
+    addText(found, path, menu->title());
+    for (const QAction* action : menu->actions()) {
+        const QString where = path + QStringLiteral(" > ") + action->text();
+        addText(found, where, action->text());
+        addText(found, where + QStringLiteral(" (tooltip)"), action->toolTip());
+        addText(found, where + QStringLiteral(" (status tip)"), action->statusTip());
+        if (action->menu())
+            addMenuTexts(found, action->menu(), where);
+    }
+}
+
+// Every text a person reads or hears in a window: title, labels, buttons,
+// tooltips, accessible names and descriptions, tabs, list items, menus.
+QStringList cyrillicTexts(QWidget* window)
+{
+    QStringList found;
+    const QString name = QString::fromLatin1(window->metaObject()->className());
+    addText(found, name + QStringLiteral(" title"), window->windowTitle());
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    widgets.prepend(window);
+    for (QWidget* widget : widgets) {
+        const QString where = QStringLiteral("%1/%2 (%3)").arg(name, widget->objectName(),
+                                                               QString::fromLatin1(widget->metaObject()->className()));
+        addText(found, where + QStringLiteral(" tooltip"), widget->toolTip());
+        addText(found, where + QStringLiteral(" whatsThis"), widget->whatsThis());
+        addText(found, where + QStringLiteral(" accessible name"), widget->accessibleName());
+        addText(found, where + QStringLiteral(" accessible description"), widget->accessibleDescription());
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            addText(found, where, label->text());
+        if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            addText(found, where, button->text());
+        if (auto* box = qobject_cast<QGroupBox*>(widget))
+            addText(found, where, box->title());
+        if (auto* edit = qobject_cast<QLineEdit*>(widget))
+            addText(found, where + QStringLiteral(" placeholder"), edit->placeholderText());
+        if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+            for (int i = 0; i < combo->count(); ++i)
+                addText(found, where + QStringLiteral(" item"), combo->itemText(i));
+        }
+        if (auto* tabs = qobject_cast<QTabBar*>(widget)) {
+            for (int i = 0; i < tabs->count(); ++i) {
+                addText(found, where + QStringLiteral(" tab"), tabs->tabText(i));
+                addText(found, where + QStringLiteral(" tab tooltip"), tabs->tabToolTip(i));
+            }
+        }
+        if (auto* menu = qobject_cast<QMenu*>(widget))
+            addMenuTexts(found, menu, where);
+        if (auto* bar = qobject_cast<QMenuBar*>(widget)) {
+            for (const QAction* action : bar->actions()) {
+                if (action->menu())
+                    addMenuTexts(found, action->menu(), where);
+            }
+        }
+    }
+    return found;
+}
+
+int textWidth(const QAbstractButton* button)
+{
+    QString plain = button->text();
+    plain.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    return button->fontMetrics().horizontalAdvance(plain);
+}
+
+// The room a button's style leaves for its text (its icon taken off).
+int buttonTextRoom(QAbstractButton* button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.rect = button->rect();
+    QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+    if (qobject_cast<QCheckBox*>(button))
+        contents = QStyle::SE_CheckBoxContents;
+    else if (qobject_cast<QRadioButton*>(button))
+        contents = QStyle::SE_RadioButtonContents;
+    else if (!qobject_cast<QPushButton*>(button))
+        return button->width() - 6;
+    int room = button->style()->subElementRect(contents, &option, button).width();
+    if (!button->icon().isNull())
+        room -= button->iconSize().width() + 4;
+    return room;
+}
+
+// Texts wider than the control that shows them: a label that does not wrap,
+// a button, a tab title.
+QStringList cutTexts(QWidget* window)
+{
+    QStringList cut;
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(window))
+            continue;
+        const QString where = QStringLiteral("%1 (%2)").arg(widget->objectName(),
+                                                            QString::fromLatin1(widget->metaObject()->className()));
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            if (!label->wordWrap() && !label->text().isEmpty() && label->sizeHint().width() > label->width() + 1)
+                cut << QStringLiteral("%1 \"%2\": needs %3, has %4")
+                           .arg(where, label->text())
+                           .arg(label->sizeHint().width())
+                           .arg(label->width());
+        } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            const int needs = textWidth(button);
+            const int has = buttonTextRoom(button);
+            if (!button->text().isEmpty() && needs > has)
+                cut << QStringLiteral("%1 \"%2\": needs %3, has %4").arg(where, button->text()).arg(needs).arg(has);
+        } else if (auto* tabs = qobject_cast<QTabBar*>(widget)) {
+            // Tabs that do not fit are squeezed, elided or scrolled.
+            if (tabs->sizeHint().width() > tabs->width() + 1)
+                cut << QStringLiteral("%1 tabs: need %2, have %3").arg(where).arg(tabs->sizeHint().width()).arg(tabs->width());
+        }
+    }
+    return cut;
+}
+
+class EnglishInterfaceTest : public MainWindowFixture {
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        installProgramLanguage(Language::English);
+        writeProfiles({makeRecord(QStringLiteral("Anna"), QStringLiteral("01.01.1990"), 0, 1),
+                       makeRecord(QStringLiteral("Boris"), QStringLiteral("05.06.1985"))});
+    }
+    void TearDown() override
+    {
+        MainWindowFixture::TearDown();
+        installProgramLanguage(Language::Russian);
+    }
+
+    // Each window as the program shows it, laid out at its own size.
+    std::vector<QWidget*> everyWindow()
+    {
+        std::vector<QWidget*> all = {form,
+                                     windows->graphWindow.get(),
+                                     windows->specialDaysWindow.get(),
+                                     windows->profileEditor.get(),
+                                     windows->compareDialog.get(),
+                                     windows->tableDialog.get(),
+                                     windows->colorSchemeDialog.get(),
+                                     windows->aboutDialog.get(),
+                                     &reminders,
+                                     &backupPreview};
+        return all;
+    }
+
+    RemindersDialog reminders;
+    ProfileBackup backup{{BackupProfile{QStringLiteral("Clara"), QStringLiteral("03.02.1970"), 0, false}}, {}};
+    BackupPreviewDialog backupPreview{QStringLiteral("backup.txt"), backup, BackupMergePlan{{0}, {}, {}, false, {}}};
+};
+
+TEST_F(EnglishInterfaceTest, NoWindowOrMenuSpeaksRussian)
+{
+    start();
+    for (QWidget* window : everyWindow()) {
+        window->show();
+        QApplication::processEvents();
+        const QStringList found = cyrillicTexts(window);
+        EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
+        if (window != form)
+            window->hide();
+    }
+}
+
+TEST_F(EnglishInterfaceTest, NoEnglishTextIsCutByItsWindow)
+{
+    start();
+    for (QWidget* window : everyWindow()) {
+        window->show();
+        QApplication::processEvents();
+        const QStringList cut = cutTexts(window);
+        EXPECT_TRUE(cut.isEmpty()) << window->metaObject()->className() << ":\n"
+                                   << cut.join(QLatin1Char('\n')).toStdString();
+        if (window != form)
+            window->hide();
+    }
+}
+
+} // namespace
+} // namespace velmora::test
