@@ -1,6 +1,6 @@
 # Makes the portable archive of a built tree: velmora-<version>/ with bin/,
 # lib/velmora/ and share/, which runs wherever it is unpacked and keeps its
-# data beside bin/velmora. The help page goes to bin/data/, where a portable
+# data beside bin/velmora. The help pages go to bin/data/, where a portable
 # copy reads it: under share/velmora/ it would make the copy an installed
 # one, with its data in the user's folder.
 # Run as: cmake -DBUILD_DIR=<build> -DOUTPUT_DIR=<folder> [-DSTRIP=ON] -P PortableArchive.cmake
@@ -28,7 +28,9 @@ if(NOT EXISTS ${root}/lib/velmora/velmora-windows.so)
                       "configure it with -DCMAKE_INSTALL_LIBDIR=lib")
 endif()
 file(MAKE_DIRECTORY ${root}/bin/data)
-file(RENAME ${root}/share/velmora/help.html ${root}/bin/data/help.html)
+foreach(page help.html help_en.html)
+  file(RENAME ${root}/share/velmora/${page} ${root}/bin/data/${page})
+endforeach()
 # Debian's own notes have no place outside a Debian package.
 file(REMOVE_RECURSE ${root}/share/velmora ${root}/share/lintian)
 

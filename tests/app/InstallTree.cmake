@@ -16,6 +16,7 @@ endif()
 foreach(file
     bin/velmora
     share/velmora/help.html
+    share/velmora/help_en.html
     share/applications/velmora.desktop
     share/metainfo/org.example.velmora.metainfo.xml
     share/icons/hicolor/scalable/apps/velmora.svg

@@ -16,7 +16,8 @@ file(GLOB root ${WORK_DIR}/unpacked/velmora-*)
 if(NOT rc EQUAL 0 OR NOT IS_DIRECTORY "${root}")
   message(FATAL_ERROR "the archive does not unpack into one velmora-<version> folder: ${rc}")
 endif()
-foreach(file bin/velmora lib/velmora/velmora-windows.so bin/data/help.html share/applications/velmora.desktop
+foreach(file bin/velmora lib/velmora/velmora-windows.so bin/data/help.html bin/data/help_en.html
+             share/applications/velmora.desktop
              share/man/man1/velmora.1.gz)
   if(NOT EXISTS ${root}/${file})
     message(FATAL_ERROR "not in the portable archive: ${file}")
