@@ -1,6 +1,7 @@
 #include "ui/ProgramWindows.h"
 
 #include "ui/AboutDialog.h"
+#include "ui/CalendarDaysReading.h"
 #include "ui/ColorSchemeDialog.h"
 #include "ui/CompareDialog.h"
 #include "ui/ProfileEditor.h"
@@ -35,6 +36,8 @@ std::unique_ptr<ProgramWindows> createProgramWindows(const QString& programFolde
                                                      DocumentOpener& opener, const Clock& clock)
 {
     auto windows = std::make_unique<ProgramWindows>();
+    // Before any calendar exists: a screen reader may already be asking.
+    readCalendarDaysAsDates();
     windows->mainWindow = std::make_unique<MainWindow>(programFolder, prompter, opener, clock);
     MainWindow* main = windows->mainWindow.get();
     // The graph and special-days windows are top-level windows of their

@@ -274,8 +274,7 @@ void nameCalendarParts(QCalendarWidget* calendar)
         if (auto* widget = calendar->findChild<QWidget*>(QString::fromLatin1(part.objectName)))
             widget->setAccessibleName(part.name);
     }
-    // The grid's cells read only as day numbers: the picked day is told as
-    // a date, and told again when it changes.
+    // The picked day is told as a date, and told again when it changes.
     QObject::connect(calendar, &QCalendarWidget::selectionChanged, calendar, [calendar] { tellPickedDay(calendar); });
     tellPickedDay(calendar);
 }

@@ -143,6 +143,13 @@ def main():
         date = re.compile(r"^(понедельник|вторник|среда|четверг|пятница|суббота|воскресенье), \d{1,2} \w+ \d{4}")
         if not any(date.match(d) for d in names + descriptions):
             fail("calendar: the picked day is not read as a date")
+        # Every cell of the grid is a date; the weeks around the month say
+        # which month their days belong to.
+        days = [n for n in names if date.match(n)]
+        if len(days) < 35:
+            fail("calendar: %d cells read as dates; names seen: %s" % (len(days), [n for n in names if n][:80]))
+        if not any(n.endswith("предыдущий месяц") or n.endswith("следующий месяц") for n in days):
+            fail("calendar: no day of a neighbouring month says so: %s" % days)
 
         # Each window opened from the keyboard, by the shortcut the menus show.
         for shortcut, title in (("ctrl+g", "Графическая интерпретация биоритмов"),
