@@ -2,10 +2,489 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ru_RU">
 <context>
+    <name>velmora::Autostart</name>
+    <message>
+        <source>Не удаётся записать элемент автозагрузки %1: %2</source>
+        <translation>Cannot write the autostart entry %1: %2</translation>
+    </message>
+    <message>
+        <source>Не удалось записать элемент автозагрузки. %1</source>
+        <translation>The autostart entry was not written. %1</translation>
+    </message>
+    <message>
+        <source>Не удаётся удалить элемент автозагрузки %1: %2</source>
+        <translation>Cannot remove the autostart entry %1: %2</translation>
+    </message>
+    <message>
+        <source>на месте папки %1 находится файл</source>
+        <translation>there is a file where the folder %1 should be</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::Calc</name>
+    <message>
+        <source>Творческий ритм есть только в обычном алгоритме</source>
+        <translation>The creative rhythm exists only in the ordinary algorithm</translation>
+    </message>
+    <message>
+        <source>У творческого ритма нет уровня на панели дня</source>
+        <translation>The creative rhythm has no level on the day panel</translation>
+    </message>
+    <message>
+        <source>Просматриваемая дата неправильна</source>
+        <translation>The viewed date is invalid</translation>
+    </message>
+    <message>
+        <source>У дня номер %1 нет следующего дня</source>
+        <translation>Day number %1 has no next day</translation>
+    </message>
+    <message>
+        <source>Значение вне диапазона 64-разрядных целых чисел</source>
+        <translation>The value is outside the range of 64-bit integers</translation>
+    </message>
+    <message>
+        <source>Значение %1 вне диапазона 32-разрядных целых чисел</source>
+        <translation>The value %1 is outside the range of 32-bit integers</translation>
+    </message>
+    <message>
+        <source>Значение %1 вне диапазона от 0 до 65535</source>
+        <translation>The value %1 is outside the range 0 to 65535</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::DateText</name>
+    <message>
+        <source>Месяца номер %1 нет</source>
+        <translation>There is no month number %1</translation>
+    </message>
+    <message>
+        <source>«%1» — неправильная дата</source>
+        <translation>“%1” is not a valid date</translation>
+    </message>
+    <message>
+        <source>Дня недели номер %1 нет</source>
+        <translation>There is no weekday number %1</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::FileIo</name>
+    <message>
+        <source>Не удаётся открыть файл %1: это ссылка на %2, а его нет (нет папки %3 — не подключён диск?)</source>
+        <translation>Cannot open the file %1: it is a link to %2, which does not exist (the folder %3 is missing: is the drive not mounted?)</translation>
+    </message>
+    <message>
+        <source>Не удаётся открыть файл %1: это ссылка на %2, а его нет</source>
+        <translation>Cannot open the file %1: it is a link to %2, which does not exist</translation>
+    </message>
+    <message>
+        <source>Не удаётся открыть файл %1: %2</source>
+        <translation>Cannot open the file %1: %2</translation>
+    </message>
+    <message>
+        <source>Ошибка чтения файла %1: %2</source>
+        <translation>Error reading the file %1: %2</translation>
+    </message>
+    <message>
+        <source>На месте файла %1 находится папка</source>
+        <translation>There is a folder where the file %1 should be</translation>
+    </message>
+    <message>
+        <source>%1 — не обычный файл (канал, устройство или сокет); такие файлы не читаются</source>
+        <translation>%1 is not a regular file (a pipe, a device or a socket); such files are not read</translation>
+    </message>
+    <message>
+        <source>Файл %1 слишком велик: %2 байт, а допускается не больше %3</source>
+        <translation>The file %1 is too large: %2 bytes, while at most %3 are allowed</translation>
+    </message>
+    <message>
+        <source>Файл %1 слишком велик: %2 байт</source>
+        <translation>The file %1 is too large: %2 bytes</translation>
+    </message>
+    <message>
+        <source>Файл %1 не записан: это ссылка на %2, а его нет (нет папки %3 — не подключён диск?). Ссылка оставлена как есть.</source>
+        <translation>The file %1 was not written: it is a link to %2, which does not exist (the folder %3 is missing: is the drive not mounted?). The link was left as it is.</translation>
+    </message>
+    <message>
+        <source>Файл %1 не записан: это ссылка на %2, а его нет. Ссылка оставлена как есть.</source>
+        <translation>The file %1 was not written: it is a link to %2, which does not exist. The link was left as it is.</translation>
+    </message>
+    <message>
+        <source>Не удаётся записать файл %1: на его месте находится папка</source>
+        <translation>Cannot write the file %1: there is a folder in its place</translation>
+    </message>
+    <message>
+        <source>Не удаётся записать файл %1: на его месте не обычный файл</source>
+        <translation>Cannot write the file %1: there is something other than a regular file in its place</translation>
+    </message>
+    <message>
+        <source>Не удаётся записать файл %1: имя файла длиннее %2 байт</source>
+        <translation>Cannot write the file %1: the file name is longer than %2 bytes</translation>
+    </message>
+    <message>
+        <source>Не удаётся записать файл %1: папки %2 нет</source>
+        <translation>Cannot write the file %1: the folder %2 does not exist</translation>
+    </message>
+    <message>
+        <source>Не удаётся записать файл %1: %2</source>
+        <translation>Cannot write the file %1: %2</translation>
+    </message>
+    <message>
+        <source>Ошибка записи файла %1 (запись): %2</source>
+        <translation>Error writing the file %1: %2</translation>
+    </message>
+    <message>
+        <source>Ошибка записи файла %1 (сброс на диск): %2</source>
+        <translation>Error writing the file %1 (flushing it to the disk): %2</translation>
+    </message>
+    <message>
+        <source>Ошибка записи файла %1 (проверка): %2</source>
+        <translation>Error writing the file %1 (checking it): %2</translation>
+    </message>
+    <message>
+        <source>Ошибка записи файла %1: записано %2 байт из %3</source>
+        <translation>Error writing the file %1: %2 of %3 bytes written</translation>
+    </message>
+    <message>
+        <source>Ошибка записи файла %1 (закрытие): %2</source>
+        <translation>Error writing the file %1 (closing it): %2</translation>
+    </message>
+    <message>
+        <source>Ошибка записи файла %1 (замена): %2</source>
+        <translation>Error writing the file %1 (replacing the old one): %2</translation>
+    </message>
+    <message>
+        <source>Файл %1 записан, но папку %2 не удалось сбросить на диск: %3</source>
+        <translation>The file %1 was written, but the folder %2 could not be flushed to the disk: %3</translation>
+    </message>
+    <message>
+        <source>это ссылка на %1, а его нет (нет папки %2 — не подключён диск?)</source>
+        <translation>it is a link to %1, which does not exist (the folder %2 is missing: is the drive not mounted?)</translation>
+    </message>
+    <message>
+        <source>это ссылка на %1, а его нет</source>
+        <translation>it is a link to %1, which does not exist</translation>
+    </message>
+    <message>
+        <source>на месте папки %1 находится файл</source>
+        <translation>there is a file where the folder %1 should be</translation>
+    </message>
+    <message>
+        <source>папки %1 нет</source>
+        <translation>the folder %1 does not exist</translation>
+    </message>
+    <message>
+        <source>на диске нет места</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>превышена дисковая квота</source>
+        <translation>the disk quota is exceeded</translation>
+    </message>
+    <message>
+        <source>нет прав на запись</source>
+        <translation>no permission to write</translation>
+    </message>
+    <message>
+        <source>диск доступен только для чтения</source>
+        <translation>the disk is read-only</translation>
+    </message>
+    <message>
+        <source>ошибка ввода-вывода</source>
+        <translation>input/output error</translation>
+    </message>
+    <message>
+        <source>читающая программа закрыла канал</source>
+        <translation>the reading program closed the pipe</translation>
+    </message>
+    <message>
+        <source>поток закрыт</source>
+        <translation>the stream is closed</translation>
+    </message>
+    <message>
+        <source>файл слишком велик</source>
+        <translation>the file is too large</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::Links</name>
+    <message>
+        <source>Команда Velmora</source>
+        <translation>The Velmora team</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::Logos</name>
+    <message>
+        <source>Больше %1 логотипов хранить нельзя</source>
+        <translation>No more than %1 logos can be kept</translation>
+    </message>
+    <message>
+        <source>Файл %1 не является рисунком BMP: рисунок обрезан</source>
+        <translation>The file %1 is not a BMP picture: the picture is cut short</translation>
+    </message>
+    <message>
+        <source>Файл %1 не является рисунком BMP: %2</source>
+        <translation>The file %1 is not a BMP picture: %2</translation>
+    </message>
+    <message>
+        <source>Не удалось загрузить логотипы:
+%1</source>
+        <translation>Some logos could not be loaded:
+%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Не удалось загрузить логотипы из папки %1 — всего %n файлов. Первые %2:
+%3
+Остальные тоже пропущены.</source>
+        <translation>
+            <numerusform>Could not load logos from the folder %1: %n file in all. The first %2:
+%3
+The others were skipped too.</numerusform>
+            <numerusform>Could not load logos from the folder %1: %n files in all. The first %2:
+%3
+The others were skipped too.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Не удалось подготовить рисунок %1</source>
+        <translation>Could not prepare the picture %1</translation>
+    </message>
+    <message>
+        <source>Файл логотипа (%1) должен быть размера 24х24.</source>
+        <translation>The logo file (%1) must be 24×24 pixels.</translation>
+    </message>
+    <message>
+        <source>Не могу создать каталог для логотипов!</source>
+        <translation>Cannot create the logo folder!</translation>
+    </message>
+    <message>
+        <source>Логотипов уже %1 — больше добавить нельзя. Выберите один из имеющихся.</source>
+        <translation>There are already %1 logos; no more can be added. Choose one of them.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::OutputTarget</name>
+    <message>
+        <source>это файл данных программы или место для него (папка %1); туда ничего не записывается</source>
+        <translation>it is a data file of the program or a place for one (the folder %1); nothing is written there</translation>
+    </message>
+    <message>
+        <source>на этом месте находится папка</source>
+        <translation>there is a folder in its place</translation>
+    </message>
+    <message>
+        <source>это не обычный файл, а канал, устройство или сокет; файл туда не записывается</source>
+        <translation>it is not a regular file but a pipe, a device or a socket; no file is written there</translation>
+    </message>
+    <message>
+        <source>это файл самой программы (%1)</source>
+        <translation>it is the program file itself (%1)</translation>
+    </message>
+    <message>
+        <source>это часть программы (%1)</source>
+        <translation>it is a part of the program (%1)</translation>
+    </message>
+    <message>
+        <source>это тот же файл, что файл данных программы %1 (жёсткая ссылка); туда ничего не записывается</source>
+        <translation>it is the same file as the program’s data file %1 (a hard link); nothing is written there</translation>
+    </message>
+    <message>
+        <source>файл защищён от записи, он не заменён</source>
+        <translation>the file is write-protected; it was not replaced</translation>
+    </message>
+    <message>
+        <source>Файл %1 не записан: %2.</source>
+        <translation>The file %1 was not written: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ProfileBackup</name>
+    <message>
+        <source>файл повреждён: в конце нет строки контрольной суммы (файл обрезан или дописан)</source>
+        <translation>the file is damaged: the checksum line at its end is missing (the file was cut short or added to)</translation>
+    </message>
+    <message>
+        <source>%1 МБ</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>в копии больше %1 профилей, а больше программа не загружает</source>
+        <translation>the backup holds more than %1 profiles, more than the program loads</translation>
+    </message>
+    <message>
+        <source>логотип %1 больше %2 КБ, а рисунок 24х24 столько не занимает</source>
+        <translation>logo %1 is larger than %2 KB, more than a 24×24 picture takes</translation>
+    </message>
+    <message>
+        <source>строка %1: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>неверная запись %XX</source>
+        <translation>invalid %XX escape</translation>
+    </message>
+    <message>
+        <source>текст не в UTF-8</source>
+        <translation>the text is not UTF-8</translation>
+    </message>
+    <message>
+        <source>«%1» — не число от %2 до %3</source>
+        <translation>“%1” is not a number from %2 to %3</translation>
+    </message>
+    <message>
+        <source>профиль %1: имя пустое</source>
+        <translation>profile %1: the name is empty</translation>
+    </message>
+    <message>
+        <source>профиль %1 («%2»): в имени управляющий знак (табуляция, перевод строки и т. п.)</source>
+        <translation>profile %1 (“%2”): the name holds a control character (a tab, a line break or the like)</translation>
+    </message>
+    <message>
+        <source>профиль %1: имя содержит знак «%2», который нельзя сохранить в файле профилей</source>
+        <translation>profile %1: the name holds the character “%2”, which the profile file cannot store</translation>
+    </message>
+    <message>
+        <source>профиль %1: имя длиннее %2 знаков</source>
+        <translation>profile %1: the name is longer than %2 characters</translation>
+    </message>
+    <message>
+        <source>профиль %1 («%2»): дата рождения: %3</source>
+        <translation>profile %1 (“%2”): birth date: %3</translation>
+    </message>
+    <message>
+        <source>это не копия профилей Velmora</source>
+        <translation>this is not a Velmora profile backup</translation>
+    </message>
+    <message>
+        <source>файл повреждён: неверная строка заголовка</source>
+        <translation>the file is damaged: invalid header line</translation>
+    </message>
+    <message>
+        <source>копия сделана более новой версией Velmora (формат %1), а эта версия читает формат %2</source>
+        <translation>the backup was made by a newer version of Velmora (format %1), while this version reads format %2</translation>
+    </message>
+    <message>
+        <source>файл повреждён: контрольная сумма не сходится</source>
+        <translation>the file is damaged: the checksum does not match</translation>
+    </message>
+    <message>
+        <source>логотипы не по возрастанию номеров</source>
+        <translation>the logos are not in ascending order of their numbers</translation>
+    </message>
+    <message>
+        <source>рисунок логотипа %1 записан с ошибкой</source>
+        <translation>the picture of logo %1 is written with an error</translation>
+    </message>
+    <message>
+        <source>логотип %1 — не рисунок BMP или рисунок обрезан</source>
+        <translation>logo %1 is not a BMP picture or the picture is cut short</translation>
+    </message>
+    <message>
+        <source>логотип %1 не размера 24х24</source>
+        <translation>logo %1 is not 24×24 pixels</translation>
+    </message>
+    <message>
+        <source>неизвестная запись</source>
+        <translation>unknown record</translation>
+    </message>
+    <message>
+        <source>в копии нет ни одного профиля</source>
+        <translation>the backup holds no profile</translation>
+    </message>
+    <message>
+        <source>профиль «%1» ссылается на логотип %2, которого нет в копии</source>
+        <translation>profile “%1” refers to logo %2, which is not in the backup</translation>
+    </message>
+    <message>
+        <source>Копия %1 не загружена: файл больше %2 (%3 байт), а копия профилей столько не занимает.</source>
+        <translation>The backup %1 was not loaded: the file is larger than %2 (%3 bytes), more than a profile backup takes.</translation>
+    </message>
+    <message>
+        <source>Копия профилей не записана: %1</source>
+        <translation>The profile backup was not written: %1</translation>
+    </message>
+    <message>
+        <source>Копия профилей не записана: она заняла бы больше %1</source>
+        <translation>The profile backup was not written: it would take more than %1</translation>
+    </message>
+    <message>
+        <source>логотипов стало бы больше %1: столько программа хранить не может</source>
+        <translation>there would be more than %1 logos, more than the program can keep</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ProfileStore</name>
+    <message>
+        <source>дата рождения не указана</source>
+        <translation>no birth date given</translation>
+    </message>
+    <message>
+        <source>«%1» — не дата в виде дд.мм.гггг</source>
+        <translation>“%1” is not a date in the form dd.mm.yyyy</translation>
+    </message>
+    <message>
+        <source>Номер логотипа %1 вне диапазона 0..255</source>
+        <translation>The logo number %1 is outside the range 0..255</translation>
+    </message>
+    <message numerus="yes">
+        <source>Файл профилей %1 повреждён: в конце неполная запись (%n байт), а сохранить его копию не удалось. %2</source>
+        <translation>
+            <numerusform>The profile file %1 is damaged: it ends in an incomplete record (%n byte), and a copy of it could not be saved. %2</numerusform>
+            <numerusform>The profile file %1 is damaged: it ends in an incomplete record (%n bytes), and a copy of it could not be saved. %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Файл профилей %1 повреждён: в конце неполная запись (%n байт). Загружены целые записи: %2. Копия исходного файла сохранена как %3.</source>
+        <translation>
+            <numerusform>The profile file %1 is damaged: it ends in an incomplete record (%n byte). Whole records loaded: %2. A copy of the original file was saved as %3.</numerusform>
+            <numerusform>The profile file %1 is damaged: it ends in an incomplete record (%n bytes). Whole records loaded: %2. A copy of the original file was saved as %3.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>velmora::ProgramLanguage</name>
     <message>
         <source>Не удаляется файл %1</source>
         <translation>Cannot remove the file %1</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ProgramParts</name>
+    <message>
+        <source>нет входа</source>
+        <translation>no entry point</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SettingsStore</name>
+    <message>
+        <source>Не удаётся создать папку данных %1: %2</source>
+        <translation>Cannot create the data folder %1: %2</translation>
+    </message>
+    <message>
+        <source>Файл настроек %1 пуст (0 байт): его запись не завершилась, например из-за нехватки места на диске. Взяты настройки по умолчанию.</source>
+        <translation>The settings file %1 is empty (0 bytes): its saving did not finish, for example because the disk was full. The default settings are used.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Файл настроек повреждён: %n байт вместо %1</source>
+        <translation>
+            <numerusform>The settings file is damaged: %n byte instead of %1</numerusform>
+            <numerusform>The settings file is damaged: %n bytes instead of %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Файл настроек %1 повреждён: в нём %n байт вместо %2. Взяты настройки по умолчанию.</source>
+        <translation>
+            <numerusform>The settings file %1 is damaged: it holds %n byte instead of %2. The default settings are used.</numerusform>
+            <numerusform>The settings file %1 is damaged: it holds %n bytes instead of %2. The default settings are used.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>velmora::TextCodec</name>
+    <message>
+        <source>Символ «%1» (U+%2) нельзя сохранить в кодировке Windows-1251</source>
+        <translation>The character “%1” (U+%2) cannot be stored in the Windows-1251 encoding</translation>
     </message>
 </context>
 </TS>

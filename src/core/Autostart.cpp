@@ -4,6 +4,7 @@
 #include "core/FileIo.h"
 #include "core/Prompter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -180,7 +181,7 @@ bool writeAutostartEntry(const QString& name, const QString& programPath, Prompt
     const QString folder = autostartFolderPath();
     QString whyNot;
     if (!makeFolderPath(folder, &whyNot)) {
-        prompter.message(QStringLiteral("Не удаётся записать элемент автозагрузки %1: %2")
+        prompter.message(QCoreApplication::translate("velmora::Autostart", "Не удаётся записать элемент автозагрузки %1: %2")
                              .arg(QDir::toNativeSeparators(autostartEntryPath(name)), whyNot));
         return false;
     }
@@ -199,7 +200,7 @@ bool writeAutostartEntry(const QString& name, const QString& programPath, Prompt
     try {
         writeFileAtomically(autostartEntryPath(name), entry.toUtf8());
     } catch (const IoError& e) {
-        throw IoError(QStringLiteral("Не удалось записать элемент автозагрузки. ") + e.text());
+        throw IoError(QCoreApplication::translate("velmora::Autostart", "Не удалось записать элемент автозагрузки. %1").arg(e.text()));
     }
     return true;
 }
@@ -209,17 +210,17 @@ bool deleteAutostartEntry(const QString& name, Prompter& prompter)
     const QFileInfo folder(autostartFolderPath());
     const QString path = autostartEntryPath(name);
     const auto refuse = [&](const QString& why) {
-        prompter.message(QStringLiteral("Не удаётся удалить элемент автозагрузки %1: %2")
+        prompter.message(QCoreApplication::translate("velmora::Autostart", "Не удаётся удалить элемент автозагрузки %1: %2")
                              .arg(QDir::toNativeSeparators(path), why));
         return false;
     };
     if (folder.exists() && !folder.isDir())
-        return refuse(QStringLiteral("на месте папки %1 находится файл")
+        return refuse(QCoreApplication::translate("velmora::Autostart", "на месте папки %1 находится файл")
                           .arg(QDir::toNativeSeparators(folder.absoluteFilePath())));
     if (!fileOrLinkExists(path))
         return false;
     if (::unlink(QFile::encodeName(path).constData()) != 0)
-        return refuse(qt_error_string(errno));
+        return refuse(systemReason(errno));
     return true;
 }
 

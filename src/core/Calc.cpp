@@ -3,6 +3,8 @@
 #include "core/DateText.h"
 #include "core/Errors.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 #include <limits>
 
@@ -59,7 +61,7 @@ long double angularStep(Rhythm rhythm, Algorithm algorithm)
         case Rhythm::Creative: break;
         }
     }
-    throw RangeError(QStringLiteral("Творческий ритм есть только в обычном алгоритме"));
+    throw RangeError(QCoreApplication::translate("velmora::Calc", "Творческий ритм есть только в обычном алгоритме"));
 }
 
 double rhythmPeriod(Rhythm rhythm, Algorithm algorithm)
@@ -70,7 +72,8 @@ double rhythmPeriod(Rhythm rhythm, Algorithm algorithm)
     if (algorithm == Algorithm::Ordinary)
         return ordinary[i];
     if (rhythm == Rhythm::Creative)
-        throw RangeError(QStringLiteral("Творческий ритм есть только в обычном алгоритме"));
+        throw RangeError(QCoreApplication::translate("velmora::Calc",
+                                                     "Творческий ритм есть только в обычном алгоритме"));
     return refined[i];
 }
 
@@ -82,14 +85,14 @@ double RhythmLevels::operator[](Rhythm rhythm) const
     case Rhythm::Intellectual: return intellectual;
     case Rhythm::Creative: break;
     }
-    throw RangeError(QStringLiteral("У творческого ритма нет уровня на панели дня"));
+    throw RangeError(QCoreApplication::translate("velmora::Calc", "У творческого ритма нет уровня на панели дня"));
 }
 
 std::int32_t computeDayNumber(const QString& birthDateText, const QDate& viewedDate)
 {
     const QDate birth = parseDateText(birthDateText);
     if (!viewedDate.isValid())
-        throw DateConversionError(QStringLiteral("Просматриваемая дата неправильна"));
+        throw DateConversionError(QCoreApplication::translate("velmora::Calc", "Просматриваемая дата неправильна"));
     return checkedInt32(dayCount(viewedDate) - dayCount(birth));
 }
 
@@ -108,7 +111,8 @@ RhythmLevels rhythmValues(std::int32_t dayNumber, Algorithm algorithm)
 TrendFlags rhythmTrends(std::int32_t dayNumber, Algorithm algorithm)
 {
     if (dayNumber == std::numeric_limits<std::int32_t>::max())
-        throw RangeError(QStringLiteral("У дня номер %1 нет следующего дня").arg(dayNumber));
+        throw RangeError(QCoreApplication::translate("velmora::Calc",
+                                                     "У дня номер %1 нет следующего дня").arg(dayNumber));
     return trendsBetween(rhythmValues(dayNumber, algorithm), rhythmValues(dayNumber + 1, algorithm));
 }
 
@@ -187,7 +191,8 @@ namespace {
 std::int64_t toInt64Checked(long double value)
 {
     if (!(value >= -9223372036854775808.0L && value < 9223372036854775808.0L))
-        throw RangeError(QStringLiteral("Значение вне диапазона 64-разрядных целых чисел"));
+        throw RangeError(QCoreApplication::translate("velmora::Calc",
+                                                     "Значение вне диапазона 64-разрядных целых чисел"));
     return static_cast<std::int64_t>(value);
 }
 } // namespace
@@ -205,14 +210,16 @@ std::int64_t truncToInt64(long double value)
 std::int32_t checkedInt32(std::int64_t value)
 {
     if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
-        throw RangeError(QStringLiteral("Значение %1 вне диапазона 32-разрядных целых чисел").arg(value));
+        throw RangeError(QCoreApplication::translate("velmora::Calc",
+                                                     "Значение %1 вне диапазона 32-разрядных целых чисел").arg(value));
     return static_cast<std::int32_t>(value);
 }
 
 std::uint16_t checkedUInt16(std::int64_t value)
 {
     if (value < 0 || value > 65535)
-        throw RangeError(QStringLiteral("Значение %1 вне диапазона от 0 до 65535").arg(value));
+        throw RangeError(QCoreApplication::translate("velmora::Calc",
+                                                     "Значение %1 вне диапазона от 0 до 65535").arg(value));
     return static_cast<std::uint16_t>(value);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/Errors.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace velmora {
@@ -18,6 +19,12 @@ int twoDigits(const QString& text, int at, bool& ok)
     }
     return (a.unicode() - u'0') * 10 + (b.unicode() - u'0');
 }
+
+void checkMonth(int month)
+{
+    if (month < 1 || month > 12)
+        throw RangeError(QCoreApplication::translate("velmora::DateText", "Месяца номер %1 нет").arg(month));
+}
 } // namespace
 
 QDate parseDateText(const QString& text)
@@ -32,7 +39,7 @@ QDate parseDateText(const QString& text)
     }
     const QDate date = ok ? QDate(year, month, day) : QDate();
     if (!date.isValid() || year < 1)
-        throw DateConversionError(QStringLiteral("«%1» — неправильная дата").arg(text));
+        throw DateConversionError(QCoreApplication::translate("velmora::DateText", "«%1» — неправильная дата").arg(text));
     return date;
 }
 
@@ -63,9 +70,37 @@ QString russianMonthAbbreviation(int month)
 {
     static const char16_t* const names[] = {u"янв", u"фев", u"мар", u"апр", u"май", u"июн",
                                             u"июл", u"авг", u"сен", u"окт", u"ноя", u"дек"};
-    if (month < 1 || month > 12)
-        throw RangeError(QStringLiteral("Месяца номер %1 нет").arg(month));
+    checkMonth(month);
     return QString::fromUtf16(names[month - 1]);
+}
+
+QString displayMonthAbbreviation(int month)
+{
+    checkMonth(month);
+    // Russian keeps the program's three letters; CLDR's ("февр.", "сент.")
+    // differ in length and end in dots.
+    const QLocale locale;
+    if (locale.language() == QLocale::Russian)
+        return russianMonthAbbreviation(month);
+    return locale.standaloneMonthName(month, QLocale::ShortFormat);
+}
+
+QString displayMonthName(int month)
+{
+    checkMonth(month);
+    return QLocale().standaloneMonthName(month, QLocale::LongFormat);
+}
+
+QString displayWeekdayName(int weekday, QLocale::FormatType format)
+{
+    if (weekday < 1 || weekday > 7)
+        throw RangeError(QCoreApplication::translate("velmora::DateText", "Дня недели номер %1 нет").arg(weekday));
+    return QLocale().dayName(weekday, format);
+}
+
+QString displayLongDate(const QDate& date)
+{
+    return QLocale().toString(date, QStringLiteral("dddd, d MMMM yyyy"));
 }
 
 qint64 dayCount(const QDate& date)

@@ -2,15 +2,19 @@
 
 #include "core/Errors.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
 #include <cerrno>
 #include <climits>
+#include <clocale>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -27,9 +31,17 @@ QString native(const QString& path)
     return QDir::toNativeSeparators(path);
 }
 
+// The system's text for an error. The C library speaks the system's
+// language, which is not the program's when the person chose English on a
+// Russian system: then the C locale's (English) text.
 QString reason(int error)
 {
-    return qt_error_string(error);
+    if (QLocale().language() == QLocale::Russian)
+        return qt_error_string(error);
+    static const locale_t english = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    if (!english)
+        return qt_error_string(error);
+    return QString::fromLocal8Bit(strerror_l(error, english));
 }
 
 // Closes the descriptor once; reports the errno of a failed close.
@@ -81,14 +93,12 @@ QString tempStem(const QString& targetName)
     return cutToFileNameBytes(targetName, kMaxFileNameBytes - kTempSuffixBytes);
 }
 
-// " (нет папки <folder>)" when the missing path's folder is missing too:
-// an unmounted drive rather than a deleted file.
-QString missingFolderNote(const QString& missing)
+// The missing path's folder when that is missing too (an unmounted drive
+// rather than a deleted file); empty when the folder is there.
+QString missingFolder(const QString& missing)
 {
     const QString folder = QFileInfo(missing).absolutePath();
-    if (QFileInfo(folder).isDir())
-        return QString();
-    return QStringLiteral(" (нет папки %1 — не подключён диск?)").arg(native(folder));
+    return QFileInfo(folder).isDir() ? QString() : native(folder);
 }
 
 const QRegularExpression& tempNamePattern()
@@ -178,30 +188,36 @@ QByteArray readWholeFile(const QString& path, qint64 maxBytes)
     if (fd < 0) {
         const int error = errno;
         const QString missing = error == ENOENT ? missingLinkTarget(path) : QString();
-        if (!missing.isEmpty())
-            throw IoError(QStringLiteral("Не удаётся открыть файл %1: это ссылка на %2, а его нет%3")
-                              .arg(native(path), native(missing), missingFolderNote(missing)));
-        throw IoError(QStringLiteral("Не удаётся открыть файл %1: %2").arg(native(path), reason(error)));
+        if (!missing.isEmpty()) {
+            const QString folder = missingFolder(missing);
+            if (!folder.isEmpty())
+                throw IoError(QCoreApplication::translate("velmora::FileIo", "Не удаётся открыть файл %1: это ссылка на %2, а его нет "
+                                                        "(нет папки %3 — не подключён диск?)")
+                                  .arg(native(path), native(missing), folder));
+            throw IoError(QCoreApplication::translate("velmora::FileIo", "Не удаётся открыть файл %1: это ссылка на %2, а его нет")
+                              .arg(native(path), native(missing)));
+        }
+        throw IoError(QCoreApplication::translate("velmora::FileIo", "Не удаётся открыть файл %1: %2").arg(native(path), reason(error)));
     }
     Fd file(fd);
     struct stat st {};
     if (::fstat(fd, &st) != 0)
-        throw IoError(QStringLiteral("Ошибка чтения файла %1: %2").arg(native(path), reason(errno)));
+        throw IoError(QCoreApplication::translate("velmora::FileIo", "Ошибка чтения файла %1: %2").arg(native(path), reason(errno)));
     if (S_ISDIR(st.st_mode))
-        throw IoError(QStringLiteral("На месте файла %1 находится папка").arg(native(path)));
+        throw IoError(QCoreApplication::translate("velmora::FileIo", "На месте файла %1 находится папка").arg(native(path)));
     if (!S_ISREG(st.st_mode))
-        throw IoError(QStringLiteral("%1 — не обычный файл (канал, устройство или сокет); такие файлы не читаются")
+        throw IoError(QCoreApplication::translate("velmora::FileIo", "%1 — не обычный файл (канал, устройство или сокет); "
+                                                                    "такие файлы не читаются")
                           .arg(native(path)));
     const auto tooLarge = [&](qint64 size) {
-        return IoError(QStringLiteral("Файл %1 слишком велик: %2 байт, а допускается не больше %3")
-                           .arg(native(path))
-                           .arg(size)
-                           .arg(maxBytes));
+        return IoError(QCoreApplication::translate("velmora::FileIo", "Файл %1 слишком велик: %2 байт, а допускается не больше %3")
+                           .arg(native(path), QString::number(size), QString::number(maxBytes)));
     };
     if (maxBytes >= 0 && st.st_size > maxBytes)
         throw tooLarge(st.st_size);
     if (st.st_size > std::numeric_limits<int>::max() / 2)
-        throw IoError(QStringLiteral("Файл %1 слишком велик: %2 байт").arg(native(path)).arg(st.st_size));
+        throw IoError(QCoreApplication::translate("velmora::FileIo", "Файл %1 слишком велик: %2 байт")
+                          .arg(native(path), QString::number(static_cast<qint64>(st.st_size))));
 
     QByteArray bytes;
     bytes.reserve(static_cast<qsizetype>(st.st_size));
@@ -211,7 +227,7 @@ QByteArray readWholeFile(const QString& path, qint64 maxBytes)
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            throw IoError(QStringLiteral("Ошибка чтения файла %1: %2").arg(native(path), reason(errno)));
+            throw IoError(QCoreApplication::translate("velmora::FileIo", "Ошибка чтения файла %1: %2").arg(native(path), reason(errno)));
         }
         if (n == 0)
             break;
@@ -227,28 +243,37 @@ void writeFileAtomically(const QString& path, const QByteArray& bytes)
     // A link is written through: the file it points at is replaced, the link
     // stays. A link to nothing (a drive not mounted) is never replaced.
     const QString missing = missingLinkTarget(path);
-    if (!missing.isEmpty())
-        throw IoError(QStringLiteral("Файл %1 не записан: это ссылка на %2, а его нет%3. Ссылка оставлена как есть.")
-                          .arg(native(path), native(missing), missingFolderNote(missing)));
+    if (!missing.isEmpty()) {
+        const QString folder = missingFolder(missing);
+        if (!folder.isEmpty())
+            throw IoError(QCoreApplication::translate("velmora::FileIo", "Файл %1 не записан: это ссылка на %2, а его нет "
+                                                    "(нет папки %3 — не подключён диск?). Ссылка оставлена как есть.")
+                              .arg(native(path), native(missing), folder));
+        throw IoError(QCoreApplication::translate("velmora::FileIo", "Файл %1 не записан: это ссылка на %2, а его нет. "
+                                                "Ссылка оставлена как есть.")
+                          .arg(native(path), native(missing)));
+    }
     const QFileInfo given(path);
     const QFileInfo info(given.isSymLink() && given.exists() ? given.canonicalFilePath() : given.absoluteFilePath());
     const QString folder = info.absolutePath();
     const QByteArray target = QFile::encodeName(info.absoluteFilePath());
-    const auto failure = [&](const QString& step, int error) {
-        return IoError(QStringLiteral("Ошибка записи файла %1 (%2): %3").arg(native(path), step, reason(error)));
+    // One sentence for each step of the save: %1 the file, %2 the reason.
+    const auto failure = [&](const QString& sentence, int error) {
+        return IoError(sentence.arg(native(path), reason(error)));
     };
 
     struct stat old {};
     const bool exists = ::stat(target.constData(), &old) == 0;
     if (exists && S_ISDIR(old.st_mode))
-        throw IoError(QStringLiteral("Не удаётся записать файл %1: на его месте находится папка").arg(native(path)));
+        throw IoError(QCoreApplication::translate("velmora::FileIo", "Не удаётся записать файл %1: на его месте находится папка")
+                          .arg(native(path)));
     if (exists && !S_ISREG(old.st_mode))
-        throw IoError(QStringLiteral("Не удаётся записать файл %1: на его месте не обычный файл").arg(native(path)));
+        throw IoError(QCoreApplication::translate("velmora::FileIo", "Не удаётся записать файл %1: на его месте не обычный файл")
+                          .arg(native(path)));
 
     if (QFile::encodeName(info.fileName()).size() > kMaxFileNameBytes)
-        throw IoError(QStringLiteral("Не удаётся записать файл %1: имя файла длиннее %2 байт")
-                          .arg(native(path))
-                          .arg(kMaxFileNameBytes));
+        throw IoError(QCoreApplication::translate("velmora::FileIo", "Не удаётся записать файл %1: имя файла длиннее %2 байт")
+                          .arg(native(path), QString::number(kMaxFileNameBytes)));
     removeStaleTempFilesOf(folder, info.fileName());
 
     QByteArray temp;
@@ -264,8 +289,9 @@ void writeFileAtomically(const QString& path, const QByteArray& bytes)
     if (fd < 0) {
         const int error = errno;
         if (error == ENOENT && !QFileInfo(folder).isDir())
-            throw IoError(QStringLiteral("Не удаётся записать файл %1: папки %2 нет").arg(native(path), native(folder)));
-        throw IoError(QStringLiteral("Не удаётся записать файл %1: %2").arg(native(path), reason(error)));
+            throw IoError(QCoreApplication::translate("velmora::FileIo", "Не удаётся записать файл %1: папки %2 нет")
+                              .arg(native(path), native(folder)));
+        throw IoError(QCoreApplication::translate("velmora::FileIo", "Не удаётся записать файл %1: %2").arg(native(path), reason(error)));
     }
     TempGuard guard(temp);
     Fd file(fd);
@@ -273,24 +299,23 @@ void writeFileAtomically(const QString& path, const QByteArray& bytes)
     if (exists)
         ::fchmod(fd, old.st_mode & 07777); // keep the permissions the user gave the file; best effort
     if (const int error = writeAll(fd, bytes.constData(), bytes.size()))
-        throw failure(QStringLiteral("запись"), error);
+        throw failure(QCoreApplication::translate("velmora::FileIo", "Ошибка записи файла %1 (запись): %2"), error);
     if (::fsync(fd) != 0)
-        throw failure(QStringLiteral("сброс на диск"), errno);
+        throw failure(QCoreApplication::translate("velmora::FileIo", "Ошибка записи файла %1 (сброс на диск): %2"), errno);
     struct stat written {};
     if (::fstat(fd, &written) != 0)
-        throw failure(QStringLiteral("проверка"), errno);
+        throw failure(QCoreApplication::translate("velmora::FileIo", "Ошибка записи файла %1 (проверка): %2"), errno);
     if (written.st_size != bytes.size())
-        throw IoError(QStringLiteral("Ошибка записи файла %1: записано %2 байт из %3")
-                          .arg(native(path))
-                          .arg(static_cast<qint64>(written.st_size))
-                          .arg(bytes.size()));
+        throw IoError(QCoreApplication::translate("velmora::FileIo", "Ошибка записи файла %1: записано %2 байт из %3")
+                          .arg(native(path), QString::number(static_cast<qint64>(written.st_size)),
+                               QString::number(bytes.size())));
     if (const int error = file.close())
-        throw failure(QStringLiteral("закрытие"), error);
+        throw failure(QCoreApplication::translate("velmora::FileIo", "Ошибка записи файла %1 (закрытие): %2"), error);
     if (::rename(temp.constData(), target.constData()) != 0)
-        throw failure(QStringLiteral("замена"), errno);
+        throw failure(QCoreApplication::translate("velmora::FileIo", "Ошибка записи файла %1 (замена): %2"), errno);
     guard.release();
     if (const int error = syncFolder(QFile::encodeName(folder)))
-        throw IoError(QStringLiteral("Файл %1 записан, но папку %2 не удалось сбросить на диск: %3")
+        throw IoError(QCoreApplication::translate("velmora::FileIo", "Файл %1 записан, но папку %2 не удалось сбросить на диск: %3")
                           .arg(native(path), native(folder), reason(error)));
 }
 
@@ -320,15 +345,20 @@ bool ensureFolder(const QString& path, QString* whyNot)
     if (info.isDir())
         return true;
     const QString missing = missingLinkTarget(path);
-    if (!missing.isEmpty())
-        return fail(QStringLiteral("это ссылка на %1, а его нет%2").arg(native(missing), missingFolderNote(missing)));
+    if (!missing.isEmpty()) {
+        const QString folder = missingFolder(missing);
+        if (!folder.isEmpty())
+            return fail(QCoreApplication::translate("velmora::FileIo", "это ссылка на %1, а его нет (нет папки %2 — не подключён диск?)")
+                            .arg(native(missing), folder));
+        return fail(QCoreApplication::translate("velmora::FileIo", "это ссылка на %1, а его нет").arg(native(missing)));
+    }
     if (info.exists() || info.isSymLink())
-        return fail(QStringLiteral("на месте папки %1 находится файл").arg(native(info.absoluteFilePath())));
+        return fail(QCoreApplication::translate("velmora::FileIo", "на месте папки %1 находится файл").arg(native(info.absoluteFilePath())));
     if (::mkdir(QFile::encodeName(path).constData(), 0777) == 0)
         return true;
     const int error = errno;
     if (error == ENOENT)
-        return fail(QStringLiteral("папки %1 нет").arg(native(info.absolutePath())));
+        return fail(QCoreApplication::translate("velmora::FileIo", "папки %1 нет").arg(native(info.absolutePath())));
     return fail(reason(error));
 }
 
@@ -362,17 +392,22 @@ QString missingLinkTarget(const QString& path)
 QString systemErrorText(int error)
 {
     switch (error) {
-    case ENOSPC: return QStringLiteral("на диске нет места");
-    case EDQUOT: return QStringLiteral("превышена дисковая квота");
+    case ENOSPC: return QCoreApplication::translate("velmora::FileIo", "на диске нет места");
+    case EDQUOT: return QCoreApplication::translate("velmora::FileIo", "превышена дисковая квота");
     case EACCES:
-    case EPERM: return QStringLiteral("нет прав на запись");
-    case EROFS: return QStringLiteral("диск доступен только для чтения");
-    case EIO: return QStringLiteral("ошибка ввода-вывода");
-    case EPIPE: return QStringLiteral("читающая программа закрыла канал");
-    case EBADF: return QStringLiteral("поток закрыт");
-    case EFBIG: return QStringLiteral("файл слишком велик");
-    default: return qt_error_string(error);
+    case EPERM: return QCoreApplication::translate("velmora::FileIo", "нет прав на запись");
+    case EROFS: return QCoreApplication::translate("velmora::FileIo", "диск доступен только для чтения");
+    case EIO: return QCoreApplication::translate("velmora::FileIo", "ошибка ввода-вывода");
+    case EPIPE: return QCoreApplication::translate("velmora::FileIo", "читающая программа закрыла канал");
+    case EBADF: return QCoreApplication::translate("velmora::FileIo", "поток закрыт");
+    case EFBIG: return QCoreApplication::translate("velmora::FileIo", "файл слишком велик");
+    default: return reason(error);
     }
+}
+
+QString systemReason(int error)
+{
+    return reason(error);
 }
 
 QString cutToFileNameBytes(const QString& text, int maxBytes)

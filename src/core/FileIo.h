@@ -41,10 +41,14 @@ bool fileOrLinkExists(const QString& path);
 // that is missing; empty for anything else.
 QString missingLinkTarget(const QString& path);
 
-// The system's reason for a failed call, in Russian for the failures a
-// person can act on (a full disk, no permission); the system's own text
-// for the rest.
+// The system's reason for a failed call, in the program's language for the
+// failures a person can act on (a full disk, no permission); the system's
+// own text for the rest (English when the program speaks English).
 QString systemErrorText(int error);
+
+// The system's own text for a failed call, as qt_error_string gives it,
+// but in English when the program speaks English on a system that does not.
+QString systemReason(int error);
 
 // The longest file name, in bytes, the usual Linux file systems take.
 inline constexpr int kMaxFileNameBytes = 255;

@@ -4,6 +4,7 @@
 #include "core/FileIo.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
@@ -30,7 +31,7 @@ const QImage& LogoList::image(int index) const
 int LogoList::append(const QImage& image)
 {
     if (count() >= kMaxCount)
-        throw RangeError(QStringLiteral("Больше %1 логотипов хранить нельзя").arg(kMaxCount));
+        throw RangeError(QCoreApplication::translate("velmora::Logos", "Больше %1 логотипов хранить нельзя").arg(kMaxCount));
     images_.push_back(image);
     return count() - 1;
 }
@@ -110,7 +111,8 @@ bool pixelsCutShort(const QByteArray& bytes)
 QImage bitmapFromBytes(const QByteArray& bytes, const QString& path)
 {
     if (pixelsCutShort(bytes))
-        throw IoError(QStringLiteral("Файл %1 не является рисунком BMP: рисунок обрезан").arg(QDir::toNativeSeparators(path)));
+        throw IoError(QCoreApplication::translate("velmora::Logos", "Файл %1 не является рисунком BMP: рисунок обрезан")
+                          .arg(QDir::toNativeSeparators(path)));
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -118,7 +120,7 @@ QImage bitmapFromBytes(const QByteArray& bytes, const QString& path)
     reader.setDecideFormatFromContent(false);
     QImage image = reader.read();
     if (image.isNull())
-        throw IoError(QStringLiteral("Файл %1 не является рисунком BMP: %2")
+        throw IoError(QCoreApplication::translate("velmora::Logos", "Файл %1 не является рисунком BMP: %2")
                           .arg(QDir::toNativeSeparators(path), reader.errorString()));
     return image;
 }
@@ -133,17 +135,6 @@ QImage loadBitmap(const QString& path)
 namespace {
 // A message box with more lines than this no longer fits on a screen.
 constexpr int kNamedLogoProblems = 5;
-
-// "1 файл", "3 файла", "35 файлов".
-QString fileCountText(int count)
-{
-    const int lastTwo = count % 100;
-    const int last = count % 10;
-    const char* word = (last == 1 && lastTwo != 11) ? "файл"
-        : (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14)) ? "файла"
-                                                                       : "файлов";
-    return QStringLiteral("%1 %2").arg(count).arg(QString::fromUtf8(word));
-}
 } // namespace
 
 
@@ -187,13 +178,14 @@ void loadLogos(const QString& programFolder, LogoList& logos)
     if (problemCount == 0)
         return;
     if (problemCount <= kNamedLogoProblems)
-        throw IoError(QStringLiteral("Не удалось загрузить логотипы:\n") + problems.join(QLatin1Char('\n')));
-    throw IoError(QStringLiteral("Не удалось загрузить логотипы из папки %1 — всего %2. Первые %3:\n%4\n"
-                                 "Остальные тоже пропущены.")
-                      .arg(QDir::toNativeSeparators(logoFolderPath(programFolder)))
-                      .arg(fileCountText(problemCount))
-                      .arg(kNamedLogoProblems)
-                      .arg(problems.mid(0, kNamedLogoProblems).join(QLatin1Char('\n'))));
+        throw IoError(QCoreApplication::translate("velmora::Logos", "Не удалось загрузить логотипы:\n%1").arg(problems.join(QLatin1Char('\n'))));
+    // The causes hold file names: filled in at once, so a "%1" in one stays.
+    throw IoError(QCoreApplication::translate("velmora::Logos", "Не удалось загрузить логотипы из папки %1 — всего %n файлов. "
+                                                "Первые %2:\n%3\nОстальные тоже пропущены.",
+                                                nullptr, problemCount)
+                      .arg(QDir::toNativeSeparators(logoFolderPath(programFolder)),
+                           QString::number(kNamedLogoProblems),
+                           problems.mid(0, kNamedLogoProblems).join(QLatin1Char('\n'))));
 }
 
 LogoImport importLogo(const QString& programFolder, LogoList& logos, const QString& sourcePath)
@@ -208,7 +200,7 @@ LogoImport importLogo(const QString& programFolder, LogoList& logos, const QStri
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "BMP"))
-        throw IoError(QStringLiteral("Не удалось подготовить рисунок %1").arg(QDir::toNativeSeparators(sourcePath)));
+        throw IoError(QCoreApplication::translate("velmora::Logos", "Не удалось подготовить рисунок %1").arg(QDir::toNativeSeparators(sourcePath)));
     return storeLogo(programFolder, logos, image, bytes);
 }
 
@@ -239,12 +231,12 @@ QString logoImportMessage(const LogoImport& result, const QString& sourcePath)
     case LogoImportStatus::Imported:
         return QString();
     case LogoImportStatus::WrongSize:
-        return QStringLiteral("Файл логотипа (") + QDir::toNativeSeparators(sourcePath)
-            + QStringLiteral(") должен быть размера 24х24.");
+        return QCoreApplication::translate("velmora::Logos", "Файл логотипа (%1) должен быть размера 24х24.")
+            .arg(QDir::toNativeSeparators(sourcePath));
     case LogoImportStatus::FolderFailed:
-        return QStringLiteral("Не могу создать каталог для логотипов!");
+        return QCoreApplication::translate("velmora::Logos", "Не могу создать каталог для логотипов!");
     case LogoImportStatus::TooMany:
-        return QStringLiteral("Логотипов уже %1 — больше добавить нельзя. Выберите один из имеющихся.")
+        return QCoreApplication::translate("velmora::Logos", "Логотипов уже %1 — больше добавить нельзя. Выберите один из имеющихся.")
             .arg(LogoList::kMaxCount);
     }
     return QString();

@@ -5,6 +5,7 @@
 #include "core/Prompter.h"
 #include "core/SettingsStore.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -86,8 +87,8 @@ QList<QString> programFiles()
 QString outputTargetRefusal(const QString& programFolder, const QString& path)
 {
     const QString target = resolvedPath(path);
-    const QString own = QStringLiteral("это файл данных программы или место для него (папка %1); "
-                                       "туда ничего не записывается");
+    const QString own = QCoreApplication::translate("velmora::OutputTarget", "это файл данных программы или место для него (папка %1); "
+                                                                     "туда ничего не записывается");
     for (const QString& folderPath : {dataFolderPath(programFolder), logoFolderPath(programFolder)}) {
         const OwnFolder folder = ownFolder(folderPath);
         if (within(target, folder.path))
@@ -108,15 +109,17 @@ QString outputTargetRefusal(const QString& programFolder, const QString& path)
     if (!statOf(target, file))
         return QString(); // a new file; a missing folder is told by the write itself
     if (S_ISDIR(file.st_mode))
-        return QStringLiteral("на этом месте находится папка");
+        return QCoreApplication::translate("velmora::OutputTarget", "на этом месте находится папка");
     if (!S_ISREG(file.st_mode))
-        return QStringLiteral("это не обычный файл, а канал, устройство или сокет; файл туда не записывается");
+        return QCoreApplication::translate("velmora::OutputTarget", "это не обычный файл, а канал, устройство или сокет; "
+                                                                   "файл туда не записывается");
 
     const QList<QString> program = programFiles();
     for (int i = 0; i < program.size(); ++i) {
         struct stat node {};
         if (statOf(program[i], node) && sameNode(node, file))
-            return (i == 0 ? QStringLiteral("это файл самой программы (%1)") : QStringLiteral("это часть программы (%1)"))
+            return (i == 0 ? QCoreApplication::translate("velmora::OutputTarget", "это файл самой программы (%1)")
+                           : QCoreApplication::translate("velmora::OutputTarget", "это часть программы (%1)"))
                 .arg(native(resolvedPath(program[i])));
     }
     if (file.st_nlink > 1) {
@@ -126,15 +129,15 @@ QString outputTargetRefusal(const QString& programFolder, const QString& path)
             for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
                 struct stat node {};
                 if (statOf(folder.filePath(name), node) && sameNode(node, file))
-                    return QStringLiteral("это тот же файл, что файл данных программы %1 (жёсткая ссылка); "
-                                          "туда ничего не записывается")
+                    return QCoreApplication::translate("velmora::OutputTarget", "это тот же файл, что файл данных программы %1 "
+                                                                       "(жёсткая ссылка); туда ничего не записывается")
                         .arg(native(folder.filePath(name)));
             }
         }
     }
     const bool noWriteBits = (file.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
     if (noWriteBits || ::access(QFile::encodeName(target).constData(), W_OK) != 0)
-        return QStringLiteral("файл защищён от записи, он не заменён");
+        return QCoreApplication::translate("velmora::OutputTarget", "файл защищён от записи, он не заменён");
     return QString();
 }
 
@@ -143,7 +146,7 @@ bool mayWriteOutput(const QString& programFolder, const QString& path, Prompter&
     const QString why = outputTargetRefusal(programFolder, path);
     if (why.isEmpty())
         return true;
-    prompter.error(QStringLiteral("Файл %1 не записан: %2.").arg(native(path), why));
+    prompter.error(QCoreApplication::translate("velmora::OutputTarget", "Файл %1 не записан: %2.").arg(native(path), why));
     return false;
 }
 

@@ -3,6 +3,7 @@
 #include "core/FileIo.h"
 #include "core/TextCodec.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
@@ -16,11 +17,14 @@ namespace {
 
 const QByteArray kMagic = QByteArrayLiteral("VELMORA-PROFILES");
 const QByteArray kSumField = QByteArrayLiteral("sha256");
-const QString kNoSumLine = QStringLiteral("файл повреждён: в конце нет строки контрольной суммы (файл обрезан или дописан)");
+QString noSumLine()
+{
+    return QCoreApplication::translate("velmora::ProfileBackup", "файл повреждён: в конце нет строки контрольной суммы (файл обрезан или дописан)");
+}
 
 QString megabytes(qint64 bytes)
 {
-    return QStringLiteral("%1 МБ").arg(bytes / (1024 * 1024));
+    return QCoreApplication::translate("velmora::ProfileBackup", "%1 МБ").arg(bytes / (1024 * 1024));
 }
 
 // A name or date as the message shows it: control characters as \xNN, so
@@ -40,10 +44,11 @@ QString shown(const QString& text)
 QString limitProblem(const ProfileBackup& backup)
 {
     if (static_cast<qint64>(backup.profiles.size()) > kMaxBackupProfiles)
-        return QStringLiteral("в копии больше %1 профилей, а больше программа не загружает").arg(kMaxBackupProfiles);
+        return QCoreApplication::translate("velmora::ProfileBackup", "в копии больше %1 профилей, а больше программа не загружает")
+            .arg(kMaxBackupProfiles);
     for (const auto& [number, file] : backup.logos) {
         if (file.size() > kMaxBackupLogoBytes)
-            return QStringLiteral("логотип %1 больше %2 КБ, а рисунок 24х24 столько не занимает")
+            return QCoreApplication::translate("velmora::ProfileBackup", "логотип %1 больше %2 КБ, а рисунок 24х24 столько не занимает")
                 .arg(number)
                 .arg(kMaxBackupLogoBytes / 1024);
     }
@@ -70,7 +75,7 @@ QByteArray escapeField(const QString& text)
 
 [[noreturn]] void refuseLine(int line, const QString& reason)
 {
-    refuse(QStringLiteral("строка %1: %2").arg(line).arg(reason));
+    refuse(QCoreApplication::translate("velmora::ProfileBackup", "строка %1: %2").arg(QString::number(line), reason));
 }
 
 QString unescapeField(const QByteArray& field, int line)
@@ -84,14 +89,14 @@ QString unescapeField(const QByteArray& field, int line)
         bool ok = false;
         const int byte = i + 2 < field.size() ? field.mid(i + 1, 2).toInt(&ok, 16) : 0;
         if (!ok)
-            refuseLine(line, QStringLiteral("неверная запись %XX"));
+            refuseLine(line, QCoreApplication::translate("velmora::ProfileBackup", "неверная запись %XX"));
         bytes += static_cast<char>(byte);
         i += 2;
     }
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString text = utf8.decode(bytes);
     if (utf8.hasError())
-        refuseLine(line, QStringLiteral("текст не в UTF-8"));
+        refuseLine(line, QCoreApplication::translate("velmora::ProfileBackup", "текст не в UTF-8"));
     return text;
 }
 
@@ -101,29 +106,34 @@ int numberField(const QByteArray& field, int line, int least, int most)
     const int value = field.toInt(&ok);
     // Only plain digits: "+1" or " 1" would not be written by the program.
     if (!ok || field.isEmpty() || field.front() < '0' || field.front() > '9' || value < least || value > most)
-        refuseLine(line, QStringLiteral("«%1» — не число от %2 до %3").arg(QString::fromUtf8(field)).arg(least).arg(most));
+        refuseLine(line, QCoreApplication::translate("velmora::ProfileBackup", "«%1» — не число от %2 до %3")
+                             .arg(QString::fromUtf8(field), QString::number(least), QString::number(most)));
     return value;
 }
 
 // The editor's rules for each field; the reason names the profile.
 void checkProfileFields(const BackupProfile& profile, int number, int line)
 {
-    const QString who = QStringLiteral("профиль %1").arg(number);
+    const QString who = QString::number(number);
     switch (checkProfileName(profile.name)) {
     case NameFault::None: break;
-    case NameFault::Empty: refuseLine(line, who + QStringLiteral(": имя пустое"));
+    case NameFault::Empty: refuseLine(line, QCoreApplication::translate("velmora::ProfileBackup", "профиль %1: имя пустое").arg(who));
     case NameFault::ControlCharacter:
-        refuseLine(line, who + QStringLiteral(" («%1»): в имени управляющий знак (табуляция, перевод строки и т. п.)")
-                                   .arg(shown(profile.name)));
+        refuseLine(line, QCoreApplication::translate("velmora::ProfileBackup", "профиль %1 («%2»): в имени управляющий знак "
+                                                                 "(табуляция, перевод строки и т. п.)")
+                             .arg(who, shown(profile.name)));
     case NameFault::Unstorable:
-        refuseLine(line, who + QStringLiteral(": имя содержит знак «%1», который нельзя сохранить в файле профилей")
-                                   .arg(lettersOutsideCp1251(profile.name).section(QLatin1Char(' '), 0, 0)));
+        refuseLine(line, QCoreApplication::translate("velmora::ProfileBackup", "профиль %1: имя содержит знак «%2», который нельзя "
+                                                                 "сохранить в файле профилей")
+                             .arg(who, lettersOutsideCp1251(profile.name).section(QLatin1Char(' '), 0, 0)));
     case NameFault::TooLong:
-        refuseLine(line, who + QStringLiteral(": имя длиннее %1 знаков").arg(ProfileRecord::kNameCapacity));
+        refuseLine(line, QCoreApplication::translate("velmora::ProfileBackup", "профиль %1: имя длиннее %2 знаков")
+                             .arg(who, QString::number(ProfileRecord::kNameCapacity)));
     }
     const QString dateProblem = birthDateProblem(profile.birthDate);
     if (!dateProblem.isEmpty())
-        refuseLine(line, who + QStringLiteral(" («%1»): дата рождения: %2").arg(profile.name, shown(dateProblem)));
+        refuseLine(line, QCoreApplication::translate("velmora::ProfileBackup", "профиль %1 («%2»): дата рождения: %3")
+                             .arg(who, profile.name, shown(dateProblem)));
 }
 
 } // namespace
@@ -180,29 +190,30 @@ QByteArray profileBackupBytes(const ProfileBackup& backup)
 ProfileBackup parseProfileBackup(const QByteArray& bytes)
 {
     if (!bytes.startsWith(kMagic + '\t'))
-        refuse(QStringLiteral("это не копия профилей Velmora"));
+        refuse(QCoreApplication::translate("velmora::ProfileBackup", "это не копия профилей Velmora"));
     const qsizetype headerEnd = bytes.indexOf('\n');
     const QByteArray versionText = bytes.mid(kMagic.size() + 1, headerEnd < 0 ? -1 : headerEnd - kMagic.size() - 1);
     bool versionOk = false;
     const int version = versionText.toInt(&versionOk);
     if (!versionOk || version < 1)
-        refuse(QStringLiteral("файл повреждён: неверная строка заголовка"));
+        refuse(QCoreApplication::translate("velmora::ProfileBackup", "файл повреждён: неверная строка заголовка"));
     if (version > kProfileBackupVersion)
-        refuse(QStringLiteral("копия сделана более новой версией Velmora (формат %1), а эта версия читает формат %2")
+        refuse(QCoreApplication::translate("velmora::ProfileBackup", "копия сделана более новой версией Velmora (формат %1), "
+                                                    "а эта версия читает формат %2")
                    .arg(version)
                    .arg(kProfileBackupVersion));
 
     // The last line holds the checksum of everything before it; a cut or
     // changed file ends up here before any field is looked at.
     if (!bytes.endsWith('\n'))
-        refuse(kNoSumLine);
+        refuse(noSumLine());
     const qsizetype lastStart = bytes.lastIndexOf('\n', bytes.size() - 2) + 1;
     const QByteArray lastLine = bytes.mid(lastStart, bytes.size() - 1 - lastStart);
     if (lastStart == 0 || !lastLine.startsWith(kSumField + '\t'))
-        refuse(kNoSumLine);
+        refuse(noSumLine());
     const QByteArray body = bytes.left(lastStart);
     if (lastLine.mid(kSumField.size() + 1) != QCryptographicHash::hash(body, QCryptographicHash::Sha256).toHex())
-        refuse(QStringLiteral("файл повреждён: контрольная сумма не сходится"));
+        refuse(QCoreApplication::translate("velmora::ProfileBackup", "файл повреждён: контрольная сумма не сходится"));
 
     ProfileBackup backup;
     bool logosStarted = false;
@@ -215,7 +226,7 @@ ProfileBackup parseProfileBackup(const QByteArray& bytes)
         at = end + 1;
         if (fields[0] == "profile" && fields.size() == 5 && !logosStarted) {
             if (static_cast<qint64>(backup.profiles.size()) >= kMaxBackupProfiles)
-                refuse(QStringLiteral("в копии больше %1 профилей, а больше программа не загружает")
+                refuse(QCoreApplication::translate("velmora::ProfileBackup", "в копии больше %1 профилей, а больше программа не загружает")
                            .arg(kMaxBackupProfiles));
             BackupProfile profile;
             profile.selected = numberField(fields[1], line, 0, 1) == 1;
@@ -228,34 +239,33 @@ ProfileBackup parseProfileBackup(const QByteArray& bytes)
             logosStarted = true;
             const int number = numberField(fields[1], line, 1, LogoList::kMaxCount - 1);
             if (!backup.logos.empty() && number <= backup.logos.rbegin()->first)
-                refuseLine(line, QStringLiteral("логотипы не по возрастанию номеров"));
+                refuseLine(line, QCoreApplication::translate("velmora::ProfileBackup", "логотипы не по возрастанию номеров"));
             if (fields[2].size() > kMaxBackupLogoBytes / 3 * 4 + 4)
-                refuseLine(line, QStringLiteral("логотип %1 больше %2 КБ, а рисунок 24х24 столько не занимает")
+                refuseLine(line, QCoreApplication::translate("velmora::ProfileBackup", "логотип %1 больше %2 КБ, а рисунок 24х24 столько не занимает")
                                      .arg(number)
                                      .arg(kMaxBackupLogoBytes / 1024));
             const auto decoded = QByteArray::fromBase64Encoding(fields[2], QByteArray::AbortOnBase64DecodingErrors);
             if (!decoded)
-                refuseLine(line, QStringLiteral("рисунок логотипа %1 записан с ошибкой").arg(number));
+                refuseLine(line, QCoreApplication::translate("velmora::ProfileBackup", "рисунок логотипа %1 записан с ошибкой").arg(number));
             QImage image;
             try {
                 image = bitmapFromBytes(*decoded, QStringLiteral("logo %1").arg(number));
             } catch (const IoError&) {
-                refuseLine(line, QStringLiteral("логотип %1 — не рисунок BMP или рисунок обрезан").arg(number));
+                refuseLine(line, QCoreApplication::translate("velmora::ProfileBackup", "логотип %1 — не рисунок BMP или рисунок обрезан").arg(number));
             }
             if (image.width() != LogoList::kSize || image.height() != LogoList::kSize)
-                refuseLine(line, QStringLiteral("логотип %1 не размера 24х24").arg(number));
+                refuseLine(line, QCoreApplication::translate("velmora::ProfileBackup", "логотип %1 не размера 24х24").arg(number));
             backup.logos[number] = *decoded;
         } else {
-            refuseLine(line, QStringLiteral("неизвестная запись"));
+            refuseLine(line, QCoreApplication::translate("velmora::ProfileBackup", "неизвестная запись"));
         }
     }
     if (backup.profiles.empty())
-        refuse(QStringLiteral("в копии нет ни одного профиля"));
+        refuse(QCoreApplication::translate("velmora::ProfileBackup", "в копии нет ни одного профиля"));
     for (const BackupProfile& profile : backup.profiles) {
         if (profile.logo != 0 && !backup.logos.count(profile.logo))
-            refuse(QStringLiteral("профиль «%1» ссылается на логотип %2, которого нет в копии")
-                       .arg(profile.name)
-                       .arg(profile.logo));
+            refuse(QCoreApplication::translate("velmora::ProfileBackup", "профиль «%1» ссылается на логотип %2, которого нет в копии")
+                       .arg(profile.name, QString::number(profile.logo)));
     }
     return backup;
 }
@@ -265,10 +275,9 @@ ProfileBackup readProfileBackup(const QString& path)
     // Said before anything is read; the read itself stops at the same size.
     const qint64 size = QFileInfo(path).size();
     if (size > kMaxBackupBytes)
-        throw IoError(QStringLiteral("Копия %1 не загружена: файл больше %2 (%3 байт), а копия профилей столько не "
-                                     "занимает.")
-                          .arg(QDir::toNativeSeparators(path), megabytes(kMaxBackupBytes))
-                          .arg(size));
+        throw IoError(QCoreApplication::translate("velmora::ProfileBackup", "Копия %1 не загружена: файл больше %2 (%3 байт), "
+                                                "а копия профилей столько не занимает.")
+                          .arg(QDir::toNativeSeparators(path), megabytes(kMaxBackupBytes), QString::number(size)));
     return parseProfileBackup(readWholeFile(path, kMaxBackupBytes));
 }
 
@@ -276,10 +285,11 @@ void writeProfileBackup(const QString& path, const ProfileBackup& backup)
 {
     const QString problem = limitProblem(backup);
     if (!problem.isEmpty())
-        refuse(QStringLiteral("Копия профилей не записана: ") + problem);
+        refuse(QCoreApplication::translate("velmora::ProfileBackup", "Копия профилей не записана: %1").arg(problem));
     const QByteArray bytes = profileBackupBytes(backup);
     if (bytes.size() > kMaxBackupBytes)
-        refuse(QStringLiteral("Копия профилей не записана: она заняла бы больше %1").arg(megabytes(kMaxBackupBytes)));
+        refuse(QCoreApplication::translate("velmora::ProfileBackup", "Копия профилей не записана: она заняла бы больше %1")
+                   .arg(megabytes(kMaxBackupBytes)));
     writeFileAtomically(path, bytes);
 }
 
@@ -307,7 +317,7 @@ BackupMergePlan planBackupMerge(const ProfileList& profiles, const LogoList& log
     }
     plan.logos.assign(logoNumbers.begin(), logoNumbers.end());
     if (logos.count() + static_cast<int>(plan.logos.size()) > LogoList::kMaxCount)
-        plan.refusal = QStringLiteral("логотипов стало бы больше %1: столько программа хранить не может")
+        plan.refusal = QCoreApplication::translate("velmora::ProfileBackup", "логотипов стало бы больше %1: столько программа хранить не может")
                            .arg(LogoList::kMaxCount);
     return plan;
 }

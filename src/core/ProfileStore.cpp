@@ -6,6 +6,7 @@
 #include "core/SettingsStore.h"
 #include "core/TextCodec.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
@@ -93,22 +94,20 @@ QString keepDamaged(const QString& datesFile, qint64 size)
     if (tail == 0)
         return QString();
     const QString file = QDir::toNativeSeparators(datesFile);
+    const int tailBytes = static_cast<int>(tail);
     QString copy;
     try {
         copy = keepDamagedCopy(datesFile);
     } catch (const IoError& e) {
-        throw IoError(QStringLiteral("Файл профилей %1 повреждён: в конце неполная запись (%2 байт), "
-                                     "а сохранить его копию не удалось. %3")
-                          .arg(file)
-                          .arg(tail)
-                          .arg(e.text()));
+        throw IoError(QCoreApplication::translate("velmora::ProfileStore", "Файл профилей %1 повреждён: в конце неполная запись (%n байт), "
+                                                "а сохранить его копию не удалось. %2",
+                                                nullptr, tailBytes)
+                          .arg(file, e.text()));
     }
-    return QStringLiteral("Файл профилей %1 повреждён: в конце неполная запись (%2 байт). "
-                          "Загружены целые записи: %3. Копия исходного файла сохранена как %4.")
-        .arg(file)
-        .arg(tail)
-        .arg(size / ProfileRecord::kSize)
-        .arg(QDir::toNativeSeparators(copy));
+    return QCoreApplication::translate("velmora::ProfileStore", "Файл профилей %1 повреждён: в конце неполная запись (%n байт). "
+                                       "Загружены целые записи: %2. Копия исходного файла сохранена как %3.",
+                                       nullptr, tailBytes)
+        .arg(file, QString::number(size / ProfileRecord::kSize), QDir::toNativeSeparators(copy));
 }
 
 } // namespace
@@ -202,16 +201,16 @@ QString birthDateProblem(const QString& text)
 {
     const QDate date = parseTypedDate(text);
     if (text.isEmpty())
-        return QStringLiteral("дата рождения не указана");
+        return QCoreApplication::translate("velmora::ProfileStore", "дата рождения не указана");
     if (!date.isValid() || formatDateText(date) != text)
-        return QStringLiteral("«%1» — не дата в виде дд.мм.гггг").arg(text);
+        return QCoreApplication::translate("velmora::ProfileStore", "«%1» — не дата в виде дд.мм.гггг").arg(text);
     return QString();
 }
 
 ProfileRecord makeProfile(const QString& name, const QString& birthDate, int logoIndex)
 {
     if (logoIndex < 0 || logoIndex > 255)
-        throw RangeError(QStringLiteral("Номер логотипа %1 вне диапазона 0..255").arg(logoIndex));
+        throw RangeError(QCoreApplication::translate("velmora::ProfileStore", "Номер логотипа %1 вне диапазона 0..255").arg(logoIndex));
     ProfileRecord profile;
     profile.Name = name.left(ProfileRecord::kNameCapacity);
     profile.BirthDate = birthDate.left(ProfileRecord::kBirthDateCapacity);

@@ -1,5 +1,7 @@
 #include "core/ProgramParts.h"
 
+#include <QCoreApplication>
+
 #include <dlfcn.h>
 #include <unistd.h>
 
@@ -31,7 +33,8 @@ void* programPartEntry(const std::string& path, const char* name, std::string& w
     void* entry = part ? dlsym(part, name) : nullptr;
     if (!entry) {
         const char* reason = dlerror();
-        why = reason ? reason : "нет входа";
+        why = reason ? std::string(reason)
+                     : QCoreApplication::translate("velmora::ProgramParts", "нет входа").toStdString();
     }
     return entry;
 }

@@ -3,6 +3,7 @@
 #include "core/Errors.h"
 #include "core/FileIo.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -64,8 +65,11 @@ QByteArray SettingsRecord::toBytes() const
 
 SettingsRecord SettingsRecord::fromBytes(const QByteArray& b)
 {
-    if (b.size() < kSize)
-        throw IoError(QStringLiteral("Файл настроек повреждён: %1 байт вместо %2").arg(b.size()).arg(kSize));
+    const int size = static_cast<int>(b.size());
+    if (size < kSize)
+        throw IoError(QCoreApplication::translate("velmora::SettingsStore",
+                                                  "Файл настроек повреждён: %n байт вместо %1", nullptr, size)
+                          .arg(kSize));
     SettingsRecord s;
     s.BackgroundColor = getU32(b, 0);
     s.TextColor = getU32(b, 4);
@@ -104,7 +108,8 @@ void ensureDataFolder(const QString& programFolder)
     const QString folder = dataFolderPath(programFolder);
     QString whyNot;
     if (!ensureFolder(programFolder + QStringLiteral("/data"), &whyNot))
-        throw IoError(QStringLiteral("Не удаётся создать папку данных %1: %2").arg(QDir::toNativeSeparators(folder), whyNot));
+        throw IoError(QCoreApplication::translate("velmora::SettingsStore", "Не удаётся создать папку данных %1: %2")
+                          .arg(QDir::toNativeSeparators(folder), whyNot));
 }
 
 bool sanitizeSettings(SettingsRecord& settings)
@@ -143,15 +148,18 @@ void loadSettings(const QString& programFolder, SettingsRecord& settings)
     // The defaults too are read back from the file.
     const QByteArray bytes = readWholeFile(path);
     if (bytes.isEmpty())
-        throw IoError(QStringLiteral("Файл настроек %1 пуст (0 байт): его запись не завершилась, например из-за "
-                                     "нехватки места на диске. Взяты настройки по умолчанию.")
+        throw IoError(QCoreApplication::translate("velmora::SettingsStore",
+                                                  "Файл настроек %1 пуст (0 байт): его запись не завершилась, "
+                                                  "например из-за нехватки места на диске. "
+                                                  "Взяты настройки по умолчанию.")
                           .arg(QDir::toNativeSeparators(path)));
-    if (bytes.size() < SettingsRecord::kSize)
-        throw IoError(QStringLiteral("Файл настроек %1 повреждён: в нём %2 байт вместо %3. "
-                                     "Взяты настройки по умолчанию.")
-                          .arg(QDir::toNativeSeparators(path))
-                          .arg(bytes.size())
-                          .arg(SettingsRecord::kSize));
+    const int size = static_cast<int>(bytes.size());
+    if (size < SettingsRecord::kSize)
+        throw IoError(QCoreApplication::translate("velmora::SettingsStore",
+                                                  "Файл настроек %1 повреждён: в нём %n байт вместо %2. "
+                                                  "Взяты настройки по умолчанию.",
+                                                  nullptr, size)
+                          .arg(QDir::toNativeSeparators(path), QString::number(SettingsRecord::kSize)));
     settings = SettingsRecord::fromBytes(bytes);
     sanitizeSettings(settings);
 }

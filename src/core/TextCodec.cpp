@@ -2,6 +2,8 @@
 
 #include "core/Errors.h"
 
+#include <QCoreApplication>
+
 namespace velmora {
 
 namespace {
@@ -57,9 +59,9 @@ QByteArray encodeCp1251(const QString& text)
     for (const QChar ch : text) {
         const int b = byteFor(ch.unicode());
         if (b < 0)
-            throw EncodingError(QStringLiteral("Символ «%1» (U+%2) нельзя сохранить в кодировке Windows-1251")
-                                    .arg(ch)
-                                    .arg(QString::number(ch.unicode(), 16).toUpper().rightJustified(4, u'0')));
+            throw EncodingError(QCoreApplication::translate("velmora::TextCodec",
+                                                            "Символ «%1» (U+%2) нельзя сохранить в кодировке Windows-1251")
+                                    .arg(QString(ch), QString::number(ch.unicode(), 16).toUpper().rightJustified(4, u'0')));
         *out++ = static_cast<char>(b);
     }
     return bytes;

@@ -3,6 +3,7 @@
 #include "core/Logos.h"
 #include "core/ProfileStore.h"
 #include "export/Templates.h"
+#include "LanguageScope.h"
 #include "support/TempFolder.h"
 
 #include <QDir>
@@ -21,6 +22,8 @@
 
 using namespace velmora;
 using velmora::test::TempFolder;
+using velmora::test::hasCyrillic;
+using velmora::test::LanguageScope;
 
 namespace {
 
@@ -323,6 +326,51 @@ TEST(EnsureFolder, SaysWhyNot)
     QString whyNot;
     EXPECT_TRUE(ensureFolder(f.file(QStringLiteral("new")), &whyNot));
     EXPECT_TRUE(QFileInfo(f.file(QStringLiteral("new"))).isDir());
+}
+
+// In English, the message of a real failure is a whole English sentence
+// that names the file: no Russian fragment glued into it.
+TEST(ErrorTexts, InEnglishNameTheFileWithoutARussianWord)
+{
+    TempFolder f;
+    f.write(QStringLiteral("plain"), "x");
+    QDir().mkpath(f.file(QStringLiteral("folder")));
+    ASSERT_EQ(symlink(QFile::encodeName(f.file(QStringLiteral("stick/dates.qdn"))).constData(),
+                      QFile::encodeName(f.file(QStringLiteral("dangling"))).constData()),
+              0);
+    const struct {
+        const char* what;
+        const char* file;
+        std::function<void(const QString&)> step;
+    } cases[] = {
+        {"read of a missing file", "missing.qdn", [](const QString& p) { readWholeFile(p); }},
+        {"read of a folder", "folder", [](const QString& p) { readWholeFile(p); }},
+        {"read through a link to nothing", "dangling", [](const QString& p) { readWholeFile(p); }},
+        {"write into a missing folder", "none/dates.qdn", [](const QString& p) { writeFileAtomically(p, "x"); }},
+        {"write under a file", "plain/dates.qdn", [](const QString& p) { writeFileAtomically(p, "x"); }},
+        {"write over a folder", "folder", [](const QString& p) { writeFileAtomically(p, "x"); }},
+        {"write through a link to nothing", "dangling", [](const QString& p) { writeFileAtomically(p, "x"); }},
+    };
+    for (const auto& c : cases) {
+        const QString path = f.file(QString::fromLatin1(c.file));
+        const QString russian = errorOf([&] { c.step(path); });
+        QString english;
+        {
+            const LanguageScope scope(Language::English);
+            english = errorOf([&] { c.step(path); });
+        }
+        EXPECT_TRUE(hasCyrillic(russian)) << c.what << ": " << russian.toStdString();
+        EXPECT_TRUE(english.contains(path)) << c.what << ": " << english.toStdString();
+        EXPECT_FALSE(hasCyrillic(english)) << c.what << ": " << english.toStdString();
+    }
+    QString whyNot;
+    {
+        const LanguageScope scope(Language::English);
+        EXPECT_FALSE(ensureFolder(f.file(QStringLiteral("dangling")), &whyNot));
+    }
+    EXPECT_EQ(whyNot, QStringLiteral("it is a link to %1, which does not exist (the folder %2 is missing: "
+                                     "is the drive not mounted?)")
+                          .arg(f.file(QStringLiteral("stick/dates.qdn")), f.file(QStringLiteral("stick"))));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "core/Errors.h"
 #include "core/Logos.h"
+#include "LanguageScope.h"
 #include "support/TempFolder.h"
 
 #include <QBuffer>
@@ -7,6 +8,7 @@
 
 using namespace velmora;
 using velmora::test::TempFolder;
+using velmora::test::LanguageScope;
 
 namespace {
 
@@ -92,6 +94,38 @@ TEST(loadLogos, ManyUnreadableFilesGiveOneShortMessage)
         EXPECT_TRUE(message.contains(QStringLiteral("/%1.bmp").arg(n))) << n;
     EXPECT_FALSE(message.contains(QStringLiteral("/6.bmp")));
     EXPECT_TRUE(message.contains(f.file(QStringLiteral("logo"))));
+}
+
+// The number of skipped files in the language's plural forms, and the
+// message whole in English.
+TEST(loadLogos, SkippedFilesAreCountedInEitherLanguage)
+{
+    const struct {
+        Language language;
+        int files;
+        const char* count;
+    } cases[] = {
+        {Language::Russian, 21, "всего 21 файл."},
+        {Language::Russian, 23, "всего 23 файла."},
+        {Language::Russian, 25, "всего 25 файлов."},
+        {Language::English, 21, "21 files in all."},
+    };
+    for (const auto& c : cases) {
+        const LanguageScope scope(c.language);
+        TempFolder f;
+        for (int n = 1; n <= c.files; ++n)
+            f.write(logoPath(f, n), QByteArray("not a bitmap"));
+        LogoList logos;
+        QString message;
+        try {
+            loadLogos(f.path(), logos);
+        } catch (const IoError& e) {
+            message = e.text();
+        }
+        EXPECT_TRUE(message.contains(QString::fromUtf8(c.count))) << message.toStdString();
+        EXPECT_TRUE(message.contains(f.file(QStringLiteral("logo/5.bmp")))) << message.toStdString();
+        EXPECT_EQ(velmora::test::hasCyrillic(message), c.language == Language::Russian) << message.toStdString();
+    }
 }
 
 TEST(LogoList, OutOfRangeIndexShowsTheBuiltInLogo)

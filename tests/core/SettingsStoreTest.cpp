@@ -1,6 +1,7 @@
 #include "core/Errors.h"
 #include "core/FileIo.h"
 #include "core/SettingsStore.h"
+#include "LanguageScope.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 
 using namespace velmora;
 using velmora::test::TempFolder;
+using velmora::test::LanguageScope;
 
 namespace {
 
@@ -111,6 +113,36 @@ TEST(SettingsStore, EmptyFileIsToldApartFromADamagedOne)
         } catch (const IoError& e) {
             EXPECT_TRUE(e.text().contains(cause)) << e.text().toStdString();
             EXPECT_TRUE(e.text().contains(folder.file(QStringLiteral("data/settings.qdn"))));
+        }
+    }
+}
+
+// The byte count of a short file is said with the language's plural forms.
+TEST(SettingsStore, ShortFileCountsItsBytesInEitherLanguage)
+{
+    const struct {
+        Language language;
+        int size;
+        const char* cause;
+    } cases[] = {
+        {Language::Russian, 1, "в нём 1 байт вместо 56"},
+        {Language::Russian, 3, "в нём 3 байта вместо 56"},
+        {Language::Russian, 20, "в нём 20 байт вместо 56"},
+        {Language::English, 1, "it holds 1 byte instead of 56"},
+        {Language::English, 20, "it holds 20 bytes instead of 56"},
+    };
+    for (const auto& c : cases) {
+        const LanguageScope scope(c.language);
+        TempFolder folder;
+        folder.write(QStringLiteral("data/settings.qdn"), QByteArray(c.size, '\x01'));
+        SettingsRecord loaded;
+        try {
+            loadSettings(folder.path(), loaded);
+            ADD_FAILURE() << "expected an error";
+        } catch (const IoError& e) {
+            EXPECT_TRUE(e.text().contains(QString::fromUtf8(c.cause))) << e.text().toStdString();
+            EXPECT_TRUE(e.text().contains(folder.file(QStringLiteral("data/settings.qdn"))));
+            EXPECT_EQ(velmora::test::hasCyrillic(e.text()), c.language == Language::Russian) << e.text().toStdString();
         }
     }
 }

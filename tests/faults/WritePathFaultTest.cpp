@@ -2,6 +2,7 @@
 #include "core/Autostart.h"
 #include "core/Errors.h"
 #include "core/FileIo.h"
+#include "core/LanguageScope.h"
 #include "core/Logos.h"
 #include "core/ProfileStore.h"
 #include "core/SettingsStore.h"
@@ -25,6 +26,7 @@
 
 using namespace velmora;
 using velmora::test::InjectedFault;
+using velmora::test::LanguageScope;
 using velmora::test::RecordingOpener;
 using velmora::test::TempFolder;
 
@@ -96,6 +98,26 @@ TEST_F(WritePathFaults, EveryFailingStepKeepsTheOldFileAndSaysWhy)
     // And once the disk is well again, the save goes through.
     writeProfiles(path, someProfiles(3));
     EXPECT_EQ(loadProfiles(path).size(), 3u);
+}
+
+// In English every step's failure is one English sentence naming the file
+// and the system's reason, with no Russian step word left in it.
+TEST_F(WritePathFaults, EveryFailingStepSaysWhyInEnglish)
+{
+    const char* const steps[] = {"open", "write", "fsync", "close", "rename"};
+    const QString path = folder.file(QStringLiteral("data/dates.qdn"));
+    QDir().mkpath(folder.file(QStringLiteral("data")));
+    const LanguageScope scope(Language::English);
+    for (const char* step : steps) {
+        QString message;
+        {
+            InjectedFault fault(step, QStringLiteral("*/data/dates.qdn*"), ENOSPC);
+            message = errorOf([&] { writeFileAtomically(path, "bytes"); });
+        }
+        EXPECT_TRUE(message.contains(QDir::toNativeSeparators(path))) << step << ": " << message.toStdString();
+        EXPECT_TRUE(message.contains(QStringLiteral("No space left on device"))) << step << ": " << message.toStdString();
+        EXPECT_FALSE(velmora::test::hasCyrillic(message)) << step << ": " << message.toStdString();
+    }
 }
 
 TEST_F(WritePathFaults, FailedFirstWriteLeavesNoFileAtAll)
