@@ -117,4 +117,14 @@ void UserData::writeReminders(const ReminderFile& file, QDate today) const
     saveReminderFile(programFolder, file, today);
 }
 
+LanguageChoice UserData::languageChoice() const
+{
+    return readLanguageChoice(programFolder);
+}
+
+void UserData::setLanguageChoice(LanguageChoice choice)
+{
+    writeLanguageChoice(programFolder, choice);
+}
+
 } // namespace velmora

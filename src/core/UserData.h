@@ -8,6 +8,7 @@
 // and its own writes never look like another program's.
 #include "core/FileFingerprint.h"
 #include "core/Logos.h"
+#include "core/ProgramLanguage.h"
 #include "core/ProfileBackup.h"
 #include "core/ProfileStore.h"
 #include "core/ReminderFile.h"
@@ -75,6 +76,11 @@ public:
     // The reminder memory (data/reminders.txt).
     ReminderFile readReminders() const;
     void writeReminders(const ReminderFile& file, QDate today) const;
+
+    // The language picked in the program (data/language), used from the
+    // next start. Throws IoError.
+    LanguageChoice languageChoice() const;
+    void setLanguageChoice(LanguageChoice choice);
 
 private:
     bool profilesRead_ = false;      // dates.qdn was read or written this run

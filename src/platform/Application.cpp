@@ -3,6 +3,7 @@
 #include "platform/MessageBoxPrompter.h"
 #include "platform/UnattendedEnd.h"
 
+#include <QCoreApplication>
 #include <exception>
 
 namespace velmora {
@@ -30,7 +31,7 @@ bool Application::notify(QObject* receiver, QEvent* event)
     } catch (const std::exception& e) {
         reportError(QString::fromUtf8(e.what()));
     } catch (...) {
-        reportError(QStringLiteral("Неизвестная ошибка"));
+        reportError(QCoreApplication::translate("velmora::Application", "Неизвестная ошибка"));
     }
     return false;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/UnattendedEnd.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -29,10 +30,10 @@ QString titleFor(PromptKind kind)
 {
     switch (kind) {
     case PromptKind::Plain: return QApplication::applicationDisplayName();
-    case PromptKind::Information: return QStringLiteral("Информация");
-    case PromptKind::Warning: return QStringLiteral("Предупреждение");
-    case PromptKind::Error: return QStringLiteral("Ошибка");
-    case PromptKind::Confirmation: return QStringLiteral("Подтверждение");
+    case PromptKind::Information: return QCoreApplication::translate("velmora::MessageBoxPrompter", "Информация");
+    case PromptKind::Warning: return QCoreApplication::translate("velmora::MessageBoxPrompter", "Предупреждение");
+    case PromptKind::Error: return QCoreApplication::translate("velmora::MessageBoxPrompter", "Ошибка");
+    case PromptKind::Confirmation: return QCoreApplication::translate("velmora::MessageBoxPrompter", "Подтверждение");
     }
     return QString();
 }
@@ -68,8 +69,8 @@ bool MessageBoxPrompter::ask(PromptKind kind, const QString& text)
     }
     QMessageBox box(iconFor(kind), titleFor(kind), displayText(text), QMessageBox::NoButton,
                     QApplication::activeWindow());
-    QPushButton* yes = box.addButton(QStringLiteral("Да"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
+    QPushButton* yes = box.addButton(QCoreApplication::translate("velmora::MessageBoxPrompter", "Да"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QCoreApplication::translate("velmora::MessageBoxPrompter", "Нет"), QMessageBox::NoRole);
     box.setDefaultButton(no);
     box.exec();
     return box.clickedButton() == yes;

@@ -31,7 +31,7 @@ AboutDialog::AboutDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("aboutDialog"));
-    setWindowTitle(QStringLiteral("О программе"));
+    setWindowTitle(tr("О программе"));
     QFont base;
     base.setFamilies({QStringLiteral("Comic Sans MS"), QStringLiteral("Liberation Sans"),
                       QStringLiteral("DejaVu Sans")});
@@ -57,15 +57,15 @@ AboutDialog::AboutDialog(QWidget* parent)
     const QFont plain = uiFont(11);
 
     productNameLabel = makeLine(frame, QStringLiteral("productNameLabel"), QStringLiteral("Velmora!"), 56, 8, bold);
-    descriptionLabel = makeLine(frame, QStringLiteral("descriptionLabel"), QStringLiteral("Программа вычисления биоритмов"), 56, 24,
+    descriptionLabel = makeLine(frame, QStringLiteral("descriptionLabel"), tr("Программа вычисления биоритмов"), 56, 24,
                         bold);
-    versionLabel = makeLine(frame, QStringLiteral("versionLabel"), QStringLiteral("Version: 5.5"), 56, 40, italic);
-    authorLabel = makeLine(frame, QStringLiteral("authorLabel"), QStringLiteral("Автор: ") + QString::fromUtf8(links::kAuthorName), 8, 56, plain);
-    homePageLabel = makeLine(frame, QStringLiteral("homePageLabel"), QStringLiteral("Домашняя страница: ") + QString::fromUtf8(links::kHomePage), 8, 70, plain);
-    webSiteLabel = makeLine(frame, QStringLiteral("webSiteLabel"), QStringLiteral("Сайт программы: ") + QString::fromUtf8(links::kWebSite), 8, 84, plain);
-    mailLabel = makeLine(frame, QStringLiteral("mailLabel"), QStringLiteral("E-mail: ") + QString::fromUtf8(links::kAuthorMail), 8, 98, plain);
+    versionLabel = makeLine(frame, QStringLiteral("versionLabel"), tr("Версия: %1").arg(QStringLiteral("5.5")), 56, 40, italic);
+    authorLabel = makeLine(frame, QStringLiteral("authorLabel"), tr("Автор: %1").arg(QString::fromUtf8(links::kAuthorName)), 8, 56, plain);
+    homePageLabel = makeLine(frame, QStringLiteral("homePageLabel"), tr("Домашняя страница: %1").arg(QString::fromUtf8(links::kHomePage)), 8, 70, plain);
+    webSiteLabel = makeLine(frame, QStringLiteral("webSiteLabel"), tr("Сайт программы: %1").arg(QString::fromUtf8(links::kWebSite)), 8, 84, plain);
+    mailLabel = makeLine(frame, QStringLiteral("mailLabel"), tr("E-mail: %1").arg(QString::fromUtf8(links::kAuthorMail)), 8, 98, plain);
 
-    okButton = new QPushButton(QStringLiteral("Да !"), this);
+    okButton = new QPushButton(tr("Да !"), this);
     okButton->setObjectName(QStringLiteral("okButton"));
     okButton->setGeometry(119, 128, 75, 26);
     okButton->setDefault(true);

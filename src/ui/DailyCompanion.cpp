@@ -49,9 +49,6 @@ namespace {
 // a clock set forward or a machine waking from sleep.
 constexpr int kDateCheckMs = 30 * 1000;
 
-const QString kBackupFilter = QStringLiteral("Копия профилей Velmora (*.velmora-profiles);;Все файлы (*)");
-const QString kCalendarFilter = QStringLiteral("Календарь iCalendar (*.ics);;Все файлы (*)");
-
 QString chooseSaveFile(QWidget* parent, const QString& title, const QString& suggested, const QString& filter)
 {
     return QFileDialog::getSaveFileName(parent, title, suggested, filter);
@@ -76,16 +73,20 @@ DailyCompanion::DailyCompanion(MainWindow& form, LazyWindow<SpecialDaysWindow>& 
         return action;
     };
     mainWindow_.profilesMenu->addSeparator();
-    saveBackupAction = item(mainWindow_.profilesMenu, QStringLiteral("Сохранить копию профилей…"), &DailyCompanion::onSaveBackup);
-    loadBackupAction = item(mainWindow_.profilesMenu, QStringLiteral("Загрузить из копии…"), &DailyCompanion::onLoadBackup);
+    saveBackupAction = item(mainWindow_.profilesMenu, tr("Сохранить копию профилей…"), &DailyCompanion::onSaveBackup);
+    loadBackupAction = item(mainWindow_.profilesMenu, tr("Загрузить из копии…"), &DailyCompanion::onLoadBackup);
     mainWindow_.setFirstStartRestore([this] {
         onLoadBackup();
         return !mainWindow_.Profiles.empty();
     });
-    mainWindow_.settingsMenu->addSeparator();
-    remindersAction = item(mainWindow_.settingsMenu, QStringLiteral("Напоминания…"), &DailyCompanion::onReminders);
+    // Before the language item, which ends the menu.
+    QMenu* settings = mainWindow_.settingsMenu;
+    settings->insertSeparator(mainWindow_.languageSeparator);
+    remindersAction = new QAction(tr("Напоминания…"), settings);
+    connect(remindersAction, &QAction::triggered, this, reported([this] { onReminders(); }));
+    settings->insertAction(mainWindow_.languageSeparator, remindersAction);
 
-    exportCalendarAction = new QAction(QStringLiteral("Экспорт в календарь (.ics)…"), this);
+    exportCalendarAction = new QAction(tr("Экспорт в календарь (.ics)…"), this);
     connect(exportCalendarAction, &QAction::triggered, this, reported([this] { onExportCalendar(); }));
     // Found where the other commands are, not only in a context menu.
     mainWindow_.actionMenu->addSeparator();
@@ -103,14 +104,24 @@ DailyCompanion::DailyCompanion(MainWindow& form, LazyWindow<SpecialDaysWindow>& 
     dateTimer->start();
 
     chooseBackupToSave_ = [](QWidget* parent, const QString& suggested) {
-        return chooseSaveFile(parent, QStringLiteral("Сохранить копию профилей"), suggested, kBackupFilter);
+        return chooseSaveFile(parent, tr("Сохранить копию профилей"), suggested, backupFilter());
     };
     chooseBackupToOpen_ = [](QWidget* parent, const QString& suggested) {
-        return QFileDialog::getOpenFileName(parent, QStringLiteral("Загрузить из копии"), suggested, kBackupFilter);
+        return QFileDialog::getOpenFileName(parent, tr("Загрузить из копии"), suggested, backupFilter());
     };
     chooseCalendarFile_ = [](QWidget* parent, const QString& suggested) {
-        return chooseSaveFile(parent, QStringLiteral("Экспорт в календарь"), suggested, kCalendarFilter);
+        return chooseSaveFile(parent, tr("Экспорт в календарь"), suggested, calendarFilter());
     };
+}
+
+QString DailyCompanion::backupFilter()
+{
+    return tr("Копия профилей Velmora (*.velmora-profiles);;Все файлы (*)");
+}
+
+QString DailyCompanion::calendarFilter()
+{
+    return tr("Календарь iCalendar (*.ics);;Все файлы (*)");
 }
 
 void DailyCompanion::markToday(const QDate& day, bool marked)
@@ -151,10 +162,7 @@ void DailyCompanion::showDueReminders()
         QStringList names;
         for (std::size_t i = sendNow; i < due.size() && names.size() < 10; ++i)
             names << due[i].name;
-        const bool one = more % 10 == 1 && more % 100 != 11;
-        notifier_.notify(QStringLiteral("Ещё у %1 %2 критические дни")
-                             .arg(more)
-                             .arg(one ? QStringLiteral("профиля") : QStringLiteral("профилей")),
+        notifier_.notify(tr("Ещё у %n профилей критические дни", nullptr, more),
                          names.join(QStringLiteral(", ")) + (more > names.size() ? QStringLiteral(", …") : QString()),
                          [](bool) {});
     }
@@ -205,13 +213,13 @@ void DailyCompanion::onReminders()
 void DailyCompanion::onSaveBackup()
 {
     const QString suggested = QDir::home().filePath(
-        QStringLiteral("velmora-профили-%1.velmora-profiles").arg(clock_.today().toString(Qt::ISODate)));
+        tr("velmora-профили-%1.velmora-profiles", "suggested file name").arg(clock_.today().toString(Qt::ISODate)));
     const QString path = chooseBackupToSave_(&mainWindow_, suggested);
     if (path.isEmpty() || !mayWriteOutput(mainWindow_.ProgramFolder, path, mainWindow_.prompter()))
         return;
     const ProfileBackup backup = makeProfileBackup(mainWindow_.ProgramFolder, mainWindow_.Profiles, mainWindow_.currentProfileIndex());
     writeProfileBackup(path, backup);
-    mainWindow_.prompter().info(QStringLiteral("Копия профилей (%1) сохранена в файл %2")
+    mainWindow_.prompter().info(tr("Копия профилей (%1) сохранена в файл %2")
                               .arg(backup.profiles.size())
                               .arg(QDir::toNativeSeparators(path)));
 }
@@ -225,14 +233,14 @@ void DailyCompanion::onLoadBackup()
     try {
         backup = readProfileBackup(path);
     } catch (const ProfileBackupError& refused) {
-        mainWindow_.prompter().error(QStringLiteral("Копия %1 не загружена: %2.")
+        mainWindow_.prompter().error(tr("Копия %1 не загружена: %2.")
                                    .arg(QDir::toNativeSeparators(path), refused.text()));
         return;
     }
     const BackupMergePlan plan = planBackupMerge(mainWindow_.Profiles, mainWindow_.logoList, backup);
     if (!plan.refusal.isEmpty()) {
         mainWindow_.prompter().error(
-            QStringLiteral("Копия %1 не загружена: %2.").arg(QDir::toNativeSeparators(path), plan.refusal));
+            tr("Копия %1 не загружена: %2.").arg(QDir::toNativeSeparators(path), plan.refusal));
         return;
     }
     BackupPreviewDialog preview(path, backup, plan, &mainWindow_);
@@ -248,7 +256,7 @@ void DailyCompanion::onLoadBackup()
     mainWindow_.saveProfilesNow();
     if (restore)
         mainWindow_.onProfileChange();
-    mainWindow_.prompter().info(QStringLiteral("Из копии добавлено профилей: %1, пропущено (такие уже есть): %2.")
+    mainWindow_.prompter().info(tr("Из копии добавлено профилей: %1, пропущено (такие уже есть): %2.")
                               .arg(plan.added.size())
                               .arg(plan.skipped.size()));
 }
@@ -271,8 +279,7 @@ void DailyCompanion::onExportCalendar()
     QString cut = calendarCutText(from, kCalendarDays);
     if (!cut.isEmpty())
         cut = QStringLiteral("\r") + cut.left(1).toUpper() + cut.mid(1) + QLatin1Char('.');
-    mainWindow_.prompter().info(QStringLiteral("Особые дни (%1 дней с %2) записаны в календарь %3")
-                              .arg(kCalendarDays)
+    mainWindow_.prompter().info(tr("Особые дни (%n дней с %1) записаны в календарь %2", nullptr, kCalendarDays)
                               .arg(formatDateText(from), QDir::toNativeSeparators(path))
                           + cut);
 }

@@ -72,6 +72,8 @@ public:
     QTimer* dateTimer = nullptr;
 
 private:
+    static QString backupFilter();
+    static QString calendarFilter();
     void markToday(const QDate& day, bool marked);
     void reminderAnswered(const std::set<ShownReminder>& days, bool taken);
 

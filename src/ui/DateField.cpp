@@ -19,7 +19,7 @@ DateField::DateField(QWidget* parent)
     : QLineEdit(parent)
 {
     QAction* drop = addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
-    drop->setToolTip(QStringLiteral("Календарь"));
+    drop->setToolTip(tr("Календарь"));
     connect(drop, &QAction::triggered, this, &DateField::showCalendar);
     connect(this, &QLineEdit::textEdited, this, [this] {
         if (error_ && date().isValid())
@@ -56,7 +56,7 @@ void DateField::markError(bool error)
     if (error)
         shown.setColor(QPalette::Text, Qt::red);
     setPalette(shown);
-    setToolTip(error ? QStringLiteral("Это не дата. Введите дату в виде дд.мм.гггг, например 24.08.1995.")
+    setToolTip(error ? tr("Это не дата. Введите дату в виде дд.мм.гггг, например 24.08.1995.")
                      : QString());
 }
 
@@ -114,7 +114,6 @@ void DateField::showCalendar()
     if (!calendar_) {
         calendar_ = new QCalendarWidget(this);
         calendar_->setWindowFlags(Qt::Popup);
-        calendar_->setLocale(QLocale(QLocale::Russian, QLocale::Russia));
         calendar_->setFirstDayOfWeek(Qt::Monday);
         calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
         nameCalendarParts(calendar_);

@@ -4,6 +4,7 @@
 #include "ui/Painters.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -150,7 +151,7 @@ DayPanel::DayPanel(QWidget* parent)
     setFont(uiFont(13));
     setFixedHeight(kHeight);
     resize(kDesignWidth, kHeight);
-    setToolTip(QStringLiteral("Двойной клик мышью - переключение полный <-> сокращеный вид."));
+    setToolTip(tr("Двойной клик мышью - переключение полный <-> сокращеный вид."));
 
     frame = new QFrame(this);
     frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
@@ -164,8 +165,8 @@ DayPanel::DayPanel(QWidget* parent)
     QLabel** percents[] = {&physicalLabel, &emotionalLabel, &intellectualLabel};
     ArrowBox** arrows[] = {&physicalArrow, &emotionalArrow, &intellectualArrow};
     QLabel** words[] = {&physicalNameLabel, &emotionalNameLabel, &intellectualNameLabel};
-    const QString wordTexts[] = {QStringLiteral("физической"), QStringLiteral("эмоциональной"),
-                                 QStringLiteral("интелектуальной")};
+    const QString wordTexts[] = {tr("физической"), tr("эмоциональной"),
+                                 tr("интелектуальной")};
     for (int row = 0; row < 3; ++row) {
         *outer[row] = new PanelShape(true, this);
         (*outer[row])->setPenColor(shadow);
@@ -192,19 +193,29 @@ namespace {
 // are one statement.
 QString rowName(int row)
 {
-    const QString names[] = {QStringLiteral("Физическая"), QStringLiteral("Эмоциональная"),
-                             QStringLiteral("Интеллектуальная")};
+    const QString names[] = {QCoreApplication::translate("velmora::DayPanel", "Физическая"),
+                             QCoreApplication::translate("velmora::DayPanel", "Эмоциональная"),
+                             QCoreApplication::translate("velmora::DayPanel", "Интеллектуальная")};
     return names[row];
 }
 
 } // namespace
+
+QString DayPanel::levelText(double level)
+{
+    const QLocale locale;
+    const QString number = locale.toString(level, 'f', 2);
+    if (number == locale.toString(100.0, 'f', 2))
+        return QStringLiteral("100 %");
+    return number + QLatin1Char('%');
+}
 
 void DayPanel::clearLevels()
 {
     QLabel* const percents[] = {physicalLabel, emotionalLabel, intellectualLabel};
     for (int row = 0; row < 3; ++row) {
         percents[row]->clear();
-        percents[row]->setAccessibleName(rowName(row) + QStringLiteral(": нет значения"));
+        percents[row]->setAccessibleName(tr("%1: нет значения").arg(rowName(row)));
     }
     for (PanelShape* inner : {physicalBar, emotionalBar, intellectualBar})
         inner->hide();
@@ -223,9 +234,8 @@ void DayPanel::showLevels()
     QLabel* const percents[] = {physicalLabel, emotionalLabel, intellectualLabel};
     const ArrowBox* const arrows[] = {physicalArrow, emotionalArrow, intellectualArrow};
     for (int row = 0; row < 3; ++row) {
-        percents[row]->setAccessibleName(QStringLiteral("%1: %2, %3").arg(
-            rowName(row), percents[row]->text(),
-            arrows[row]->rising() ? QStringLiteral("растёт") : QStringLiteral("падает")));
+        percents[row]->setAccessibleName(
+            (arrows[row]->rising() ? tr("%1: %2, растёт") : tr("%1: %2, падает")).arg(rowName(row), percents[row]->text()));
     }
     hasLevels_ = true;
 }

@@ -82,7 +82,7 @@ void MainWindow::buildControls()
     profileBar = new QWidget(central);
     profileBar->setFixedHeight(40);
     profileCombo = new QComboBox(profileBar);
-    profileCombo->setAccessibleName(QStringLiteral("Профиль"));
+    profileCombo->setAccessibleName(tr("Профиль"));
     profileCombo->setFont(uiFont(17));
     profileCombo->setIconSize(QSize(LogoList::kSize, LogoList::kSize));
     profileCombo->setMaxVisibleItems(4);
@@ -90,7 +90,7 @@ void MainWindow::buildControls()
     profileCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     profileCombo->setContextMenuPolicy(Qt::CustomContextMenu);
     profileMenuButton = new QPushButton(QStringLiteral("+"), profileBar);
-    profileMenuButton->setAccessibleName(QStringLiteral("Добавить профиль"));
+    profileMenuButton->setAccessibleName(tr("Добавить профиль"));
     profileMenuButton->setFont(uiFont(21, true));
     profileMenuButton->setFixedSize(28, 28);
     profileMenuButton->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -107,8 +107,6 @@ void MainWindow::buildControls()
     middle->setContentsMargins(0, 0, 0, 0);
     middle->setSpacing(0);
     calendar = new QCalendarWidget(central);
-    const QLocale russian(QLocale::Russian, QLocale::Russia);
-    calendar->setLocale(russian);
     calendar->setFirstDayOfWeek(Qt::Monday);
     calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     calendar->setContentsMargins(4, 4, 4, 4);
@@ -129,11 +127,11 @@ void MainWindow::buildControls()
         buttons->addWidget(b);
         return b;
     };
-    specialDaysButton = button(QStringLiteral("Особые дни"));
-    graphButton = button(QStringLiteral("График"));
-    compareButton = button(QStringLiteral("Сравнение"));
-    tableButton = button(QStringLiteral("Таблица"));
-    exitButton = button(QStringLiteral("Выход"));
+    specialDaysButton = button(tr("Особые дни"));
+    graphButton = button(tr("График"));
+    compareButton = button(tr("Сравнение"));
+    tableButton = button(tr("Таблица"));
+    exitButton = button(tr("Выход"));
     buttons->addStretch(1);
     middle->addWidget(buttonColumn);
     column->addLayout(middle, 1);
@@ -195,20 +193,20 @@ void MainWindow::buildMenus()
         }
     };
 
-    actionMenu = bar->addMenu(QStringLiteral("&Действие"));
-    compareAction = item(actionMenu, QStringLiteral("Сравнение"), &MainWindow::onCompare);
+    actionMenu = bar->addMenu(tr("&Действие"));
+    compareAction = item(actionMenu, tr("Сравнение"), &MainWindow::onCompare);
     actionMenu->addSeparator();
-    specialDaysAction = item(actionMenu, QStringLiteral("Особые дни"), &MainWindow::onSpecialDays);
-    graphAction = item(actionMenu, QStringLiteral("График"), &MainWindow::onGraph);
+    specialDaysAction = item(actionMenu, tr("Особые дни"), &MainWindow::onSpecialDays);
+    graphAction = item(actionMenu, tr("График"), &MainWindow::onGraph);
     actionMenu->addSeparator();
-    tableAction = item(actionMenu, QStringLiteral("HTML - Таблица"), &MainWindow::onTable);
-    deleteTablesAction = item(actionMenu, QStringLiteral("Удалить таблицы"), &MainWindow::onDeleteTables);
+    tableAction = item(actionMenu, tr("HTML - Таблица"), &MainWindow::onTable);
+    deleteTablesAction = item(actionMenu, tr("Удалить таблицы"), &MainWindow::onDeleteTables);
     actionMenu->addSeparator();
-    exitAction = item(actionMenu, QStringLiteral("&Выход"), &MainWindow::onExitButton);
+    exitAction = item(actionMenu, tr("&Выход"), &MainWindow::onExitButton);
 
-    viewMenu = bar->addMenu(QStringLiteral("&Вид"));
-    fullViewAction = viewMenu->addAction(QStringLiteral("Полный"));
-    shortViewAction = viewMenu->addAction(QStringLiteral("Сокращёный"));
+    viewMenu = bar->addMenu(tr("&Вид"));
+    fullViewAction = viewMenu->addAction(tr("Полный"));
+    shortViewAction = viewMenu->addAction(tr("Сокращёный"));
     checkable(new QActionGroup(this), {fullViewAction, shortViewAction});
     fullViewAction->setChecked(true);
     // The items show the view; a click decides from the view, not from the
@@ -224,50 +222,66 @@ void MainWindow::buildMenus()
         onShortView();
     }));
 
-    profilesMenu = bar->addMenu(QStringLiteral("&Пользователи"));
-    newProfileAction = item(profilesMenu, QStringLiteral("Новый профиль"), &MainWindow::onNewProfile);
-    editProfileAction = item(profilesMenu, QStringLiteral("Редактор профиля"), &MainWindow::onEditProfile);
-    deleteProfileAction = item(profilesMenu, QStringLiteral("Удалить профиль"), &MainWindow::onDeleteProfile);
+    profilesMenu = bar->addMenu(tr("&Пользователи"));
+    newProfileAction = item(profilesMenu, tr("Новый профиль"), &MainWindow::onNewProfile);
+    editProfileAction = item(profilesMenu, tr("Редактор профиля"), &MainWindow::onEditProfile);
+    deleteProfileAction = item(profilesMenu, tr("Удалить профиль"), &MainWindow::onDeleteProfile);
 
-    settingsMenu = bar->addMenu(QStringLiteral("&Настройка"));
-    autostartAction = settingsMenu->addAction(QStringLiteral("Автозагрузка"));
+    settingsMenu = bar->addMenu(tr("&Настройка"));
+    autostartAction = settingsMenu->addAction(tr("Автозагрузка"));
     autostartAction->setCheckable(true);
     connect(autostartAction, &QAction::triggered, this, reported([this] {
         autostartAction->setChecked(!autostartAction->isChecked()); // the handler looks at the mark before the click
         onAutostart();
     }));
-    exitDelayMenu = settingsMenu->addMenu(QStringLiteral("Выход через"));
+    exitDelayMenu = settingsMenu->addMenu(tr("Выход через"));
     exitDelayItems_.build(exitDelayMenu, kExitDelayItems, this, reported([this](int seconds) {
         setExitDelay(seconds);
         saveSettingsNow();
     }));
     exitDelayItems_.check(SettingsRecord{}.ExitDelay);
     settingsMenu->addSeparator();
-    algorithmMenu = settingsMenu->addMenu(QStringLiteral("Алгоритм"));
-    ordinaryAlgorithmAction = algorithmMenu->addAction(QStringLiteral("Обычный"));
-    refinedAlgorithmAction = algorithmMenu->addAction(QStringLiteral("Уточнённый"));
+    algorithmMenu = settingsMenu->addMenu(tr("Алгоритм"));
+    ordinaryAlgorithmAction = algorithmMenu->addAction(tr("Обычный"));
+    refinedAlgorithmAction = algorithmMenu->addAction(tr("Уточнённый"));
     connect(ordinaryAlgorithmAction, &QAction::triggered, this,
             reported([this] { onAlgorithm(Algorithm::Ordinary); }));
     connect(refinedAlgorithmAction, &QAction::triggered, this,
             reported([this] { onAlgorithm(Algorithm::Refined); }));
     checkable(new QActionGroup(this), {ordinaryAlgorithmAction, refinedAlgorithmAction});
-    colorSchemeAction = item(settingsMenu, QStringLiteral("Цветовая гама"), &MainWindow::onColorScheme);
-    tableLengthMenu = settingsMenu->addMenu(QStringLiteral("Таблица на..."));
+    colorSchemeAction = item(settingsMenu, tr("Цветовая гама"), &MainWindow::onColorScheme);
+    tableLengthMenu = settingsMenu->addMenu(tr("Таблица на..."));
     tableLengthItems_.build(tableLengthMenu, kTableLengthItems, this, reported([this](int days) {
         setTableDays(days);
         saveSettingsNow();
     }));
     tableLengthItems_.check(SettingsRecord{}.TableDays);
     settingsMenu->addSeparator();
-    resetAllAction = item(settingsMenu, QStringLiteral("Сбросить все"), &MainWindow::onResetAll);
+    resetAllAction = item(settingsMenu, tr("Сбросить все"), &MainWindow::onResetAll);
+    // Named in both languages: found by a person who cannot read the one shown.
+    languageSeparator = settingsMenu->addSeparator();
+    languageMenu = settingsMenu->addMenu(QStringLiteral("Язык / Language"));
+    languageMenu->setAccessibleName(QStringLiteral("Язык / Language"));
+    languageMenu->setAccessibleDescription(tr("Язык интерфейса программы"));
+    systemLanguageAction = languageMenu->addAction(tr("Системный"));
+    // Each language is named in itself.
+    russianLanguageAction = languageMenu->addAction(QStringLiteral("Русский"));
+    englishLanguageAction = languageMenu->addAction(QStringLiteral("English"));
+    checkable(new QActionGroup(this), {systemLanguageAction, russianLanguageAction, englishLanguageAction});
+    systemLanguageAction->setChecked(true);
+    const std::pair<QAction*, LanguageChoice> languages[] = {{systemLanguageAction, LanguageChoice::System},
+                                                             {russianLanguageAction, LanguageChoice::Russian},
+                                                             {englishLanguageAction, LanguageChoice::English}};
+    for (const auto& [action, choice] : languages)
+        connect(action, &QAction::triggered, this, reported([this, choice = choice] { onLanguage(choice); }));
 
-    helpMenu = bar->addMenu(QStringLiteral("&Справка"));
-    helpContentsAction = item(helpMenu, QStringLiteral("Содержание"), &MainWindow::onHelpContents);
+    helpMenu = bar->addMenu(tr("&Справка"));
+    helpContentsAction = item(helpMenu, tr("Содержание"), &MainWindow::onHelpContents);
     helpMenu->addSeparator();
-    webSiteAction = item(helpMenu, QStringLiteral("Сайт программы"), &MainWindow::onWebSite);
-    writeAuthorAction = item(helpMenu, QStringLiteral("Написать автору"), &MainWindow::onWriteAuthor);
+    webSiteAction = item(helpMenu, tr("Сайт программы"), &MainWindow::onWebSite);
+    writeAuthorAction = item(helpMenu, tr("Написать автору"), &MainWindow::onWriteAuthor);
     helpMenu->addSeparator();
-    aboutAction = item(helpMenu, QStringLiteral("О программе..."), &MainWindow::onAbout);
+    aboutAction = item(helpMenu, tr("О программе..."), &MainWindow::onAbout);
 
     // Standard keys beside the mnemonics: they work in any keyboard layout.
     newProfileAction->setShortcut(QKeySequence::New);
@@ -280,9 +294,9 @@ void MainWindow::buildMenus()
     tableAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
 
     profileMenu = new QMenu(this);
-    contextNewProfileAction = item(profileMenu, QStringLiteral("Создать"), &MainWindow::onNewProfile);
-    contextEditProfileAction = item(profileMenu, QStringLiteral("Редактировать"), &MainWindow::onEditProfile);
-    contextDeleteProfileAction = item(profileMenu, QStringLiteral("Удалить"), &MainWindow::onDeleteProfile);
+    contextNewProfileAction = item(profileMenu, tr("Создать"), &MainWindow::onNewProfile);
+    contextEditProfileAction = item(profileMenu, tr("Редактировать"), &MainWindow::onEditProfile);
+    contextDeleteProfileAction = item(profileMenu, tr("Удалить"), &MainWindow::onDeleteProfile);
     connect(profileCombo, &QWidget::customContextMenuRequested, this,
             reported([this](const QPoint& at) { profileMenu->popup(profileCombo->mapToGlobal(at)); }));
     connect(profileMenuButton, &QWidget::customContextMenuRequested, this,
@@ -332,6 +346,7 @@ void MainWindow::loadStoredData()
     runReported([this] { autostartAction->setChecked(autostartEntryPresent(kAutostartEntryName)); });
     runReported([this] { data_.readSettings(); });
     runReported([this] { data_.readLogos(); });
+    showLanguageMark();
     // Without the data folder the settings step has said why already.
     if (QFileInfo(dataFolderPath(ProgramFolder)).isDir())
         runReported([this] { ensureTemplateFiles(ProgramFolder); });
@@ -397,6 +412,37 @@ void MainWindow::onViewedDateChange()
         return;
     updateDayPanel();
     refreshDependentWindows();
+}
+
+void MainWindow::showLanguageMark()
+{
+    switch (data_.languageChoice()) {
+    case LanguageChoice::System:
+        systemLanguageAction->setChecked(true);
+        break;
+    case LanguageChoice::Russian:
+        russianLanguageAction->setChecked(true);
+        break;
+    case LanguageChoice::English:
+        englishLanguageAction->setChecked(true);
+        break;
+    }
+}
+
+void MainWindow::onLanguage(LanguageChoice choice)
+{
+    // The mark shows what is stored, also after a failed write.
+    try {
+        data_.setLanguageChoice(choice);
+    } catch (...) {
+        showLanguageMark();
+        throw;
+    }
+    showLanguageMark();
+    // Texts made already stay as they are: the new language comes with
+    // the next start. Nothing is said when it is the one shown now.
+    if (languageFor(choice) != programLanguage())
+        prompter_.info(tr("Язык интерфейса изменится при следующем запуске программы."));
 }
 
 void MainWindow::refreshDependentWindows()

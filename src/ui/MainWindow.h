@@ -127,6 +127,9 @@ public:
     QAction* colorSchemeAction;
     QMenu* tableLengthMenu;
     QAction* resetAllAction;
+    QAction* languageSeparator; // the settings menu's own items end here; others go before it
+    QMenu* languageMenu;
+    QAction *systemLanguageAction, *russianLanguageAction, *englishLanguageAction;
     QMenu* helpMenu;
     QAction *helpContentsAction, *webSiteAction, *writeAuthorAction, *aboutAction;
     QMenu* profileMenu;
@@ -203,6 +206,8 @@ public:
     void onWebSite();
     void onWriteAuthor();
     void onAbout();
+    void onLanguage(LanguageChoice choice);
+    void showLanguageMark();
 
 signals:
     // The main window has closed: the program ends.

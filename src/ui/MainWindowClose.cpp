@@ -81,7 +81,7 @@ bool MainWindow::saveAskingThePerson()
         return false;
     bool cancelled = false;
     if (!runReported([this, &cancelled] { cancelled = !saveOnClose(); }))
-        return prompter_.ask(PromptKind::Confirmation, QStringLiteral("Закрыть программу без сохранения?"));
+        return prompter_.ask(PromptKind::Confirmation, tr("Закрыть программу без сохранения?"));
     return !cancelled;
 }
 
@@ -167,7 +167,7 @@ MainWindow::DiskChoice MainWindow::resolveChangedOnDisk(DataFile which)
         if (profiles) {
             const QString beside = data_.writeProfilesBeside();
             std::fprintf(stderr, "velmora: %s\n",
-                         QStringLiteral("файл профилей %1 изменён другой программой и не перезаписан; профили "
+                         tr("файл профилей %1 изменён другой программой и не перезаписан; профили "
                                         "программы сохранены в %2")
                              .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(beside))
                              .toLocal8Bit()
@@ -177,14 +177,14 @@ MainWindow::DiskChoice MainWindow::resolveChangedOnDisk(DataFile which)
     }
 
     const QString text =
-        (profiles ? QStringLiteral("Файл профилей изменён другой программой") :
-                    QStringLiteral("Файл настроек изменён другой программой"))
-        + QStringLiteral(":\r%1\r\rОставить то, что сейчас в программе (файл на диске будет заменён), "
-                         "или взять файл с диска?")
-              .arg(QDir::toNativeSeparators(path));
+        (profiles ? tr("Файл профилей изменён другой программой:\r%1\r\rОставить то, что сейчас в программе "
+                       "(файл на диске будет заменён), или взять файл с диска?")
+                  : tr("Файл настроек изменён другой программой:\r%1\r\rОставить то, что сейчас в программе "
+                       "(файл на диске будет заменён), или взять файл с диска?"))
+            .arg(QDir::toNativeSeparators(path));
     const int choice = prompter_.choose(PromptKind::Warning, text,
-                                        {QStringLiteral("Оставить свои"), QStringLiteral("Взять с диска"),
-                                         QStringLiteral("Отмена")});
+                                        {tr("Оставить свои"), tr("Взять с диска"),
+                                         tr("Отмена")});
     if (choice == 0)
         return DiskChoice::Write;
     if (choice == 1) {

@@ -5,6 +5,7 @@
 #include "core/DocumentOpener.h"
 #include "core/Prompter.h"
 #include "core/Links.h"
+#include "core/ProgramLanguage.h"
 #include "ui/AboutDialog.h"
 #include "ui/ColorSchemeDialog.h"
 #include "ui/CompareDialog.h"
@@ -53,7 +54,7 @@ void MainWindow::onGraph()
 void MainWindow::onCompare()
 {
     if (profileCombo->count() < 2) {
-        prompter_.error(QStringLiteral("Необходимо минимум ДВА профиля пользователя!"));
+        prompter_.error(tr("Необходимо минимум ДВА профиля пользователя!"));
         return;
     }
     windows_.compareDialog->exec();
@@ -128,25 +129,30 @@ void MainWindow::applyLabelLook()
 void MainWindow::onResetAll()
 {
     if (!prompter_.ask(PromptKind::Warning,
-                       QStringLiteral("Установить все настройки по умолчанию?\r"
+                       tr("Установить все настройки по умолчанию?\r"
                                       "Всё внесёные вами изменения (включая даты рождения) будут потеряны")))
         return;
     if (!data_.removeDataFiles()) {
-        prompter_.message(QStringLiteral("Возникла ошибка при удалении файлов конфигурации!"));
+        prompter_.message(tr("Возникла ошибка при удалении файлов конфигурации!"));
         return;
     }
-    prompter_.message(QStringLiteral("Файлы конфигурации удалены!\rПерезапустите программу"));
+    prompter_.message(tr("Файлы конфигурации удалены!\rПерезапустите программу"));
     SkipSaveOnClose = true;
     close();
 }
 
 void MainWindow::onHelpContents()
 {
-    const QString path = HelpFile.isEmpty() ? dataFolderPath(ProgramFolder) + QStringLiteral("help.html") : HelpFile;
+    // The page of the language, beside the given one; the Russian page
+    // when the language has none.
+    const QString given = HelpFile.isEmpty() ? dataFolderPath(ProgramFolder) + helpFileName(Language::Russian) : HelpFile;
+    QString path = QFileInfo(given).dir().filePath(helpFileName(programLanguage()));
+    if (!QFileInfo::exists(path))
+        path = QFileInfo(given).dir().filePath(helpFileName(Language::Russian));
     if (QFileInfo::exists(path))
         opener_.openDocument(QUrl::fromLocalFile(path));
     else
-        prompter_.error(QStringLiteral("Файл помощи (") + QDir::toNativeSeparators(path) + QStringLiteral(") не найден!"));
+        prompter_.error(tr("Файл помощи (%1) не найден!").arg(QDir::toNativeSeparators(path)));
 }
 
 void MainWindow::onWebSite()

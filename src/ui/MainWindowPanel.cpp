@@ -43,9 +43,9 @@ void MainWindow::updateDayPanel()
     dayPanel->emotionalArrow->setRising(EmotionalRising);
     dayPanel->intellectualArrow->setRising(IntellectualRising);
 
-    dayPanel->physicalLabel->setText(formatLevelText(today.physical));
-    dayPanel->emotionalLabel->setText(formatLevelText(today.emotional));
-    dayPanel->intellectualLabel->setText(formatLevelText(today.intellectual));
+    dayPanel->physicalLabel->setText(DayPanel::levelText(today.physical));
+    dayPanel->emotionalLabel->setText(DayPanel::levelText(today.emotional));
+    dayPanel->intellectualLabel->setText(DayPanel::levelText(today.intellectual));
 
     // The frames may not have followed a resize of a hidden window yet.
     dayPanel->relayout();

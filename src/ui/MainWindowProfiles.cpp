@@ -126,10 +126,10 @@ void MainWindow::onEditProfile()
 void MainWindow::onDeleteProfile()
 {
     if (Profiles.size() <= 1) {
-        prompter_.error(QStringLiteral("Последнего удалить нельзя!"));
+        prompter_.error(tr("Последнего удалить нельзя!"));
         return;
     }
-    if (!prompter_.ask(PromptKind::Warning, QStringLiteral("Хотите удалить выбраную запись?")))
+    if (!prompter_.ask(PromptKind::Warning, tr("Хотите удалить выбраную запись?")))
         return;
     const int index = currentOrFirstProfile();
     Profiles.erase(Profiles.begin() + index);
@@ -165,43 +165,45 @@ bool MainWindow::offerUnsavedProfiles()
     const QString datesFile = datesFilePath(ProgramFolder);
     if (data_.writesProfiles() || Profiles.empty())
         return true;
-    QString reason;
+    QString why;
     try {
         loadProfiles(datesFile);
+        why = tr("Файл профилей %1 не был прочитан при запуске программы. Чтобы не потерять то, что в нём есть, "
+                 "программа его не перезаписывает, и профили (%2) не сохранены.")
+                  .arg(QDir::toNativeSeparators(datesFile))
+                  .arg(Profiles.size());
     } catch (const VelmoraError& error) {
-        reason = QStringLiteral(" (") + error.text() + QLatin1Char(')');
+        why = tr("Файл профилей %1 не был прочитан при запуске программы (%2). Чтобы не потерять то, что в нём "
+                 "есть, программа его не перезаписывает, и профили (%3) не сохранены.")
+                  .arg(QDir::toNativeSeparators(datesFile), error.text())
+                  .arg(Profiles.size());
     }
-    const QString why = QStringLiteral("Файл профилей ") + QDir::toNativeSeparators(datesFile)
-                        + QStringLiteral(" не был прочитан при запуске программы") + reason
-                        + QStringLiteral(". Чтобы не потерять то, что в нём есть, программа его не перезаписывает, "
-                                         "и профили (%1) не сохранены.")
-                              .arg(Profiles.size());
 
     if (closing_ == Closing::Unattended) {
         // Nobody may be watching: the profiles go to a new file beside it.
         QString beside;
         if (runReported([&] { beside = data_.writeProfilesBeside(); }))
-            prompter_.info(why + QStringLiteral("\rОни сохранены в файл ") + QDir::toNativeSeparators(beside)
-                           + QLatin1Char('.'));
+            prompter_.info(why + QLatin1Char('\r')
+                           + tr("Они сохранены в файл %1.").arg(QDir::toNativeSeparators(beside)));
         return true;
     }
 
-    if (prompter_.ask(PromptKind::Warning, why + QStringLiteral("\rСохранить профили в другой файл?"))) {
+    if (prompter_.ask(PromptKind::Warning, why + QLatin1Char('\r') + tr("Сохранить профили в другой файл?"))) {
         const QString chosen = chooseProfileFile_ ? chooseProfileFile_(this)
                                                   : QFileDialog::getSaveFileName(
-                                                        this, QStringLiteral("Сохранить профили"),
+                                                        this, tr("Сохранить профили"),
                                                         dataFolderPath(ProgramFolder),
-                                                        QStringLiteral("Профили (*.qdn)"));
+                                                        tr("Профили (*.qdn)"));
         if (chosen.isEmpty())
             return false;
         // The file that was not read is never the one replaced.
         if (sameFile(chosen, datesFile)) {
-            prompter_.error(QStringLiteral("Этот файл не был прочитан и не перезаписывается. Выберите другой файл."));
+            prompter_.error(tr("Этот файл не был прочитан и не перезаписывается. Выберите другой файл."));
             return false;
         }
         return runReported([&] { writeProfiles(chosen, Profiles); });
     }
-    return prompter_.ask(PromptKind::Confirmation, QStringLiteral("Закрыть программу, не сохраняя профили?"));
+    return prompter_.ask(PromptKind::Confirmation, tr("Закрыть программу, не сохраняя профили?"));
 }
 
 } // namespace velmora

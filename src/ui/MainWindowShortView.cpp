@@ -149,8 +149,7 @@ void MainWindow::onCaptionTimer()
     // or after a failed save); it stays at 0 rather than going below.
     const std::int64_t remaining = std::max<std::int64_t>(
         0, (static_cast<std::int64_t>(exitTimer->interval()) - static_cast<std::int64_t>(countdownTick_) * 100) / 1000);
-    setWindowTitle(QStringLiteral("Velmora! | ") + profileCombo->currentText() + QStringLiteral(" | Закрытие через ")
-                   + QString::number(remaining));
+    setWindowTitle(tr("Velmora! | %1 | Закрытие через %2").arg(profileCombo->currentText(), QLocale().toString(remaining)));
     ++countdownTick_;
 }
 

@@ -3,6 +3,7 @@
 #include "analysis/Compatibility.h"
 #include "core/Calc.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -154,7 +155,7 @@ void paintGraphFrame(QPainter& painter, const GraphColors& colors, const QFont& 
         if (i != 2)
             drawOpaqueText(painter, 70 * i - 43, 158, intText(i - 2), background);
     }
-    drawOpaqueText(painter, 560, 156, QStringLiteral("недели"), background);
+    drawOpaqueText(painter, 560, 156, QCoreApplication::translate("velmora::Painters", "недели"), background);
     drawOpaqueText(painter, 71, 0, QStringLiteral("100%"), background);
     drawOpaqueText(painter, 77, 145, QStringLiteral("50%"), background);
     drawOpaqueText(painter, 83, 288, QStringLiteral("0%"), background);
@@ -244,7 +245,7 @@ void paintGraphDocumentFrame(QPainter& painter, const GraphDocumentLook& look, c
         if (i != 2)
             drawOpaqueText(painter, 70 * i - 43, 158, intText(i - 2), look.background);
     }
-    drawOpaqueText(painter, 560, 156, QStringLiteral("недели"), look.background);
+    drawOpaqueText(painter, 560, 156, QCoreApplication::translate("velmora::Painters", "недели"), look.background);
     drawOpaqueText(painter, 71, 0, QStringLiteral("100%"), look.background);
     drawOpaqueText(painter, 77, 145, QStringLiteral("50%"), look.background);
     drawOpaqueText(painter, 83, 288, QStringLiteral("0%"), look.background);

@@ -4,6 +4,8 @@
 #include <QActionGroup>
 #include <QMenu>
 
+#include <cstring>
+
 namespace velmora {
 
 void ValueMenu::build(QMenu* menu, const ValueMenuItem* items, std::size_t count, QObject* owner,
@@ -14,7 +16,9 @@ void ValueMenu::build(QMenu* menu, const ValueMenuItem* items, std::size_t count
         const ValueMenuItem& item = items[i];
         if (item.separatorBefore)
             menu->addSeparator();
-        QAction* action = menu->addAction(QString::fromUtf8(item.caption));
+        const bool counted = std::strstr(item.caption, "%n") != nullptr;
+        QAction* action = menu->addAction(
+            QCoreApplication::translate("velmora::ValueMenu", item.caption, nullptr, counted ? item.value : -1));
         action->setCheckable(true);
         if (item.radio)
             group->addAction(action);

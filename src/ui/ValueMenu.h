@@ -1,6 +1,7 @@
 #pragma once
 // A menu of values (exit delays, table lengths): one table builds its items
 // and decides which one carries the check mark.
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -14,6 +15,8 @@ class QObject;
 
 namespace velmora {
 
+// Captions are translated where the menu is built; one with %n is counted
+// by its value.
 struct ValueMenuItem {
     const char* caption;
     int value;
@@ -22,13 +25,25 @@ struct ValueMenuItem {
 };
 
 inline const ValueMenuItem kExitDelayItems[] = {
-    {"3 сек", 3},  {"4 сек", 4},  {"5 сек", 5},  {"6 сек", 6},
-    {"8 сек", 8, true}, {"10 сек", 10}, {"12 сек", 12},
-    {"15 сек", 15, true}, {"20 сек", 20}, {"30 сек", 30, false, false},
+    {QT_TRANSLATE_N_NOOP("velmora::ValueMenu", "%n сек"), 3},
+    {QT_TRANSLATE_N_NOOP("velmora::ValueMenu", "%n сек"), 4},
+    {QT_TRANSLATE_N_NOOP("velmora::ValueMenu", "%n сек"), 5},
+    {QT_TRANSLATE_N_NOOP("velmora::ValueMenu", "%n сек"), 6},
+    {QT_TRANSLATE_N_NOOP("velmora::ValueMenu", "%n сек"), 8, true},
+    {QT_TRANSLATE_N_NOOP("velmora::ValueMenu", "%n сек"), 10},
+    {QT_TRANSLATE_N_NOOP("velmora::ValueMenu", "%n сек"), 12},
+    {QT_TRANSLATE_N_NOOP("velmora::ValueMenu", "%n сек"), 15, true},
+    {QT_TRANSLATE_N_NOOP("velmora::ValueMenu", "%n сек"), 20},
+    {QT_TRANSLATE_N_NOOP("velmora::ValueMenu", "%n сек"), 30, false, false},
 };
 
 inline const ValueMenuItem kTableLengthItems[] = {
-    {"Неделю", 7}, {"Две недели", 14}, {"30 дней", 30}, {"90 дней", 90}, {"180 дней", 180}, {"240 дней", 240},
+    {QT_TRANSLATE_NOOP("velmora::ValueMenu", "Неделю"), 7},
+    {QT_TRANSLATE_NOOP("velmora::ValueMenu", "Две недели"), 14},
+    {QT_TRANSLATE_N_NOOP("velmora::ValueMenu", "%n дней"), 30},
+    {QT_TRANSLATE_N_NOOP("velmora::ValueMenu", "%n дней"), 90},
+    {QT_TRANSLATE_N_NOOP("velmora::ValueMenu", "%n дней"), 180},
+    {QT_TRANSLATE_N_NOOP("velmora::ValueMenu", "%n дней"), 240},
 };
 
 class ValueMenu {

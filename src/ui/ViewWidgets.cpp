@@ -4,6 +4,7 @@
 #include "ui/Painters.h"
 
 #include <QCalendarWidget>
+#include <QCoreApplication>
 #include <QEvent>
 #include <functional>
 #include <QMouseEvent>
@@ -258,17 +259,17 @@ void centerOnFirstShow(QWidget* window, bool& placed)
 
 void nameCalendarParts(QCalendarWidget* calendar)
 {
-    calendar->setAccessibleName(QStringLiteral("Календарь"));
+    calendar->setAccessibleName(QCoreApplication::translate("velmora::ViewWidgets", "Календарь"));
     const struct {
         const char* objectName;
         QString name;
     } parts[] = {
-        {"qt_calendar_prevmonth", QStringLiteral("Предыдущий месяц")},
-        {"qt_calendar_nextmonth", QStringLiteral("Следующий месяц")},
-        {"qt_calendar_monthbutton", QStringLiteral("Месяц")},
-        {"qt_calendar_yearbutton", QStringLiteral("Год")},
-        {"qt_calendar_yearedit", QStringLiteral("Год")},
-        {"qt_calendar_calendarview", QStringLiteral("Дни месяца")},
+        {"qt_calendar_prevmonth", QCoreApplication::translate("velmora::ViewWidgets", "Предыдущий месяц")},
+        {"qt_calendar_nextmonth", QCoreApplication::translate("velmora::ViewWidgets", "Следующий месяц")},
+        {"qt_calendar_monthbutton", QCoreApplication::translate("velmora::ViewWidgets", "Месяц")},
+        {"qt_calendar_yearbutton", QCoreApplication::translate("velmora::ViewWidgets", "Год")},
+        {"qt_calendar_yearedit", QCoreApplication::translate("velmora::ViewWidgets", "Год")},
+        {"qt_calendar_calendarview", QCoreApplication::translate("velmora::ViewWidgets", "Дни месяца")},
     };
     for (const auto& part : parts) {
         if (auto* widget = calendar->findChild<QWidget*>(QString::fromLatin1(part.objectName)))

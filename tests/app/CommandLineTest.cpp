@@ -185,7 +185,7 @@ TEST(CommandLine, VersionIsTheAboutBoxVersion)
 {
     AboutDialog about;
     ASSERT_NE(about.versionLabel, nullptr);
-    EXPECT_EQ(about.versionLabel->text(), QStringLiteral("Version: ") + programVersion());
+    EXPECT_EQ(about.versionLabel->text(), QStringLiteral("Версия: ") + programVersion());
     EXPECT_EQ(versionText(), QStringLiteral("Velmora ") + programVersion() + QLatin1Char('\n'));
 }
 

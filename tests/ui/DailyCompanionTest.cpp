@@ -74,8 +74,8 @@ TEST_F(DailyCompanionTest, NewItemsEndTheirMenusAfterASeparator)
     EXPECT_EQ(captions(form->profilesMenu), QStringList({"Новый профиль", "Редактор профиля", "Удалить профиль", "-",
                                                  "Сохранить копию профилей…", "Загрузить из копии…"}));
     const QStringList settings = captions(form->settingsMenu);
-    EXPECT_EQ(settings.mid(settings.size() - 4),
-              QStringList({"-", "Сбросить все", "-", "Напоминания…"}));
+    EXPECT_EQ(settings.mid(settings.size() - 6),
+              QStringList({"-", "Сбросить все", "-", "Напоминания…", "-", "Язык / Language"}));
     EXPECT_EQ(windows->specialDaysWindow->contextMenuPolicy(), Qt::ActionsContextMenu);
     ASSERT_EQ(windows->specialDaysWindow->actions().size(), 1);
     EXPECT_EQ(windows->specialDaysWindow->actions()[0]->text(), QStringLiteral("Экспорт в календарь (.ics)…"));

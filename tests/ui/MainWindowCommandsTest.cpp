@@ -4,23 +4,45 @@
 #include "core/Autostart.h"
 #include "core/Calc.h"
 #include "core/Links.h"
+#include "core/ProgramLanguage.h"
 #include "ui/AboutDialog.h"
 #include "ui/CompareDialog.h"
 #include "ui/GraphWindow.h"
 #include "ui/SpecialDaysWindow.h"
 #include "ui/TableDialog.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QCalendarWidget>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace velmora::test {
 namespace {
 
+
+// English for one test; Russian again after it, whatever happened.
+struct EnglishForATest {
+    EnglishForATest() { installProgramLanguage(Language::English); }
+    ~EnglishForATest() { installProgramLanguage(Language::Russian); }
+};
+
+// Every text of a menu and its submenus, the accelerators' '&' left in.
+void menuTexts(const QMenu* menu, QStringList& texts)
+{
+    texts << menu->title() << menu->accessibleName() << menu->accessibleDescription();
+    for (const QAction* action : menu->actions()) {
+        texts << action->text() << action->toolTip() << action->statusTip();
+        if (action->menu())
+            menuTexts(action->menu(), texts);
+    }
+}
 
 class MainWindowCommandsTest : public MainWindowFixture {
 protected:
@@ -47,7 +69,7 @@ TEST_F(MainWindowCommandsTest, MenusHoldEveryItemWithItsCaption)
     EXPECT_EQ(captions(form->viewMenu), QStringList({"Полный", "Сокращёный"}));
     EXPECT_EQ(captions(form->profilesMenu), QStringList({"Новый профиль", "Редактор профиля", "Удалить профиль"}));
     EXPECT_EQ(captions(form->settingsMenu), QStringList({"Автозагрузка", "Выход через", "-", "Алгоритм", "Цветовая гама",
-                                                "Таблица на...", "-", "Сбросить все"}));
+                                                "Таблица на...", "-", "Сбросить все", "-", "Язык / Language"}));
     EXPECT_EQ(captions(form->exitDelayMenu), QStringList({"3 сек", "4 сек", "5 сек", "6 сек", "-", "8 сек", "10 сек",
                                                        "12 сек", "-", "15 сек", "20 сек", "30 сек"}));
     EXPECT_EQ(captions(form->algorithmMenu), QStringList({"Обычный", "Уточнённый"}));
@@ -295,6 +317,93 @@ TEST_F(MainWindowCommandsTest, ResetThatCannotDeleteTheSettingsSaysSoAndTheNorma
     ASSERT_EQ(savedProfiles().size(), 1u);
     EXPECT_EQ(savedProfiles()[0].Name, QStringLiteral("Анна"));
     EXPECT_TRUE(folder.exists(kSettings));
+}
+
+TEST_F(MainWindowCommandsTest, TheLanguageItemEndsTheSettingsAndStoresThePickedLanguage)
+{
+    folder.write("data/language", "en\n");
+    startWithProfiles(1);
+    const QStringList settings = captions(form->settingsMenu);
+    EXPECT_EQ(settings.mid(settings.size() - 2), QStringList({"-", "Язык / Language"}));
+    EXPECT_EQ(form->languageMenu->accessibleName(), QStringLiteral("Язык / Language"));
+    EXPECT_EQ(captions(form->languageMenu), QStringList({"Системный", "Русский", "English"}));
+    EXPECT_TRUE(form->englishLanguageAction->isChecked()); // what is stored, not what is shown
+
+    const QString note = QStringLiteral("Язык интерфейса изменится при следующем запуске программы.");
+    form->russianLanguageAction->trigger();
+    EXPECT_EQ(folder.read("data/language"), QByteArray("ru\n"));
+    EXPECT_TRUE(form->russianLanguageAction->isChecked());
+    EXPECT_TRUE(prompter.prompts.empty()); // Russian already: nothing will change
+
+    form->englishLanguageAction->trigger();
+    EXPECT_EQ(folder.read("data/language"), QByteArray("en\n"));
+    ASSERT_EQ(prompter.prompts.size(), 1u);
+    EXPECT_EQ(prompter.prompts[0].kind, PromptKind::Information);
+    EXPECT_EQ(prompter.prompts[0].text, note);
+
+    form->systemLanguageAction->trigger();
+    EXPECT_FALSE(QFile::exists(folder.file("data/language")));
+    EXPECT_TRUE(form->systemLanguageAction->isChecked());
+    EXPECT_EQ(prompter.prompts.size(), systemLanguage() == Language::Russian ? 1u : 2u);
+    EXPECT_TRUE(reportedErrors().empty());
+}
+
+TEST_F(MainWindowCommandsTest, ALanguageThatCannotBeStoredIsReportedAndNotMarked)
+{
+    startWithProfiles(1);
+    ASSERT_TRUE(QDir().mkpath(folder.file("data/language"))); // a folder where the file goes
+    form->englishLanguageAction->trigger();
+    ASSERT_EQ(reportedErrors().size(), 1u);
+    EXPECT_TRUE(form->systemLanguageAction->isChecked());
+    EXPECT_FALSE(form->englishLanguageAction->isChecked());
+    EXPECT_TRUE(prompter.prompts.empty());
+}
+
+TEST_F(MainWindowCommandsTest, InEnglishTheMainWindowSaysNothingInRussian)
+{
+    EnglishForATest english;
+    writeProfiles({makeRecord(QStringLiteral("Ann"), QStringLiteral("01.01.1990"), 0, 1),
+                   makeRecord(QStringLiteral("Boris"), QStringLiteral("12.12.1985"))});
+    start();
+    QStringList texts{form->windowTitle()};
+    for (const QAction* action : form->menuBar()->actions())
+        menuTexts(action->menu(), texts);
+    menuTexts(form->profileMenu, texts);
+    for (const QWidget* widget : form->findChildren<QWidget*>()) {
+        texts << widget->accessibleName() << widget->accessibleDescription() << widget->toolTip();
+        if (const auto* label = qobject_cast<const QLabel*>(widget))
+            texts << label->text();
+        if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+            texts << button->text();
+    }
+    // The language item is named in both languages, each language in itself.
+    const QStringList bilingual{QStringLiteral("Язык / Language"), QStringLiteral("Русский")};
+    const QRegularExpression cyrillic(QStringLiteral("\\p{Cyrillic}"));
+    for (const QString& text : texts)
+        EXPECT_FALSE(text.contains(cyrillic) && !bilingual.contains(text)) << text.toStdString();
+
+    EXPECT_EQ(form->menuBar()->actions()[0]->text(), QStringLiteral("&Action"));
+    EXPECT_EQ(captions(form->tableLengthMenu),
+              QStringList({"A week", "Two weeks", "30 days", "90 days", "180 days", "240 days"}));
+    // Month names and the day read to a screen reader come from the language.
+    EXPECT_EQ(form->calendar->accessibleDescription(), QStringLiteral("Friday, 15 March 2024"));
+    // The panel's levels carry a decimal point.
+    EXPECT_TRUE(form->dayPanel->physicalLabel->text().contains(QRegularExpression(QStringLiteral("^\\d+\\.\\d\\d%$"))))
+        << form->dayPanel->physicalLabel->text().toStdString();
+}
+
+TEST_F(MainWindowCommandsTest, HelpOpensThePageOfTheLanguageOrElseTheRussianOne)
+{
+    EnglishForATest english;
+    startWithProfiles(1);
+    folder.write("data/help.html", "<html></html>");
+    form->helpContentsAction->trigger();
+    folder.write("data/help_en.html", "<html></html>");
+    form->helpContentsAction->trigger();
+    ASSERT_EQ(opener.opened.size(), 2u);
+    EXPECT_EQ(opener.opened[0], QUrl::fromLocalFile(folder.file("data/help.html")));
+    EXPECT_EQ(opener.opened[1], QUrl::fromLocalFile(folder.file("data/help_en.html")));
+    EXPECT_TRUE(prompter.prompts.empty());
 }
 
 } // namespace

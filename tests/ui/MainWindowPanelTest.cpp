@@ -1,6 +1,8 @@
 // The day indicator panel: texts, bar widths, arrows and the two looks.
 #include "MainWindowFixture.h"
 
+#include "core/ProgramLanguage.h"
+
 #include "core/Calc.h"
 #include "ui/ColorSchemeDialog.h"
 
@@ -72,6 +74,24 @@ TEST(DayPanelTexts, LevelsReadWithTwoDecimalsAndAFullLevelWithABlank)
     };
     for (const auto& [level, text] : cases)
         EXPECT_EQ(formatLevelText(level), QString::fromUtf8(text)) << level;
+}
+
+TEST(DayPanelTexts, LevelsFollowTheLanguagesNumberFormat)
+{
+    const struct {
+        Language language;
+        double level;
+        const char* text;
+    } cases[] = {
+        {Language::Russian, 63.4898, "63,49%"}, {Language::Russian, 99.996, "100 %"},
+        {Language::English, 63.4898, "63.49%"}, {Language::English, 0.116, "0.12%"},
+        {Language::English, 99.996, "100 %"},   {Language::English, 100.0, "100 %"},
+    };
+    for (const auto& c : cases) {
+        installProgramLanguage(c.language);
+        EXPECT_EQ(DayPanel::levelText(c.level), QString::fromUtf8(c.text)) << c.level;
+    }
+    installProgramLanguage(Language::Russian);
 }
 
 TEST(DayPanelBars, InnerWidthRoundsHalvesToEven)

@@ -1,5 +1,6 @@
 #include "UiEnvironment.h"
 
+#include "core/ProgramLanguage.h"
 #include "platform/Application.h"
 
 #include <QTemporaryDir>
@@ -22,6 +23,9 @@ public:
         configHome = new QTemporaryDir;
         qputenv("XDG_CONFIG_HOME", configHome->path().toUtf8());
         app_ = std::make_unique<Application>(argc_, argv_);
+        // The windows are tested in Russian, whatever the machine's locale;
+        // a test of another language installs it and puts Russian back.
+        installProgramLanguage(Language::Russian);
         QCoreApplication::setApplicationName(QStringLiteral("Velmora!!!"));
         QApplication::setQuitOnLastWindowClosed(false);
         app_->setErrorSink([](const QString& text) { reportedErrors().push_back(text); });
