@@ -60,7 +60,7 @@ AboutDialog::AboutDialog(QWidget* parent)
     descriptionLabel = makeLine(frame, QStringLiteral("descriptionLabel"), tr("Программа вычисления биоритмов"), 56, 24,
                         bold);
     versionLabel = makeLine(frame, QStringLiteral("versionLabel"), tr("Версия: %1").arg(QStringLiteral("5.5")), 56, 40, italic);
-    authorLabel = makeLine(frame, QStringLiteral("authorLabel"), tr("Автор: %1").arg(QString::fromUtf8(links::kAuthorName)), 8, 56, plain);
+    authorLabel = makeLine(frame, QStringLiteral("authorLabel"), tr("Автор: %1").arg(links::authorName()), 8, 56, plain);
     homePageLabel = makeLine(frame, QStringLiteral("homePageLabel"), tr("Домашняя страница: %1").arg(QString::fromUtf8(links::kHomePage)), 8, 70, plain);
     webSiteLabel = makeLine(frame, QStringLiteral("webSiteLabel"), tr("Сайт программы: %1").arg(QString::fromUtf8(links::kWebSite)), 8, 84, plain);
     mailLabel = makeLine(frame, QStringLiteral("mailLabel"), tr("E-mail: %1").arg(QString::fromUtf8(links::kAuthorMail)), 8, 98, plain);

@@ -67,6 +67,9 @@ QStringList cyrillicTexts(QWidget* window)
     QList<QWidget*> widgets = window->findChildren<QWidget*>();
     widgets.prepend(window);
     for (QWidget* widget : widgets) {
+        // Dialogs are children of the main window: each is looked at on its own.
+        if (widget->window() != window && !qobject_cast<QMenu*>(widget))
+            continue;
         const QString where = QStringLiteral("%1/%2 (%3)").arg(name, widget->objectName(),
                                                                QString::fromLatin1(widget->metaObject()->className()));
         addText(found, where + QStringLiteral(" tooltip"), widget->toolTip());
