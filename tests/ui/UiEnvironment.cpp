@@ -1,5 +1,6 @@
 #include "UiEnvironment.h"
 
+#include "core/ProgramLanguage.h"
 #include "platform/Application.h"
 
 #include <QTemporaryDir>
@@ -24,6 +25,8 @@ public:
         app_ = std::make_unique<Application>(argc_, argv_);
         QCoreApplication::setApplicationName(QStringLiteral("Velmora!!!"));
         QApplication::setQuitOnLastWindowClosed(false);
+        // Russian whatever the machine's locale: the tests read its texts.
+        installProgramLanguage(Language::Russian);
         app_->setErrorSink([](const QString& text) { reportedErrors().push_back(text); });
     }
 
