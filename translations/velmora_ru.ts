@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="ru_RU">
 <context>
+    <name>velmora::Compatibility</name>
+    <message numerus="yes">
+        <source>Разница в %n дней</source>
+        <translation>
+            <numerusform>Разница в %n день</numerusform>
+            <numerusform>Разница в %n дня</numerusform>
+            <numerusform>Разница в %n дней</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>velmora::DailyCompanion</name>
     <message numerus="yes">
         <source>Ещё у %n профилей критические дни</source>

@@ -5,6 +5,7 @@
 #include "core/DateText.h"
 #include "core/Errors.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace velmora {
@@ -23,12 +24,16 @@ QString rhythmsText(const CalendarDay& day)
     return names.join(QLatin1Char('+'));
 }
 
-QString kindTitle(CalendarDayKind kind)
+QString summaryText(const CalendarDay& day, const QString& name)
 {
-    switch (kind) {
-    case CalendarDayKind::Critical: return QStringLiteral("Критический день");
-    case CalendarDayKind::Minimum: return QStringLiteral("Минимум активности");
-    case CalendarDayKind::Maximum: return QStringLiteral("Максимум активности");
+    const QString rhythms = rhythmsText(day);
+    switch (day.kind) {
+    case CalendarDayKind::Critical:
+        return QCoreApplication::translate("velmora::CalendarDays", "Критический день: %1 (%2)").arg(rhythms, name);
+    case CalendarDayKind::Minimum:
+        return QCoreApplication::translate("velmora::CalendarDays", "Минимум активности: %1 (%2)").arg(rhythms, name);
+    case CalendarDayKind::Maximum:
+        return QCoreApplication::translate("velmora::CalendarDays", "Максимум активности: %1 (%2)").arg(rhythms, name);
     }
     return QString();
 }
@@ -86,13 +91,15 @@ std::vector<CalendarDay> calendarDaysAhead(const QString& name, const QString& b
         now = after;
     }
     for (CalendarDay& day : result)
-        day.summary = QStringLiteral("%1: %2 (%3)").arg(kindTitle(day.kind), rhythmsText(day), name);
+        day.summary = summaryText(day, name);
     return result;
 }
 
 QString calendarDaysRangeText(const QString& given)
 {
-    return QStringLiteral("число дней календаря — от 1 до %1, а не «%2»").arg(kMaxCalendarDays).arg(given);
+    return QCoreApplication::translate("velmora::CalendarDays", "число дней календаря — от 1 до %1, а не «%2»")
+        .arg(kMaxCalendarDays)
+        .arg(given);
 }
 
 } // namespace velmora

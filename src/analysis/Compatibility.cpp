@@ -4,7 +4,11 @@
 #include "core/DateText.h"
 #include "core/Errors.h"
 
+#include <QCoreApplication>
+#include <QLocale>
+
 #include <cmath>
+#include <limits>
 #include <cstdlib>
 
 namespace velmora {
@@ -18,7 +22,9 @@ long double stepRatio(std::int64_t days, int rhythm, Algorithm algorithm, std::i
     halfPeriod = c.units;
     std::int64_t scaled = 0;
     if (__builtin_mul_overflow(days, c.unitsPerDay, &scaled))
-        throw RangeError(QStringLiteral("Разница в %1 дней слишком велика для сравнения").arg(days));
+        throw RangeError(QCoreApplication::translate("velmora::Compatibility",
+                                                     "Разница в днях слишком велика для сравнения: %1")
+                             .arg(days));
     const std::int64_t m = scaled % (2 * halfPeriod);
     const std::int64_t r = std::llabs(m - halfPeriod);
     return static_cast<long double>(r) / static_cast<long double>(halfPeriod);
@@ -31,6 +37,16 @@ QString percentText(int percent)
 
 } // namespace
 
+QString differenceText(std::int64_t days)
+{
+    // Two birth dates are less than 3.7 million days apart; a larger
+    // count is named by the plural form of its last two digits.
+    const int counted = days <= std::numeric_limits<int>::max() ? static_cast<int>(days)
+                                                                  : static_cast<int>(days % 100 + 100);
+    return QCoreApplication::translate("velmora::Compatibility", "Разница в %n дней", nullptr, counted)
+        .replace(QString::number(counted), QString::number(days));
+}
+
 std::int64_t birthDifference(const QString& birthDate1, const QString& birthDate2)
 {
     const qint64 b1 = dayCount(parseDateText(birthDate1));
@@ -41,12 +57,14 @@ std::int64_t birthDifference(const QString& birthDate1, const QString& birthDate
 CompatibilityResult computeCompatibility(std::int64_t days, Algorithm algorithm)
 {
     if (days < 0)
-        throw RangeError(QStringLiteral("Разница в днях не может быть отрицательной: %1").arg(days));
+        throw RangeError(QCoreApplication::translate("velmora::Compatibility",
+                                                     "Разница в днях не может быть отрицательной: %1")
+                             .arg(days));
 
     CompatibilityResult result;
     result.days = days;
     result.differencePointSize = days / 10000 == 0 ? 12 : 10;
-    result.differenceText = QStringLiteral("Разница в ") + QString::number(days) + QStringLiteral(" дней");
+    result.differenceText = differenceText(days);
 
     long double ratios[3];
     int percents[3];
@@ -65,8 +83,7 @@ CompatibilityResult computeCompatibility(std::int64_t days, Algorithm algorithm)
     // The mean of the unrounded scores, kept to one decimal.
     const long double tenths = roundHalfEven((ratios[0] + ratios[1] + ratios[2]) * 1000 / 3);
     result.overall = static_cast<double>(tenths / 10);
-    result.overallText = QString::number(result.overall, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','))
-        + QLatin1Char('%');
+    result.overallText = QLocale().toString(result.overall, 'g', 15) + QLatin1Char('%');
     return result;
 }
 
@@ -78,7 +95,7 @@ int curvePointCount(Rhythm rhythm)
     case Rhythm::Intellectual: return 34;
     case Rhythm::Creative: break;
     }
-    throw RangeError(QStringLiteral("Для творческого ритма нет графика совместимости"));
+    throw RangeError(QCoreApplication::translate("velmora::Compatibility", "Для творческого ритма нет графика совместимости"));
 }
 
 std::vector<QPoint> rhythmCurvePoints(Rhythm rhythm, std::int32_t dayNumber, Algorithm algorithm)

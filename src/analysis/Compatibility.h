@@ -23,11 +23,14 @@ struct CompatibilityResult {
     QString emotionalText;
     QString intellectualText;
     double overall = 0;             // T, one decimal
-    QString overallText;            // "12,3%", "100%"
+    QString overallText;            // "12,3%", "100%" (the language's decimal sign)
 };
 
 // |b1 - b2| in whole days. Throws DateConversionError.
 std::int64_t birthDifference(const QString& birthDate1, const QString& birthDate2);
+
+// "Разница в 14 дней" in the program's language, with the count's plural.
+QString differenceText(std::int64_t days);
 
 CompatibilityResult computeCompatibility(std::int64_t days, Algorithm algorithm);
 

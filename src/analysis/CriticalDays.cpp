@@ -97,48 +97,12 @@ std::vector<CriticalDay> nextCriticalDays(std::int32_t startDay, int count, Algo
 
 QString criticalDayText(const QDate& birthDate, const CriticalDay& day)
 {
-    // The page refreshes with every day change: each text is built in one
-    // allocation, the date as formatDateText writes it. Years outside
-    // 0..9999 take the general path.
-    static constexpr char16_t kNames[3][3] = {{u'ф', u'и', u'з'}, {u'э', u'м', u'о'}, {u'и', u'н', u'т'}};
-    const QDate date = birthDate.addDays(day.day);
-    int year = 0, month = 0, dayOfMonth = 0;
-    date.getDate(&year, &month, &dayOfMonth);
-    if (year < 0 || year > 9999 || day.rhythmCount() == 0) {
-        QStringList names;
-        for (Rhythm rhythm : kMainRhythms) {
-            if (day.has(rhythm))
-                names << rhythmAbbreviation(rhythm);
-        }
-        return formatDateText(date) + QStringLiteral(" -  ") + names.join(QLatin1Char('+'));
+    QStringList names;
+    for (Rhythm rhythm : kMainRhythms) {
+        if (day.has(rhythm))
+            names << rhythmAbbreviation(rhythm);
     }
-    QString text(14 + 4 * day.rhythmCount() - 1, Qt::Uninitialized);
-    QChar* out = text.data();
-    const auto digit = [](int value) { return QChar(char16_t(u'0' + value)); };
-    *out++ = digit(dayOfMonth / 10);
-    *out++ = digit(dayOfMonth % 10);
-    *out++ = QLatin1Char('.');
-    *out++ = digit(month / 10);
-    *out++ = digit(month % 10);
-    *out++ = QLatin1Char('.');
-    *out++ = digit(year / 1000);
-    *out++ = digit(year / 100 % 10);
-    *out++ = digit(year / 10 % 10);
-    *out++ = digit(year % 10);
-    for (char16_t c : u" -  ")
-        if (c != 0)
-            *out++ = QChar(c);
-    bool first = true;
-    for (int r = 0; r < 3; ++r) {
-        if (!day.has(kMainRhythms[r]))
-            continue;
-        if (!first)
-            *out++ = QLatin1Char('+');
-        first = false;
-        for (char16_t c : kNames[r])
-            *out++ = QChar(c);
-    }
-    return text;
+    return listDateText(birthDate.addDays(day.day)) + QStringLiteral(" -  ") + names.join(QLatin1Char('+'));
 }
 
 } // namespace velmora

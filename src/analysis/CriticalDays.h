@@ -38,6 +38,7 @@ bool isCriticalDay(Rhythm rhythm, std::int32_t day, Algorithm algorithm);
 // day range.
 std::vector<CriticalDay> nextCriticalDays(std::int32_t startDay, int count, Algorithm algorithm);
 
+// In the program's language, from the day's data:
 // "dd.mm.yyyy -  физ"; two or three rhythms joined by "+":
 // "dd.mm.yyyy -  физ+эмо", "dd.mm.yyyy -  физ+эмо+инт".
 QString criticalDayText(const QDate& birthDate, const CriticalDay& day);

@@ -6,6 +6,8 @@
 #include "core/Calc.h"
 #include "core/Errors.h"
 
+#include <QCoreApplication>
+
 #include <cstdint>
 
 namespace velmora {
@@ -27,7 +29,8 @@ inline FixedHalfPeriod fixedHalfPeriod(Rhythm rhythm, Algorithm algorithm)
     case Rhythm::Intellectual: return {10000, ordinary ? 165000 : 165819};
     case Rhythm::Creative: break;
     }
-    throw RangeError(QStringLiteral("У творческого ритма нет половины периода в целых долях дня"));
+    throw RangeError(QCoreApplication::translate("velmora::HalfPeriods",
+                                                 "У творческого ритма нет половины периода в целых долях дня"));
 }
 
 } // namespace velmora

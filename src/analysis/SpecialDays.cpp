@@ -3,6 +3,9 @@
 #include "core/DateText.h"
 #include "core/Errors.h"
 
+#include <QCoreApplication>
+#include <QLocale>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -22,7 +25,7 @@ constexpr std::int64_t kFurthestReach = 100000;
 
 QString farAwayText()
 {
-    return QStringLiteral("Очень далеко!   (больше 200 лет)");
+    return QCoreApplication::translate("velmora::SpecialDays", "Очень далеко!   (больше 200 лет)");
 }
 
 void checkStartDay(std::int32_t startDay)
@@ -30,64 +33,52 @@ void checkStartDay(std::int32_t startDay)
     const std::int64_t s = startDay;
     if (s - 1 < std::numeric_limits<std::int32_t>::min()
         || s + kFurthestReach > std::numeric_limits<std::int32_t>::max())
-        throw RangeError(QStringLiteral("День %1 слишком далёк от даты рождения для поиска").arg(startDay));
+        throw RangeError(QCoreApplication::translate("velmora::SpecialDays",
+                                                     "День %1 слишком далёк от даты рождения для поиска")
+                             .arg(startDay));
 }
 
-// A search writes some eighty texts; each is built here in one allocation,
-// the date as formatDateText writes it. Years outside 0..9999 take the
-// general path.
-QString entryText(const QDate& birthDate, std::int32_t day, const char16_t* tail, int tailSize)
+QString entryText(const QDate& birthDate, std::int32_t day, const QString& rhythms)
 {
-    const QDate date = birthDate.addDays(day);
-    int year = 0, month = 0, dayOfMonth = 0;
-    date.getDate(&year, &month, &dayOfMonth);
-    if (year < 0 || year > 9999)
-        return formatDateText(date) + QString::fromUtf16(tail, tailSize);
-    QString text(10 + tailSize, Qt::Uninitialized);
-    QChar* out = text.data();
-    const auto digit = [](int value) { return QChar(char16_t(u'0' + value)); };
-    out[0] = digit(dayOfMonth / 10);
-    out[1] = digit(dayOfMonth % 10);
-    out[2] = QLatin1Char('.');
-    out[3] = digit(month / 10);
-    out[4] = digit(month % 10);
-    out[5] = QLatin1Char('.');
-    out[6] = digit(year / 1000);
-    out[7] = digit(year / 100 % 10);
-    out[8] = digit(year / 10 % 10);
-    out[9] = digit(year % 10);
-    for (int i = 0; i < tailSize; ++i)
-        out[10 + i] = QChar(tail[i]);
-    return text;
+    return listDateText(birthDate.addDays(day)) + QStringLiteral(" -  ") + rhythms;
 }
 
-QString singleText(const QDate& birthDate, const SingleDayEntry& entry)
+} // namespace
+
+QString singleDayText(const QDate& birthDate, const SingleDayEntry& entry)
 {
-    static constexpr char16_t tails[3][8] = {u" -  физ", u" -  эмо", u" -  инт"};
-    const int r = static_cast<int>(entry.rhythm);
-    if (r < 0 || r > 2)
-        throw RangeError(QStringLiteral("Для творческого ритма нет особых дней"));
-    return entryText(birthDate, entry.day, tails[r], 7);
+    return entryText(birthDate, entry.day, rhythmAbbreviation(entry.rhythm));
 }
 
-QString coincidenceText(const QDate& birthDate, const PairDayEntry& entry)
+QString coincidenceDayText(const QDate& birthDate, const PairDayEntry& entry)
 {
-    // " физ", " эмо", " инт" for each rhythm at its extreme; the blank before
-    // the second one becomes the joining "+".
-    static constexpr char16_t abbreviations[3][5] = {u" физ", u" эмо", u" инт"};
+    // The first two rhythms are joined by "+", a third follows after a blank.
     const bool holds[3] = {entry.physical, entry.emotional, entry.intellectual};
-    char16_t tail[3 + 12] = {u' ', u'-', u' '};
-    int size = 3;
+    QString rhythms;
+    int named = 0;
     for (int r = 0; r < 3; ++r) {
-        if (holds[r]) {
-            for (int i = 0; i < 4; ++i)
-                tail[size++] = abbreviations[r][i];
-        }
+        if (!holds[r])
+            continue;
+        if (named == 1)
+            rhythms += QLatin1Char('+');
+        else if (named > 1)
+            rhythms += QLatin1Char(' ');
+        rhythms += rhythmAbbreviation(kMainRhythms[r]);
+        ++named;
     }
-    if (size > 3 + 4)
-        tail[3 + 4] = u'+';
-    return entryText(birthDate, entry.day, tail, size);
+    return entryText(birthDate, entry.day, rhythms);
 }
+
+QString listDateText(const QDate& date)
+{
+    // The format is the language's: Russian keeps the day first with dots.
+    const QString format = QCoreApplication::translate("velmora::SpecialDays", "dd.MM.yyyy");
+    if (format == QLatin1String("dd.MM.yyyy"))
+        return formatDateText(date);
+    return QLocale().toString(date, format);
+}
+
+namespace {
 
 bool plainTest(ExtremumKind kind, Rhythm rhythm, std::int32_t day, Algorithm algorithm)
 {
@@ -321,12 +312,12 @@ void fastTriple(SpecialDayNumbers& found, std::int32_t s, FastTests& tests)
 QString rhythmAbbreviation(Rhythm rhythm)
 {
     switch (rhythm) {
-    case Rhythm::Physical: return QStringLiteral("физ");
-    case Rhythm::Emotional: return QStringLiteral("эмо");
-    case Rhythm::Intellectual: return QStringLiteral("инт");
+    case Rhythm::Physical: return QCoreApplication::translate("velmora::SpecialDays", "физ");
+    case Rhythm::Emotional: return QCoreApplication::translate("velmora::SpecialDays", "эмо");
+    case Rhythm::Intellectual: return QCoreApplication::translate("velmora::SpecialDays", "инт");
     case Rhythm::Creative: break;
     }
-    throw RangeError(QStringLiteral("Для творческого ритма нет особых дней"));
+    throw RangeError(QCoreApplication::translate("velmora::SpecialDays", "Для творческого ритма нет особых дней"));
 }
 
 bool isMinimumDay(Rhythm rhythm, std::int32_t day, Algorithm algorithm)
@@ -417,14 +408,19 @@ SpecialDaysResult specialDaysTexts(const QDate& birthDate, const SpecialDaysNumb
 {
     SpecialDaysResult result;
     const auto fill = [&](SpecialDaysList& list, const SpecialDayNumbers& found) {
+        list.birthDate = birthDate;
         list.singleEntries = found.singles;
         for (int i = 0; i < kSingleCount; ++i)
-            list.singles[i] = singleText(birthDate, found.singles[i]);
+            list.singles[i] = singleDayText(birthDate, found.singles[i]);
         if (numbers.algorithm != Algorithm::Ordinary)
             return;
+        list.coincidenceEntries = found.coincidences;
+        list.hasTriple = true;
+        list.tripleDayNumber = found.tripleDay;
+        list.tripleTooFar = found.tripleTooFar;
         for (int i = 0; i < kCoincidenceCount; ++i)
-            list.coincidences[i] = coincidenceText(birthDate, found.coincidences[i]);
-        list.tripleDay = found.tripleTooFar ? farAwayText() : entryText(birthDate, found.tripleDay, nullptr, 0);
+            list.coincidences[i] = coincidenceDayText(birthDate, found.coincidences[i]);
+        list.tripleDay = found.tripleTooFar ? farAwayText() : listDateText(birthDate.addDays(found.tripleDay));
     };
     fill(result.minimum, numbers.minimum);
     fill(result.maximum, numbers.maximum);

@@ -29,8 +29,15 @@ struct PairDayEntry {
     bool intellectual = false;
 };
 
+// What one kind's list shows: the found days, and their texts in the
+// program's language, made when the list was.
 struct SpecialDaysList {
+    QDate birthDate;
     std::array<SingleDayEntry, 30> singleEntries{};
+    std::array<PairDayEntry, 10> coincidenceEntries{}; // Ordinary only
+    bool hasTriple = false;                            // Ordinary only
+    std::int32_t tripleDayNumber = 0;
+    bool tripleTooFar = false;
     std::array<QString, 30> singles;       // "dd.mm.yyyy -  физ"
     std::array<QString, 10> coincidences;  // "dd.mm.yyyy -  физ+эмо"; empty under Refined
     QString tripleDay;                     // date text, far-away text, or empty under Refined
@@ -41,8 +48,17 @@ struct SpecialDaysResult {
     SpecialDaysList maximum;
 };
 
-// "физ", "эмо", "инт".
+// "физ", "эмо", "инт" in the program's language.
 QString rhythmAbbreviation(Rhythm rhythm);
+
+// A date as the lists show it: "dd.mm.yyyy" in Russian, the language's
+// own format (with its month names) otherwise.
+QString listDateText(const QDate& date);
+
+// "dd.mm.yyyy -  физ": an entry's date is the birth date plus its day.
+QString singleDayText(const QDate& birthDate, const SingleDayEntry& entry);
+// "dd.mm.yyyy -  физ+эмо", three rhythms "физ+эмо инт".
+QString coincidenceDayText(const QDate& birthDate, const PairDayEntry& entry);
 
 // Throws DateConversionError for a birth date that is not a date.
 SpecialDaysResult specialDaysSearch(const QString& birthDateText, const QDate& viewedDate,

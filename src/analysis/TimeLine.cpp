@@ -2,7 +2,6 @@
 
 #include "analysis/SpecialDays.h"
 #include "core/DateText.h"
-#include "core/Errors.h"
 
 #include <algorithm>
 
@@ -47,38 +46,20 @@ TimeLineRow layoutRow(const std::array<qint64, kMarks>& days, qint64 axisStart, 
     return {bar, label};
 }
 
-qint64 entryDay(const QString& entry)
-{
-    return dayCount(parseDateText(entry.left(10)));
-}
-
 } // namespace
 
-Rhythm timeLineMarkRhythm(const QString& singleEntry)
+QString timeLineMarkText(const QDate& date, Rhythm rhythm)
 {
-    const QChar letter = singleEntry.size() > 14 ? singleEntry.at(14) : QChar();
-    if (letter == QChar(u'ф'))
-        return Rhythm::Physical;
-    if (letter == QChar(u'э'))
-        return Rhythm::Emotional;
-    if (letter == QChar(u'и'))
-        return Rhythm::Intellectual;
-    throw RangeError(QStringLiteral("«%1» не называет ни одного ритма").arg(singleEntry));
+    return listDateText(date) + QStringLiteral("\n\r     ") + rhythmAbbreviation(rhythm);
 }
 
-QString timeLineMarkText(const QString& singleEntry)
-{
-    return singleEntry.left(10) + QStringLiteral("\n\r     ") + rhythmAbbreviation(timeLineMarkRhythm(singleEntry));
-}
-
-TimeLineLayout layoutTimeLine(const std::array<QString, 5>& maximumEntries,
-                              const std::array<QString, 5>& minimumEntries)
+TimeLineLayout layoutTimeLine(const std::array<SingleDayEntry, 5>& maxima, const std::array<SingleDayEntry, 5>& minima)
 {
     std::array<qint64, kMarks> maxDays{};
     std::array<qint64, kMarks> minDays{};
     for (int k = 0; k < kMarks; ++k) {
-        maxDays[k] = entryDay(maximumEntries[k]);
-        minDays[k] = entryDay(minimumEntries[k]);
+        maxDays[k] = maxima[k].day;
+        minDays[k] = minima[k].day;
     }
     const qint64 axisStart = std::min(maxDays[0], minDays[0]);
     const qint64 axisEnd = std::max(maxDays[kMarks - 1], minDays[kMarks - 1]);

@@ -1,18 +1,17 @@
 #pragma once
 // The time line of the five nearest maxima and minima: mark texts and the
 // horizontal layout of bars and labels.
+#include "analysis/SpecialDays.h"
 #include "core/Calc.h"
 
+#include <QDate>
 #include <QString>
 #include <array>
 
 namespace velmora {
 
-// Date text + LF CR + five blanks + abbreviation.
-QString timeLineMarkText(const QString& singleEntry);
-
-// The rhythm named by the entry's fifteenth character.
-Rhythm timeLineMarkRhythm(const QString& singleEntry);
+// Date text + LF CR + five blanks + the rhythm's abbreviation.
+QString timeLineMarkText(const QDate& date, Rhythm rhythm);
 
 struct TimeLineRow {
     std::array<int, 5> barLeft{};
@@ -24,9 +23,7 @@ struct TimeLineLayout {
     TimeLineRow minima;
 };
 
-// From the first five single entries of each kind (their dates are the
-// first ten characters). Throws DateConversionError for a bad date text.
-TimeLineLayout layoutTimeLine(const std::array<QString, 5>& maximumEntries,
-                              const std::array<QString, 5>& minimumEntries);
+// From the first five single entries of each kind, by their day numbers.
+TimeLineLayout layoutTimeLine(const std::array<SingleDayEntry, 5>& maxima, const std::array<SingleDayEntry, 5>& minima);
 
 } // namespace velmora

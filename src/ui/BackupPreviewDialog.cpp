@@ -65,9 +65,9 @@ BackupPreviewDialog::BackupPreviewDialog(const QString& fileName, const ProfileB
                                          const BackupMergePlan& plan, QWidget* parent)
     : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Загрузить из копии"));
+    setWindowTitle(tr("Загрузить из копии"));
     auto* column = new QVBoxLayout(this);
-    auto* source = new QLabel(QStringLiteral("Копия: %1").arg(QDir::toNativeSeparators(fileName)), this);
+    auto* source = new QLabel(tr("Копия: %1").arg(QDir::toNativeSeparators(fileName)), this);
     source->setWordWrap(true);
     column->addWidget(source);
 
@@ -81,17 +81,17 @@ BackupPreviewDialog::BackupPreviewDialog(const QString& fileName, const ProfileB
         view->setModel(new BackupRows(backup, indexes, icons, view));
         return view;
     };
-    column->addWidget(new QLabel(QStringLiteral("Будут добавлены (%1):").arg(plan.added.size()), this));
+    column->addWidget(new QLabel(tr("Будут добавлены (%1):").arg(plan.added.size()), this));
     addedList = list(plan.added);
     column->addWidget(addedList);
     column->addWidget(
-        new QLabel(QStringLiteral("Уже есть, пропускаются — то же имя и дата рождения (%1):").arg(plan.skipped.size()),
+        new QLabel(tr("Уже есть, пропускаются — то же имя и дата рождения (%1):").arg(plan.skipped.size()),
                    this));
     skippedList = list(plan.skipped);
     column->addWidget(skippedList);
 
     buttons = new QDialogButtonBox(this);
-    QPushButton* add = buttons->addButton(QStringLiteral("Добавить"), QDialogButtonBox::AcceptRole);
+    QPushButton* add = buttons->addButton(tr("Добавить"), QDialogButtonBox::AcceptRole);
     buttons->addButton(QDialogButtonBox::Cancel);
     add->setEnabled(!plan.added.empty());
     column->addWidget(buttons);

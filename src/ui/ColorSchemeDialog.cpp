@@ -34,17 +34,17 @@ bool releasedInside(const QWidget* widget, const QMouseEvent* event)
 ColorSchemeDialog::ColorSchemeDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
-    setUpFixedWindow(this, QStringLiteral("colorSchemeDialog"), QStringLiteral("Выберите цвета:"), QSize(307, 276));
+    setUpFixedWindow(this, QStringLiteral("colorSchemeDialog"), tr("Выберите цвета:"), QSize(307, 276));
 
     colorsFrame = makeBevel(this, QRect(8, 8, 291, 225));
 
     const Row rows[] = {
-        {"backgroundColorLabel", "backgroundSwatch", 17, QStringLiteral("Цвет фона")},
-        {"textColorLabel", "textSwatch", 50, QStringLiteral("Цвет текста (и осей графика)")},
-        {"physicalColorLabel", "physicalSwatch", 85, QStringLiteral("Цвет Физического показателя")},
-        {"emotionalColorLabel", "emotionalSwatch", 111, QStringLiteral("Цвет Эмоционального показателя")},
-        {"intellectualColorLabel", "intellectualSwatch", 137, QStringLiteral("Цвет Интелектуального показателя")},
-        {"creativeColorLabel", "creativeSwatch", 163, QStringLiteral("Цвет Творческого показателя")},
+        {"backgroundColorLabel", "backgroundSwatch", 17, tr("Цвет фона")},
+        {"textColorLabel", "textSwatch", 50, tr("Цвет текста (и осей графика)")},
+        {"physicalColorLabel", "physicalSwatch", 85, tr("Цвет Физического показателя")},
+        {"emotionalColorLabel", "emotionalSwatch", 111, tr("Цвет Эмоционального показателя")},
+        {"intellectualColorLabel", "intellectualSwatch", 137, tr("Цвет Интелектуального показателя")},
+        {"creativeColorLabel", "creativeSwatch", 163, tr("Цвет Творческого показателя")},
     };
     ShapeWidget** swatchSlots[] = {&backgroundSwatch, &textSwatch, &physicalSwatch, &emotionalSwatch, &intellectualSwatch, &creativeSwatch};
     const QColor shadow = palette().color(QPalette::Dark);
@@ -84,12 +84,12 @@ ColorSchemeDialog::ColorSchemeDialog(QWidget* parent)
     separatorLine->setFrameShadow(QFrame::Sunken);
     separatorLine->setGeometry(16, 189, 275, 3);
 
-    coloredLabelsCheck = new QCheckBox(QStringLiteral("Использовать цветные подписи"), this);
+    coloredLabelsCheck = new QCheckBox(tr("Использовать цветные подписи"), this);
     coloredLabelsCheck->setObjectName(QStringLiteral("coloredLabelsCheck"));
     coloredLabelsCheck->move(24, 201);
     fitToText(coloredLabelsCheck);
 
-    defaultsButton = new QPushButton(QStringLiteral("По умолчанию"), this);
+    defaultsButton = new QPushButton(tr("По умолчанию"), this);
     defaultsButton->setObjectName(QStringLiteral("defaultsButton"));
     defaultsButton->setGeometry(8, 242, 97, 26);
     defaultsButton->setAutoDefault(false);
@@ -97,7 +97,7 @@ ColorSchemeDialog::ColorSchemeDialog(QWidget* parent)
     okButton->setObjectName(QStringLiteral("okButton"));
     okButton->setGeometry(143, 242, 75, 26);
     okButton->setDefault(true);
-    cancelButton = new QPushButton(QStringLiteral("Отмена"), this);
+    cancelButton = new QPushButton(tr("Отмена"), this);
     cancelButton->setObjectName(QStringLiteral("cancelButton"));
     cancelButton->setGeometry(224, 242, 75, 26);
     cancelButton->setAutoDefault(false);

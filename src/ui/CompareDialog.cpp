@@ -20,6 +20,9 @@ namespace velmora {
 
 namespace {
 
+// From the frame's left edge to the score's background.
+constexpr int kCaptionWidth = 508 - 439 - 2;
+
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int x, int y, int pixelSize)
 {
     auto* label = new QLabel(text, parent);
@@ -61,12 +64,12 @@ CompareDialog::CompareDialog(AppContext& context, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , context_(context)
 {
-    setUpFixedWindow(this, QStringLiteral("compareDialog"), QStringLiteral("Сравнение биоритмов двух людей"), QSize(607, 315));
+    setUpFixedWindow(this, QStringLiteral("compareDialog"), tr("Сравнение биоритмов двух людей"), QSize(607, 315));
 
     firstPersonCombo = makeSelector(this, QStringLiteral("firstPersonCombo"), 10);
     secondPersonCombo = makeSelector(this, QStringLiteral("secondPersonCombo"), 50);
-    firstPersonCombo->setAccessibleName(QStringLiteral("Первый профиль"));
-    secondPersonCombo->setAccessibleName(QStringLiteral("Второй профиль"));
+    firstPersonCombo->setAccessibleName(tr("Первый профиль"));
+    secondPersonCombo->setAccessibleName(tr("Второй профиль"));
 
     frame = makeBevel(this, QRect(429, 10, 173, 70));
 
@@ -77,12 +80,16 @@ CompareDialog::CompareDialog(AppContext& context, QWidget* parent)
     intellectualBackground = makeBackground(this, QStringLiteral("intellectualBackground"), QRect(405, 91, 200, 30));
 
     differenceLabel = makeLabel(this, QStringLiteral("differenceLabel"), QString(), 439, 13, 16);
-    // The caption is kept with its CR; a label shows it as a line break.
-    compatibilityCaption = makeLabel(this, QStringLiteral("compatibilityCaption"), QStringLiteral("Совмес-\nтимость"), 439, 35, 16);
+    // The caption wraps in the room left of the score; a soft hyphen lets a
+    // long word break there.
+    compatibilityCaption = makeLabel(this, QStringLiteral("compatibilityCaption"), tr("Совмес\u00ADтимость"), 439, 35, 16);
+    compatibilityCaption->setWordWrap(true);
+    compatibilityCaption->setFixedWidth(kCaptionWidth);
+    compatibilityCaption->setFixedHeight(compatibilityCaption->heightForWidth(kCaptionWidth));
     resultLabel = makeLabel(this, QStringLiteral("resultLabel"), QString(), 517, 40, 24);
-    physicalLabel = makeLabel(this, QStringLiteral("physicalLabel"), QStringLiteral("физической"), 8, 94, 16);
-    emotionalLabel = makeLabel(this, QStringLiteral("emotionalLabel"), QStringLiteral("эмоциональной"), 208, 94, 16);
-    intellectualLabel = makeLabel(this, QStringLiteral("intellectualLabel"), QStringLiteral("интелектуальной"), 416, 94, 16);
+    physicalLabel = makeLabel(this, QStringLiteral("physicalLabel"), tr("физической"), 8, 94, 16);
+    emotionalLabel = makeLabel(this, QStringLiteral("emotionalLabel"), tr("эмоциональной"), 208, 94, 16);
+    intellectualLabel = makeLabel(this, QStringLiteral("intellectualLabel"), tr("интелектуальной"), 416, 94, 16);
     physicalValueLabel = makeLabel(this, QStringLiteral("physicalValueLabel"), QString(), 156, 94, 17);
     emotionalValueLabel = makeLabel(this, QStringLiteral("emotionalValueLabel"), QString(), 358, 94, 17);
     intellectualValueLabel = makeLabel(this, QStringLiteral("intellectualValueLabel"), QString(), 560, 94, 17);
@@ -97,7 +104,7 @@ CompareDialog::CompareDialog(AppContext& context, QWidget* parent)
     intellectualChart->setObjectName(QStringLiteral("intellectualChart"));
     intellectualChart->setGeometry(405, 125, kChartWidth, kChartHeight);
 
-    hideButton = new QPushButton(QStringLiteral("Скрыть"), this);
+    hideButton = new QPushButton(tr("Скрыть"), this);
     hideButton->setObjectName(QStringLiteral("hideButton"));
     hideButton->setGeometry(1, 280, 605, 33);
     hideButton->setDefault(true);

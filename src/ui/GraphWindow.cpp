@@ -1,5 +1,7 @@
 #include "ui/GraphWindow.h"
 
+#include "analysis/SpecialDays.h"
+
 #include "core/DateText.h"
 #include "core/Errors.h"
 #include "core/FileIo.h"
@@ -64,7 +66,7 @@ GraphWindow::GraphWindow(AppContext& context, QWidget* parent)
     , font_(graphFont())
 {
     setObjectName(QStringLiteral("graphWindow"));
-    setWindowTitle(QStringLiteral("Графическая интерпретация биоритмов"));
+    setWindowTitle(tr("Графическая интерпретация биоритмов"));
     setFont(uiFont(12));
     setFixedSize(635, 415);
 
@@ -79,14 +81,14 @@ GraphWindow::GraphWindow(AppContext& context, QWidget* parent)
     legendBackground->setGeometry(16, 318, 600, 50);
 
     physicalCheck = makeBox(this, 32, 327, true);
-    physicalLabel = makeLegendLabel(this, QStringLiteral("Физическая активность"), 53, 325);
+    physicalLabel = makeLegendLabel(this, tr("Физическая активность"), 53, 325);
     emotionalCheck = makeBox(this, 208, 327, true);
-    emotionalLabel = makeLegendLabel(this, QStringLiteral("Эмоциональная активность"), 229, 325);
+    emotionalLabel = makeLegendLabel(this, tr("Эмоциональная активность"), 229, 325);
     intellectualCheck = makeBox(this, 416, 327, true);
-    intellectualLabel = makeLegendLabel(this, QStringLiteral("Интелектуальная активность"), 437, 325);
+    intellectualLabel = makeLegendLabel(this, tr("Интелектуальная активность"), 437, 325);
     creativeCheck = makeBox(this, 110, 348, false);
     creativeLabel = makeLegendLabel(
-        this, QStringLiteral("Творческая активность (интуиция)  -  Только для обычного алгоритма"), 131, 346);
+        this, tr("Творческая активность (интуиция)  -  Только для обычного алгоритма"), 131, 346);
     creativeLabel->resize(420, creativeLabel->height());
     physicalCheck->setObjectName(QStringLiteral("physicalCheck"));
     emotionalCheck->setObjectName(QStringLiteral("emotionalCheck"));
@@ -100,9 +102,9 @@ GraphWindow::GraphWindow(AppContext& context, QWidget* parent)
     physicalCheck->setAccessibleName(physicalLabel->text());
     emotionalCheck->setAccessibleName(emotionalLabel->text());
     intellectualCheck->setAccessibleName(intellectualLabel->text());
-    creativeCheck->setAccessibleName(QStringLiteral("Творческая активность (интуиция)"));
+    creativeCheck->setAccessibleName(tr("Творческая активность (интуиция)"));
 
-    hideButton = new QPushButton(QStringLiteral("Скрыть"), this);
+    hideButton = new QPushButton(tr("Скрыть"), this);
     hideButton->setObjectName(QStringLiteral("hideButton"));
     hideButton->setGeometry(7, 379, 619, 33);
 
@@ -118,10 +120,10 @@ GraphWindow::GraphWindow(AppContext& context, QWidget* parent)
 
     // The actions belong to the window, so their keys work wherever the
     // focus is in it; the drawing area's menu shows the same actions.
-    savePictureAction = new QAction(QStringLiteral("Сохранить как картинку…"), this);
+    savePictureAction = new QAction(tr("Сохранить как картинку…"), this);
     savePictureAction->setObjectName(QStringLiteral("savePictureAction"));
     savePictureAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    printAction = new QAction(QStringLiteral("Печать…"), this);
+    printAction = new QAction(tr("Печать…"), this);
     printAction->setObjectName(QStringLiteral("printAction"));
     printAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     addAction(savePictureAction);
@@ -261,7 +263,7 @@ QString GraphWindow::documentPeriod() const
     // The drawing runs from 10 days before the viewed day; its last whole
     // day, the one its readout reaches, is 49 days after it.
     const QDate viewed = context_.viewedDate();
-    return formatDateText(viewed.addDays(-10)) + QStringLiteral(" – ") + formatDateText(viewed.addDays(49));
+    return tr("%1 – %2").arg(listDateText(viewed.addDays(-10)), listDateText(viewed.addDays(49)));
 }
 
 std::vector<GraphLegendEntry> GraphWindow::documentLegend() const
@@ -274,7 +276,7 @@ std::vector<GraphLegendEntry> GraphWindow::documentLegend() const
         case Rhythm::Emotional: name = emotionalLabel->text(); break;
         case Rhythm::Intellectual: name = intellectualLabel->text(); break;
         // The window's note about the algorithm means nothing on paper.
-        case Rhythm::Creative: name = QStringLiteral("Творческая активность (интуиция)"); break;
+        case Rhythm::Creative: name = tr("Творческая активность (интуиция)"); break;
         }
         entries.push_back({name, toQColor(curve.color)});
     }
@@ -352,7 +354,7 @@ void GraphWindow::saveDrawing(const QString& path)
     } else {
         const QImage image = renderDocument(kPictureScale, Medium::Picture);
         if (!image.save(&buffer, "PNG"))
-            throw IoError(QStringLiteral("Не удаётся записать картинку %1").arg(QDir::toNativeSeparators(path)));
+            throw IoError(tr("Не удаётся записать картинку %1").arg(QDir::toNativeSeparators(path)));
     }
     writeFileAtomically(path, buffer.data());
 }
@@ -365,12 +367,12 @@ PagePainter GraphWindow::printedPage()
 void GraphWindow::saveDrawingAs()
 {
     runReported([this]() {
-        const QString pngFilter = QStringLiteral("Картинка PNG (*.png)");
-        const QString pdfFilter = QStringLiteral("Документ PDF (*.pdf)");
-        QString suggested = QStringLiteral("Биоритмы %1.png").arg(documentCaption());
+        const QString pngFilter = tr("Картинка PNG (*.png)");
+        const QString pdfFilter = tr("Документ PDF (*.pdf)");
+        QString suggested = tr("Биоритмы %1.png").arg(documentCaption());
         suggested.replace(QLatin1Char('/'), QLatin1Char('_'));
         QString filter = pngFilter;
-        QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить как картинку"),
+        QString path = QFileDialog::getSaveFileName(this, tr("Сохранить как картинку"),
                                                     QDir::home().filePath(suggested),
                                                     pngFilter + QStringLiteral(";;") + pdfFilter, &filter);
         if (path.isEmpty())
@@ -408,7 +410,7 @@ void GraphWindow::onDrawingMouseMove(int x, int y)
     readoutAt_ = QPoint(x, y);
     readout_ = graphReadout(context_.viewedDate(), x, y);
     // A screen reader hears what the readout shows.
-    drawingArea->setAccessibleName(QStringLiteral("График: %1, %2").arg(readout_->dayText, readout_->percentText));
+    drawingArea->setAccessibleName(tr("График: %1, %2").arg(readout_->dayText, readout_->percentText));
     drawingArea->update();
 }
 
@@ -438,7 +440,7 @@ void GraphWindow::onDrawingKey(int key)
 void GraphWindow::curveToggled()
 {
     readout_.reset();
-    drawingArea->setAccessibleName(QStringLiteral("График"));
+    drawingArea->setAccessibleName(tr("График"));
     drawingArea->update();
 }
 
@@ -485,8 +487,8 @@ GraphArea::GraphArea(GraphWindow& graphWindow, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     // The readout and the drawing's menu (Menu key, Shift+F10) from the keyboard too.
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(QStringLiteral("График"));
-    setAccessibleDescription(QStringLiteral("Стрелки влево и вправо, Home и End выбирают день; вверх и вниз — уровень"));
+    setAccessibleName(tr("График"));
+    setAccessibleDescription(tr("Стрелки влево и вправо, Home и End выбирают день; вверх и вниз — уровень"));
 }
 
 void GraphArea::keyPressEvent(QKeyEvent* event)

@@ -42,8 +42,8 @@ namespace {
 
 QString chooseWithFileDialog(QWidget* parent)
 {
-    return QFileDialog::getOpenFileName(parent, QStringLiteral("Добавить логотип"), QString(),
-                                        QStringLiteral("Bitmaps 24х24 (*.bmp)"));
+    return QFileDialog::getOpenFileName(parent, ProfileEditor::tr("Добавить логотип"), QString(),
+                                        ProfileEditor::tr("Картинки BMP 24×24 (*.bmp)"));
 }
 
 } // namespace
@@ -54,15 +54,15 @@ ProfileEditor::ProfileEditor(AppContext& context, LogoList& logos, QWidget* pare
     , logos_(logos)
     , chooseLogoFile_(chooseWithFileDialog)
 {
-    setWindowTitle(QStringLiteral("Редактор профиля"));
+    setWindowTitle(tr("Редактор профиля"));
     setFont(uiFont(13));
 
     frame = new QFrame(this);
     frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
 
-    nameCaption = new QLabel(QStringLiteral("Имя / ник:"), frame);
-    birthDateCaption = new QLabel(QStringLiteral("Дата рождения:"), frame);
-    logoCaption = new QLabel(QStringLiteral("Логотип:"), frame);
+    nameCaption = new QLabel(tr("Имя / ник:"), frame);
+    birthDateCaption = new QLabel(tr("Дата рождения:"), frame);
+    logoCaption = new QLabel(tr("Логотип:"), frame);
     for (QLabel* label : {nameCaption, birthDateCaption, logoCaption})
         label->setFont(uiFont(15));
 
@@ -82,19 +82,19 @@ ProfileEditor::ProfileEditor(AppContext& context, LogoList& logos, QWidget* pare
 
     importLogoButton = new QPushButton(QStringLiteral("..."), frame);
     importLogoButton->setFixedWidth(32);
-    importLogoButton->setAccessibleName(QStringLiteral("Импорт логотипа"));
-    importLogoButton->setToolTip(QStringLiteral("Импорт логотипа"));
+    importLogoButton->setAccessibleName(tr("Импорт логотипа"));
+    importLogoButton->setToolTip(tr("Импорт логотипа"));
     // A screen reader names each field by its caption.
     nameCaption->setBuddy(nameEdit);
     birthDateCaption->setBuddy(birthDateField);
     logoCaption->setBuddy(logoCombo);
-    nameEdit->setAccessibleName(QStringLiteral("Имя / ник"));
-    birthDateField->setAccessibleName(QStringLiteral("Дата рождения"));
-    birthDateField->setAccessibleDescription(QStringLiteral("дд.мм.гггг"));
-    logoCombo->setAccessibleName(QStringLiteral("Логотип"));
+    nameEdit->setAccessibleName(tr("Имя / ник"));
+    birthDateField->setAccessibleName(tr("Дата рождения"));
+    birthDateField->setAccessibleDescription(tr("дд.мм.гггг"));
+    logoCombo->setAccessibleName(tr("Логотип"));
     okButton = new QPushButton(QStringLiteral("OK"), frame);
     okButton->setDefault(true);
-    cancelButton = new QPushButton(QStringLiteral("Отмена"), frame);
+    cancelButton = new QPushButton(tr("Отмена"), frame);
 
     auto* grid = new QGridLayout(frame);
     // Margins that keep the dialog at its designed 431 x 126.
@@ -117,7 +117,7 @@ ProfileEditor::ProfileEditor(AppContext& context, LogoList& logos, QWidget* pare
 
     // A new user may bring profiles kept elsewhere instead of typing one;
     // shown only while the first profile is made.
-    restoreButton = new QPushButton(QStringLiteral("Загрузить из копии…"), this);
+    restoreButton = new QPushButton(tr("Загрузить из копии…"), this);
     restoreButton->setAutoDefault(false);
     restoreButton->hide();
 
@@ -196,7 +196,7 @@ void ProfileEditor::done(int result)
         const NameFault nameFault = checkProfileName(nameEdit->text());
         const bool nameMissing = nameFault == NameFault::Empty;
         if (nameMissing || logoCombo->currentIndex() < 0) {
-            context_.prompter().message(QStringLiteral("Незаполнены поля!"));
+            context_.prompter().message(tr("Незаполнены поля!"));
             if (nameMissing)
                 nameEdit->setFocus();
             else
@@ -205,24 +205,25 @@ void ProfileEditor::done(int result)
             return;
         }
         if (nameFault == NameFault::ControlCharacter) {
-            context_.prompter().message(QStringLiteral("В имени есть управляющие знаки (табуляция, перевод строки). "
-                                                       "Уберите их."));
+            context_.prompter().message(tr("В имени есть управляющие знаки (табуляция, перевод строки). "
+                                           "Уберите их."));
             nameEdit->setFocus();
             NewProfile = false;
             return;
         }
         const QString unstorable = lettersOutsideCp1251(nameEdit->text());
         if (!unstorable.isEmpty()) {
-            context_.prompter().message(QStringLiteral("В имени есть буквы, которые файл профилей не может хранить: ")
-                                        + unstorable + QStringLiteral(".\rЗамените их другими буквами."));
+            context_.prompter().message(tr("В имени есть буквы, которые файл профилей не может хранить: %1.\r"
+                                           "Замените их другими буквами.")
+                                            .arg(unstorable));
             nameEdit->setFocus();
             NewProfile = false;
             return;
         }
         if (!birthDateField->date().isValid()) {
-            context_.prompter().message(QStringLiteral("Дата рождения «") + birthDateField->text()
-                                        + QStringLiteral("» не является датой.\rВведите её в виде дд.мм.гггг, "
-                                                         "например 24.08.1995."));
+            context_.prompter().message(tr("Дата рождения «%1» не является датой.\r"
+                                           "Введите её в виде дд.мм.гггг, например 24.08.1995.")
+                                            .arg(birthDateField->text()));
             birthDateField->setStoredText(birthDateField->text());
             birthDateField->setFocus();
             birthDateField->selectAll();
@@ -247,7 +248,7 @@ void ProfileEditor::closeEvent(QCloseEvent* event)
     // Отмена and Esc bring the first-profile editor back; the close box is
     // the way out of the program.
     if (firstProfileMode_ && isVisible()) {
-        if (!context_.prompter().ask(PromptKind::Confirmation, QStringLiteral("Выйти из программы?"))) {
+        if (!context_.prompter().ask(PromptKind::Confirmation, tr("Выйти из программы?"))) {
             event->ignore();
             return;
         }

@@ -14,21 +14,21 @@ namespace velmora {
 RemindersDialog::RemindersDialog(QWidget* parent)
     : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Напоминания"));
+    setWindowTitle(tr("Напоминания"));
     auto* column = new QVBoxLayout(this);
-    enabledBox = new QCheckBox(QStringLiteral("Напоминать о критических днях"), this);
+    enabledBox = new QCheckBox(tr("Напоминать о критических днях"), this);
     column->addWidget(enabledBox);
 
     auto* form = new QFormLayout;
     daysAheadBox = new QSpinBox(this);
     daysAheadBox->setRange(0, ReminderSettings::kMaxDaysAhead);
-    form->addRow(QStringLiteral("На сколько дней вперёд (0 — только сегодня):"), daysAheadBox);
+    form->addRow(tr("На сколько дней вперёд (0 — только сегодня):"), daysAheadBox);
     column->addLayout(form);
 
-    auto* whose = new QGroupBox(QStringLiteral("Чьи критические дни"), this);
+    auto* whose = new QGroupBox(tr("Чьи критические дни"), this);
     auto* whoseColumn = new QVBoxLayout(whose);
-    selectedProfileButton = new QRadioButton(QStringLiteral("Выбранного профиля"), whose);
-    allProfilesButton = new QRadioButton(QStringLiteral("Всех профилей"), whose);
+    selectedProfileButton = new QRadioButton(tr("Выбранного профиля"), whose);
+    allProfilesButton = new QRadioButton(tr("Всех профилей"), whose);
     whoseColumn->addWidget(selectedProfileButton);
     whoseColumn->addWidget(allProfilesButton);
     column->addWidget(whose);

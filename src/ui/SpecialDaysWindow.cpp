@@ -16,8 +16,11 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QShowEvent>
+#include <QStringList>
 #include <QTabBar>
 #include <QTabWidget>
+
+#include <algorithm>
 
 namespace velmora {
 
@@ -31,8 +34,16 @@ QFont markLabelFont(QFont font)
 {
     constexpr int kClosestLabels = 65;
     constexpr int kVisibleGap = 4;
-    const QString widestDate = QStringLiteral("00.00.0000");
-    while (font.pixelSize() > 9 && QFontMetrics(font).horizontalAdvance(widestDate) > kClosestLabels - kVisibleGap)
+    // Month names make some languages' dates wider than digits alone.
+    const QStringList widestDates = {QStringLiteral("00.00.0000"), listDateText(QDate(2000, 9, 28)),
+                                     listDateText(QDate(2000, 5, 28))};
+    const auto widest = [&widestDates](const QFont& f) {
+        int width = 0;
+        for (const QString& date : widestDates)
+            width = std::max(width, QFontMetrics(f).horizontalAdvance(date));
+        return width;
+    };
+    while (font.pixelSize() > 9 && widest(font) > kClosestLabels - kVisibleGap)
         font.setPixelSize(font.pixelSize() - 1);
     return font;
 }
@@ -53,9 +64,12 @@ public:
     }
 };
 
-const QString kRefinedNotice = QStringLiteral("Для уточнённого алгоритма не актуально.");
-const std::array<QString, 4> kRefinedRows = {QStringLiteral("Для уточнённого"), QStringLiteral("алгоритма"),
-                                             QStringLiteral("не"), QStringLiteral("актуально.")};
+// The refined algorithm's notice stands in the coincidence column a word
+// group per row, where its translation breaks the lines; read as one sentence.
+QStringList refinedNoticeRows()
+{
+    return SpecialDaysWindow::tr("Для уточнённого\nалгоритма\nне\nактуально.").split(QLatin1Char('\n'));
+}
 
 QLabel* makeListLabel(QWidget* page, const QString& name, int x, int y, int width)
 {
@@ -93,6 +107,18 @@ Color rhythmColor(const SettingsRecord& settings, Rhythm rhythm)
     return settings.TextColor;
 }
 
+QString pairText(const SpecialDaysList& list, int n)
+{
+    return list.hasTriple ? coincidenceDayText(list.birthDate, list.coincidenceEntries[n]) : QString();
+}
+
+QString tripleText(const SpecialDaysList& list)
+{
+    if (!list.hasTriple)
+        return QString();
+    return list.tripleTooFar ? list.tripleDay : listDateText(list.birthDate.addDays(list.tripleDayNumber));
+}
+
 // The mark text carries its line break as LF CR; a label wants one break.
 QString markDisplayText(const QString& markText)
 {
@@ -108,10 +134,10 @@ SpecialDaysWindow::SpecialDaysWindow(AppContext& context, QWidget* parent)
                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , context_(context)
 {
-    setUpFixedWindow(this, QStringLiteral("specialDaysWindow"), QStringLiteral("Дни макс/мин биоритмов"), QSize(608, 357));
+    setUpFixedWindow(this, QStringLiteral("specialDaysWindow"), tr("Дни макс/мин биоритмов"), QSize(608, 357));
 
     pages = new QTabWidget(this);
-    pages->setAccessibleName(QStringLiteral("Разделы особых дней"));
+    pages->setAccessibleName(tr("Разделы особых дней"));
     pages->setObjectName(QStringLiteral("pages"));
     pages->setGeometry(0, 0, 608, 321);
     auto* tabStyle = new NarrowTabStyle;
@@ -123,12 +149,12 @@ SpecialDaysWindow::SpecialDaysWindow(AppContext& context, QWidget* parent)
     maximumPage->setObjectName(QStringLiteral("maximumPage"));
     timeLinePage = new QWidget;
     timeLinePage->setObjectName(QStringLiteral("timeLinePage"));
-    pages->addTab(minimumPage, QStringLiteral("Даты минимальной активности"));
-    pages->addTab(maximumPage, QStringLiteral("Даты максимальной активности"));
-    pages->addTab(timeLinePage, QStringLiteral("Линия времени"));
+    pages->addTab(minimumPage, tr("Даты минимальной активности"));
+    pages->addTab(maximumPage, tr("Даты максимальной активности"));
+    pages->addTab(timeLinePage, tr("Линия времени"));
     criticalPage = new QWidget;
     criticalPage->setObjectName(QStringLiteral("criticalPage"));
-    pages->addTab(criticalPage, QStringLiteral("Критические дни"));
+    pages->addTab(criticalPage, tr("Критические дни"));
     buildListPage(minimumPage, false);
     buildListPage(maximumPage, true);
     buildTimeLinePage(timeLinePage);
@@ -136,7 +162,7 @@ SpecialDaysWindow::SpecialDaysWindow(AppContext& context, QWidget* parent)
     // The time line greets the first opening; later the user's page stays.
     pages->setCurrentWidget(timeLinePage);
 
-    hideButton = new QPushButton(QStringLiteral("Скрыть"), this);
+    hideButton = new QPushButton(tr("Скрыть"), this);
     hideButton->setObjectName(QStringLiteral("hideButton"));
     hideButton->setGeometry(0, 322, 608, 33);
     hideButton->setDefault(true);
@@ -204,12 +230,12 @@ void SpecialDaysWindow::buildTimeLinePage(QWidget* page)
         minMarkLabels[k]->move(45, 239);
         minMarkLabels[k]->setFont(markFont);
     }
-    maxCaption = new QLabel(QStringLiteral("Макс"), page);
+    maxCaption = new QLabel(tr("Макс"), page);
     maxCaption->setObjectName(QStringLiteral("maxCaption"));
     maxCaption->setFont(uiFont(16));
     maxCaption->move(16, 106);
     fitToText(maxCaption);
-    minCaption = new QLabel(QStringLiteral("Мин"), page);
+    minCaption = new QLabel(tr("Мин"), page);
     minCaption->setObjectName(QStringLiteral("minCaption"));
     minCaption->setFont(uiFont(16));
     minCaption->move(16, 161);
@@ -231,8 +257,8 @@ void SpecialDaysWindow::buildCriticalPage(QWidget* page)
     makeRule(page, QStringLiteral("criticalRule"), QFrame::HLine, QRect(13, 252, 569, 3));
     criticalNoteLabel = makeListLabel(page, QStringLiteral("criticalNoteLabel"), 13, 263, 569);
     criticalNoteLabel->setFont(uiFont(13));
-    setAutoSizedText(criticalNoteLabel, QStringLiteral("Критический день: в течение этого дня уровень ритма "
-                                                "проходит через 50 %."));
+    setAutoSizedText(criticalNoteLabel, tr("Критический день: в течение этого дня уровень ритма "
+                                           "проходит через 50 %."));
 }
 
 void SpecialDaysWindow::applyTimeLineColours()
@@ -255,56 +281,57 @@ void SpecialDaysWindow::refresh()
         nextCriticalDays(computeDayNumber(context_.currentBirthDate(), context_.viewedDate()), kCriticalCount,
                          context_.algorithm());
 
+    const QDate birth = result.minimum.birthDate;
     for (int n = 0; n < 30; ++n) {
-        setAutoSizedText(minSingles[n], result.minimum.singles[n]);
-        setAutoSizedText(maxSingles[n], result.maximum.singles[n]);
+        setAutoSizedText(minSingles[n], singleDayText(birth, result.minimum.singleEntries[n]));
+        setAutoSizedText(maxSingles[n], singleDayText(birth, result.maximum.singleEntries[n]));
     }
     // Each label gets its final text once: a text that flips and back costs
     // a relayout on every refresh.
     const bool refined = context_.algorithm() == Algorithm::Refined;
+    const QStringList noticeRows = refinedNoticeRows();
+    const QString notice = noticeRows.join(QLatin1Char(' '));
     for (int n = 0; n < 10; ++n) {
-        const bool notice = refined && n < static_cast<int>(kRefinedRows.size());
-        setAutoSizedText(minPairs[n], notice ? kRefinedRows[n] : result.minimum.coincidences[n]);
-        setAutoSizedText(maxPairs[n], notice ? kRefinedRows[n] : result.maximum.coincidences[n]);
+        const bool noticeRow = refined && n < noticeRows.size();
+        setAutoSizedText(minPairs[n], noticeRow ? noticeRows[n] : pairText(result.minimum, n));
+        setAutoSizedText(maxPairs[n], noticeRow ? noticeRows[n] : pairText(result.maximum, n));
         // The notice, shown a word group per row, is read as one sentence
         // on its first row; the rows after it say nothing more.
-        const QString readAs = !notice ? QString() : n == 0 ? kRefinedNotice : QStringLiteral(" ");
+        const QString readAs = !noticeRow ? QString() : n == 0 ? notice : QStringLiteral(" ");
         minPairs[n]->setAccessibleName(readAs);
         maxPairs[n]->setAccessibleName(readAs);
     }
-    setAutoSizedText(minTripleLabel, refined ? kRefinedNotice
-                                  : QStringLiteral("Ближайщая дата тройного минимума  - ") + result.minimum.tripleDay);
-    setAutoSizedText(maxTripleLabel, refined ? kRefinedNotice
-                                     : QStringLiteral("Ближайщая дата тройного максимума  - ")
-                                           + result.maximum.tripleDay);
+    setAutoSizedText(minTripleLabel,
+                     refined ? notice : tr("Ближайщая дата тройного минимума  - %1").arg(tripleText(result.minimum)));
+    setAutoSizedText(maxTripleLabel,
+                     refined ? notice : tr("Ближайщая дата тройного максимума  - %1").arg(tripleText(result.maximum)));
 
     const SettingsRecord& settings = context_.settings();
-    std::array<QString, 5> maxEntries;
-    std::array<QString, 5> minEntries;
+    std::array<SingleDayEntry, 5> maxEntries;
+    std::array<SingleDayEntry, 5> minEntries;
     for (int k = 0; k < 5; ++k) {
-        maxEntries[k] = result.maximum.singles[k];
-        minEntries[k] = result.minimum.singles[k];
+        maxEntries[k] = result.maximum.singleEntries[k];
+        minEntries[k] = result.minimum.singleEntries[k];
         const struct {
             QLabel* label;
             ShapeWidget* bar;
-            const QString& entry;
-            QString kind;
-        } marks[] = {{maxMarkLabels[k], maxMarks[k], maxEntries[k], QStringLiteral("Максимум")},
-                     {minMarkLabels[k], minMarks[k], minEntries[k], QStringLiteral("Минимум")}};
+            const SingleDayEntry& entry;
+            bool maximum;
+        } marks[] = {{maxMarkLabels[k], maxMarks[k], maxEntries[k], true},
+                     {minMarkLabels[k], minMarks[k], minEntries[k], false}};
         for (const auto& mark : marks) {
-            const Rhythm rhythm = timeLineMarkRhythm(mark.entry);
-            const QColor color = toQColor(rhythmColor(settings, rhythm));
+            const QDate date = birth.addDays(mark.entry.day);
+            const QColor color = toQColor(rhythmColor(settings, mark.entry.rhythm));
             setLabelColor(mark.label, color);
             mark.bar->setFill(color);
-            setAutoSizedText(mark.label, markDisplayText(timeLineMarkText(mark.entry)));
+            setAutoSizedText(mark.label, markDisplayText(timeLineMarkText(date, mark.entry.rhythm)));
             // Read as one item of a list: kind, date, rhythm.
+            const QString readAs = mark.maximum ? tr("Максимум %1: %2, %3") : tr("Минимум %1: %2, %3");
             mark.label->setAccessibleName(
-                QStringLiteral("%1 %2: %3").arg(mark.kind, QString::number(k + 1), mark.entry.left(10))
-                + QStringLiteral(", ") + rhythmAbbreviation(rhythm));
+                readAs.arg(k + 1).arg(listDateText(date), rhythmAbbreviation(mark.entry.rhythm)));
         }
     }
 
-    const QDate birth = parseDateText(context_.currentBirthDate());
     for (int n = 0; n < kCriticalCount; ++n) {
         const bool bold = critical[n].rhythmCount() > 1;
         if (criticalDays[n]->font().bold() != bold) {

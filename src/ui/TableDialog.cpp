@@ -60,7 +60,7 @@ QPlainTextEdit* makeTemplateBox(QWidget* parent, const QString& name, const QRec
     box->setLineWrapMode(QPlainTextEdit::NoWrap);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    box->setToolTip(QStringLiteral("Этот текст берётся из файла ") + file);
+    box->setToolTip(TableDialog::tr("Этот текст берётся из файла %1").arg(file));
     // Tab stops every eight average characters, as in a plain text box.
     box->setTabStopDistance(QFontMetricsF(box->font()).averageCharWidth() * 8);
     return box;
@@ -87,7 +87,7 @@ QLineEdit* makeColorField(QWidget* parent, const QString& name, int y, const QSt
     QObject::connect(field, &QLineEdit::textChanged, field, [field](const QString& text) {
         field->setMaxLength(std::max<int>(kTypedColourLength, text.size()));
     });
-    field->setToolTip(QStringLiteral("Этот текст берётся из файла ") + file);
+    field->setToolTip(TableDialog::tr("Этот текст берётся из файла %1").arg(file));
     return field;
 }
 
@@ -119,40 +119,40 @@ TableDialog::TableDialog(AppContext& context, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , context_(context)
 {
-    setUpFixedWindow(this, QStringLiteral("tableDialog"), QStringLiteral("Параметры HTML таблицы"), QSize(600, 400));
+    setUpFixedWindow(this, QStringLiteral("tableDialog"), tr("Параметры HTML таблицы"), QSize(600, 400));
 
     frame = makeBevel(this, QRect(8, 8, 585, 353));
 
     headTemplateEdit = makeTemplateBox(this, QStringLiteral("headTemplateEdit"), QRect(16, 16, 569, 137), kBeginTemplateFile,
-                                QStringLiteral("Начало страницы"));
+                                tr("Начало страницы"));
     rowTemplateEdit = makeTemplateBox(this, QStringLiteral("rowTemplateEdit"), QRect(16, 160, 569, 113), kHeadTemplateFile,
-                               QStringLiteral("Заголовок таблицы"));
+                               tr("Заголовок таблицы"));
     tailTemplateEdit = makeTemplateBox(this, QStringLiteral("tailTemplateEdit"), QRect(16, 280, 289, 73), kEndTemplateFile,
-                                QStringLiteral("Конец страницы"));
+                                tr("Конец страницы"));
 
-    maxColorCaption = makeLabel(this, QStringLiteral("maxColorCaption"), QStringLiteral("Цвет для max"), 320, 288);
+    maxColorCaption = makeLabel(this, QStringLiteral("maxColorCaption"), tr("Цвет для max"), 320, 288);
     maxColorEdit = makeColorField(this, QStringLiteral("maxColorEdit"), 285, kMaxColourTemplateFile,
-                                  QStringLiteral("Цвет для max"));
-    minColorCaption = makeLabel(this, QStringLiteral("minColorCaption"), QStringLiteral("Цвет для min"), 320, 323);
+                                  tr("Цвет для max"));
+    minColorCaption = makeLabel(this, QStringLiteral("minColorCaption"), tr("Цвет для min"), 320, 323);
     minColorEdit = makeColorField(this, QStringLiteral("minColorEdit"), 320, kMinColourTemplateFile,
-                                  QStringLiteral("Цвет для min"));
-    dayCountCaption = makeLabel(this, QStringLiteral("dayCountCaption"), QStringLiteral("Дней"), 496, 288);
+                                  tr("Цвет для min"));
+    dayCountCaption = makeLabel(this, QStringLiteral("dayCountCaption"), tr("Дней"), 496, 288);
     dayCountField = new CountField(this);
     dayCountField->setObjectName(QStringLiteral("dayCountField"));
     dayCountField->setGeometry(536, 285, 30, 24);
-    dayCountField->setAccessibleName(QStringLiteral("Дней"));
+    dayCountField->setAccessibleName(tr("Дней"));
     maxColorCaption->setBuddy(maxColorEdit);
     minColorCaption->setBuddy(minColorEdit);
     dayCountCaption->setBuddy(dayCountField);
 
-    makeButton = new QPushButton(QStringLiteral("Сделать"), this);
+    makeButton = new QPushButton(tr("Сделать"), this);
     makeButton->setObjectName(QStringLiteral("makeButton"));
     makeButton->setGeometry(487, 316, 90, 37);
     makeButton->setFont(uiFont(15));
     makeButton->setDefault(true);
     connect(makeButton, &QPushButton::clicked, this, &TableDialog::onMake);
 
-    cancelButton = new QPushButton(QStringLiteral("Скрыть"), this);
+    cancelButton = new QPushButton(tr("Скрыть"), this);
     cancelButton->setObjectName(QStringLiteral("cancelButton"));
     cancelButton->setGeometry(7, 364, 586, 33);
     cancelButton->setAutoDefault(false);
@@ -197,8 +197,7 @@ void TableDialog::makeTable()
     if (days > kMaxTableDays) {
         days = kMaxTableDays;
         dayCountField->setValue(kMaxTableDays);
-        context_.prompter().show(PromptKind::Plain, tableDaysCapText(),
-                                 QStringLiteral("А не много"));
+        context_.prompter().show(PromptKind::Plain, tableDaysCapText(), tr("А не много"));
     }
 
     TableTemplates templates;
@@ -208,7 +207,7 @@ void TableDialog::makeTable()
     templates.maxColor = maxColorEdit->text();
     templates.minColor = minColorEdit->text();
     if (!templatesComplete(templates)) {
-        context_.prompter().show(PromptKind::Plain, missingTemplatesText(), QStringLiteral("Ошибка"));
+        context_.prompter().show(PromptKind::Plain, missingTemplatesText(), tr("Ошибка"));
         return;
     }
 

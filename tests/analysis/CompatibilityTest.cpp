@@ -1,5 +1,6 @@
 #include "analysis/Compatibility.h"
 #include "core/Errors.h"
+#include "core/ProgramLanguage.h"
 
 #include <gtest/gtest.h>
 
@@ -23,12 +24,12 @@ TEST(Compatibility, Scores)
     const CompatibilityCase cases[] = {
         {0, Algorithm::Ordinary, 100, 100, 100, "100%", "Разница в 0 дней", 12},
         {14, Algorithm::Ordinary, 22, 0, 15, "12,3%", "Разница в 14 дней", 12},
-        {23, Algorithm::Ordinary, 100, 64, 39, "67,9%", "Разница в 23 дней", 12},
+        {23, Algorithm::Ordinary, 100, 64, 39, "67,9%", "Разница в 23 дня", 12},
         // The refined half periods score the same pair differently.
-        {23, Algorithm::Refined, 94, 62, 39, "64,9%", "Разница в 23 дней", 12},
+        {23, Algorithm::Refined, 94, 62, 39, "64,9%", "Разница в 23 дня", 12},
         {9999, Algorithm::Ordinary, 48, 79, 100, "75,5%", "Разница в 9999 дней", 12},
         {10000, Algorithm::Ordinary, 57, 71, 94, "74%", "Разница в 10000 дней", 10},
-        {21252, Algorithm::Ordinary, 100, 100, 100, "100%", "Разница в 21252 дней", 10},
+        {21252, Algorithm::Ordinary, 100, 100, 100, "100%", "Разница в 21252 дня", 10},
     };
     for (const CompatibilityCase& c : cases) {
         SCOPED_TRACE(c.days);
@@ -45,6 +46,42 @@ TEST(Compatibility, Scores)
         EXPECT_EQ(r.differencePointSize, c.pointSize);
     }
     EXPECT_DOUBLE_EQ(computeCompatibility(14, Algorithm::Ordinary).overall, 12.3);
+}
+
+TEST(Compatibility, DifferenceCountsTheDaysInEitherLanguage)
+{
+    const struct {
+        std::int64_t days;
+        const char* russian;
+        const char* english;
+    } cases[] = {
+        {0, "Разница в 0 дней", "0 days apart"},
+        {1, "Разница в 1 день", "1 day apart"},
+        {2, "Разница в 2 дня", "2 days apart"},
+        {4, "Разница в 4 дня", "4 days apart"},
+        {5, "Разница в 5 дней", "5 days apart"},
+        {11, "Разница в 11 дней", "11 days apart"},
+        {12, "Разница в 12 дней", "12 days apart"},
+        {21, "Разница в 21 день", "21 days apart"},
+        {22, "Разница в 22 дня", "22 days apart"},
+        {111, "Разница в 111 дней", "111 days apart"},
+        {1001, "Разница в 1001 день", "1001 days apart"},
+        {3652424, "Разница в 3652424 дня", "3652424 days apart"},
+        {5000000001, "Разница в 5000000001 день", "5000000001 days apart"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.days);
+        EXPECT_EQ(differenceText(c.days), QString::fromUtf8(c.russian));
+    }
+    installProgramLanguage(Language::English);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.days);
+        EXPECT_EQ(differenceText(c.days), QString::fromUtf8(c.english));
+    }
+    // The score's decimal sign is the language's too.
+    EXPECT_EQ(computeCompatibility(14, Algorithm::Ordinary).overallText, QStringLiteral("12.3%"));
+    EXPECT_EQ(computeCompatibility(23, Algorithm::Ordinary).differenceText, QStringLiteral("23 days apart"));
+    installProgramLanguage(Language::Russian);
 }
 
 TEST(Compatibility, DifferenceOfBirthDates)

@@ -1,7 +1,6 @@
 #include "analysis/SpecialDays.h"
 #include "analysis/TimeLine.h"
-#include "core/DateText.h"
-#include "core/Errors.h"
+#include "core/ProgramLanguage.h"
 
 #include <gtest/gtest.h>
 
@@ -11,18 +10,14 @@ using namespace velmora;
 
 namespace {
 
-const QDate kAxisStart(2024, 3, 1);
+// Day numbers far from zero: only their distances place the marks.
+constexpr std::int32_t kAxisStart = 16000;
 
-QString entry(int dayOffset, const char* abbreviation = "физ")
+std::array<SingleDayEntry, 5> entries(const std::array<int, 5>& offsets)
 {
-    return formatDateText(kAxisStart.addDays(dayOffset)) + QStringLiteral(" -  ") + QString::fromUtf8(abbreviation);
-}
-
-std::array<QString, 5> entries(const std::array<int, 5>& offsets)
-{
-    std::array<QString, 5> result;
+    std::array<SingleDayEntry, 5> result;
     for (int k = 0; k < 5; ++k)
-        result[k] = entry(offsets[k]);
+        result[k] = {kAxisStart + offsets[k], Rhythm::Physical};
     return result;
 }
 
@@ -66,32 +61,29 @@ TEST(TimeLine, Layout)
 TEST(TimeLine, LayoutOfARealSearch)
 {
     const SpecialDaysResult r = specialDaysSearch(QStringLiteral("01.02.1980"), QDate(1980, 2, 1), Algorithm::Ordinary);
-    std::array<QString, 5> maxima, minima;
+    std::array<SingleDayEntry, 5> maxima, minima;
     for (int k = 0; k < 5; ++k) {
-        maxima[k] = r.maximum.singles[k];
-        minima[k] = r.minimum.singles[k];
+        maxima[k] = r.maximum.singleEntries[k];
+        minima[k] = r.minimum.singleEntries[k];
     }
     const TimeLineLayout layout = layoutTimeLine(maxima, minima);
     EXPECT_EQ(layout.maxima.barLeft, (std::array<int, 5>{70, 87, 104, 318, 383}));
     EXPECT_EQ(layout.minima.labelLeft, (std::array<int, 5>{135, 203, 271, 412, 510}));
 }
 
-TEST(TimeLine, MarkTextAndRhythm)
+TEST(TimeLine, MarkText)
 {
-    EXPECT_EQ(timeLineMarkText(QStringLiteral("07.02.1980 -  физ")), QStringLiteral("07.02.1980\n\r     физ"));
-    EXPECT_EQ(timeLineMarkText(QStringLiteral("08.02.1980 -  эмо")), QStringLiteral("08.02.1980\n\r     эмо"));
-    EXPECT_EQ(timeLineMarkText(QStringLiteral("09.02.1980 -  инт")), QStringLiteral("09.02.1980\n\r     инт"));
-    EXPECT_EQ(timeLineMarkRhythm(QStringLiteral("07.02.1980 -  физ")), Rhythm::Physical);
-    EXPECT_EQ(timeLineMarkRhythm(QStringLiteral("07.02.1980 -  эмо")), Rhythm::Emotional);
-    EXPECT_EQ(timeLineMarkRhythm(QStringLiteral("07.02.1980 -  инт")), Rhythm::Intellectual);
-    EXPECT_THROW(timeLineMarkRhythm(QStringLiteral("07.02.1980")), RangeError);
+    EXPECT_EQ(timeLineMarkText(QDate(1980, 2, 7), Rhythm::Physical), QStringLiteral("07.02.1980\n\r     физ"));
+    EXPECT_EQ(timeLineMarkText(QDate(1980, 2, 8), Rhythm::Emotional), QStringLiteral("08.02.1980\n\r     эмо"));
+    EXPECT_EQ(timeLineMarkText(QDate(1980, 2, 9), Rhythm::Intellectual), QStringLiteral("09.02.1980\n\r     инт"));
 }
 
-TEST(TimeLine, BadDateText)
+TEST(TimeLine, MarkTextInEnglish)
 {
-    std::array<QString, 5> maxima = entries({0, 1, 2, 3, 4});
-    maxima[2] = QStringLiteral("32.01.2024 -  физ");
-    EXPECT_THROW(layoutTimeLine(maxima, entries({0, 1, 2, 3, 4})), DateConversionError);
+    installProgramLanguage(Language::English);
+    EXPECT_EQ(timeLineMarkText(QDate(1980, 2, 7), Rhythm::Physical), QStringLiteral("7 Feb 1980\n\r     phys"));
+    EXPECT_EQ(timeLineMarkText(QDate(1980, 12, 28), Rhythm::Intellectual), QStringLiteral("28 Dec 1980\n\r     int"));
+    installProgramLanguage(Language::Russian);
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "FakeContext.h"
+#include "ShownTexts.h"
 #include "UiEnvironment.h"
 
 #include "core/Errors.h"
+#include "core/ProgramLanguage.h"
 #include "support/Modal.h"
 #include "ui/CompareDialog.h"
 #include "ui/Painters.h"
@@ -41,6 +43,52 @@ protected:
     FakeContext context;
 };
 
+TEST_F(CompareDialogTest, InEnglishTheDifferenceCountsItsDaysAndTheScoreHasADecimalPoint)
+{
+    installProgramLanguage(Language::English);
+    const struct {
+        int days;
+        const char* difference;
+        const char* overall;
+    } cases[] = {{1, "1 day apart", nullptr}, {14, "14 days apart", "12.3%"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.days);
+        context.profileList.clear();
+        context.addProfile(QStringLiteral("Анна"), dateText(0), true);
+        context.addProfile(QStringLiteral("Борис"), dateText(c.days));
+        CompareDialog dialog(context);
+        dialog.prepareToShow();
+        EXPECT_EQ(dialog.differenceLabel->text(), QString::fromUtf8(c.difference));
+        if (c.overall)
+            EXPECT_EQ(dialog.resultLabel->text(), QString::fromUtf8(c.overall));
+        // Profile names aside, nothing Russian is left.
+        QStringList russian = cyrillicTexts(&dialog);
+        russian.removeIf([](const QString& text) {
+            return text.contains(QStringLiteral("Анна")) || text.contains(QStringLiteral("Борис"));
+        });
+        EXPECT_EQ(russian, QStringList());
+    }
+    installProgramLanguage(Language::Russian);
+}
+
+// The caption left of the score is one word in both languages; it breaks
+// at its soft hyphen onto two lines within its room instead of being cut.
+TEST_F(CompareDialogTest, CompatibilityCaptionBreaksOntoTwoLinesWithinItsRoom)
+{
+    for (Language language : {Language::Russian, Language::English}) {
+        installProgramLanguage(language);
+        CompareDialog dialog(context);
+        QLabel* caption = dialog.compatibilityCaption;
+        const QFontMetrics metrics(caption->font());
+        SCOPED_TRACE(caption->text().toStdString());
+        EXPECT_LE(caption->geometry().right(), dialog.resultBackground->x());
+        EXPECT_GE(caption->height(), 2 * metrics.height());
+        EXPECT_LT(caption->height(), 3 * metrics.height());
+        EXPECT_EQ(caption->heightForWidth(caption->width()), caption->height());
+    }
+    installProgramLanguage(Language::Russian);
+}
+
 struct PairCase {
     int days;
     Algorithm algorithm;
@@ -54,7 +102,7 @@ TEST_F(CompareDialogTest, TextsFollowTheDifferenceOfTheBirthDates)
          QStringLiteral("100%"), QStringLiteral("100%")},
         {14, Algorithm::Ordinary, QStringLiteral("Разница в 14 дней"), QStringLiteral("22%"), QStringLiteral("0%"),
          QStringLiteral("15%"), QStringLiteral("12,3%")},
-        {23, Algorithm::Ordinary, QStringLiteral("Разница в 23 дней"), QStringLiteral("100%"), QStringLiteral("64%"),
+        {23, Algorithm::Ordinary, QStringLiteral("Разница в 23 дня"), QStringLiteral("100%"), QStringLiteral("64%"),
          QStringLiteral("39%"), QStringLiteral("67,9%")},
     };
     for (const PairCase& c : cases) {

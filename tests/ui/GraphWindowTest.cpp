@@ -1,7 +1,9 @@
 #include "FakeContext.h"
+#include "ShownTexts.h"
 #include "UiEnvironment.h"
 
 #include "core/Errors.h"
+#include "core/ProgramLanguage.h"
 #include "ui/GraphWindow.h"
 #include "ui/Painters.h"
 #include "ui/ViewWidgets.h"
@@ -336,6 +338,20 @@ TEST_F(GraphWindowTest, HideKeepsTheBoxesAndTheWindowHasItsOwnTaskbarButton)
     EXPECT_FALSE(form->emotionalCheck->isChecked());
     EXPECT_TRUE(form->physicalCheck->isChecked());
     EXPECT_EQ(form->windowHandle()->transientParent(), nullptr);
+}
+
+TEST_F(GraphWindowTest, InEnglishTheWindowAndItsPrintedPeriodSpeakEnglish)
+{
+    installProgramLanguage(Language::English);
+    context.viewDay(kBirth, 7, Algorithm::Ordinary);
+    GraphWindow form(context);
+    form.onDrawingKey(Qt::Key_Home);
+    EXPECT_TRUE(form.drawingArea->accessibleName().startsWith(QStringLiteral("Graph: ")))
+        << form.drawingArea->accessibleName().toStdString();
+    EXPECT_EQ(form.documentPeriod(), QStringLiteral("29 Dec 1999 – 26 Feb 2000"));
+    EXPECT_EQ(cyrillicTexts(&form), QStringList());
+    installProgramLanguage(Language::Russian);
+    EXPECT_EQ(form.documentPeriod(), QStringLiteral("29.12.1999 – 26.02.2000"));
 }
 
 // The picture's save dialog never writes onto the program's own files: the

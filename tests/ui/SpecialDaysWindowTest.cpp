@@ -1,8 +1,10 @@
 #include "FakeContext.h"
+#include "ShownTexts.h"
 #include "UiEnvironment.h"
 
 #include "core/DateText.h"
 #include "core/Errors.h"
+#include "core/ProgramLanguage.h"
 #include "ui/Painters.h"
 #include "ui/SpecialDaysWindow.h"
 #include "ui/ViewWidgets.h"
@@ -211,6 +213,45 @@ TEST_F(SpecialDaysWindowTest, TimeLineMarksCarryTheRhythmColourAndTwoLineText)
     EXPECT_EQ(window.timeLineAxis->fill(), toQColor(settings.TextColor));
     EXPECT_EQ(window.maxCaption->palette().color(QPalette::WindowText), toQColor(settings.TextColor));
     EXPECT_EQ(window.minCaption->text(), QStringLiteral("Мин"));
+}
+
+TEST_F(SpecialDaysWindowTest, InEnglishEveryTextIsEnglishAndTheMarksKeepTheirRhythmColours)
+{
+    installProgramLanguage(Language::English);
+    const SettingsRecord& settings = context.settingsRecord;
+    SpecialDaysWindow window(context);
+    window.refresh();
+
+    // Abbreviations of other lengths than the Russian ones still name the
+    // rhythm whose colour the mark wears.
+    const struct {
+        QLabel* label;
+        ShapeWidget* bar;
+        const char* text;
+        Color color;
+        const char* readAs;
+    } marks[] = {
+        {window.maxMarkLabels[0], window.maxMarks[0], "21 Jun 1990\n     phys", settings.PhysicalColor, "High 1: 21 Jun 1990, phys"},
+        {window.maxMarkLabels[1], window.maxMarks[1], "22 Jun 1990\n     emo", settings.EmotionalColor, "High 2: 22 Jun 1990, emo"},
+        {window.maxMarkLabels[2], window.maxMarks[2], "23 Jun 1990\n     int", settings.IntellectualColor, "High 3: 23 Jun 1990, int"},
+        {window.minMarkLabels[0], window.minMarks[0], "2 Jul 1990\n     phys", settings.PhysicalColor, "Low 1: 2 Jul 1990, phys"},
+    };
+    for (const auto& mark : marks) {
+        EXPECT_EQ(mark.label->text(), QString::fromUtf8(mark.text));
+        EXPECT_EQ(mark.label->accessibleName(), QString::fromUtf8(mark.readAs));
+        EXPECT_EQ(mark.label->palette().color(QPalette::WindowText), toQColor(mark.color)) << mark.text;
+        EXPECT_EQ(mark.bar->fill(), toQColor(mark.color)) << mark.text;
+    }
+    EXPECT_EQ(window.minSingles[0]->text(), QStringLiteral("2 Jul 1990 -  phys"));
+    EXPECT_EQ(window.criticalDays[0]->text(), QStringLiteral("15 Jun 1990 -  phys+emo+int"));
+    EXPECT_EQ(window.minTripleLabel->text(), QStringLiteral("Next triple low  - ") + QLocale().toString(kBirth.addDays(4249), QStringLiteral("d MMM yyyy")));
+    EXPECT_EQ(cyrillicTexts(&window), QStringList());
+
+    context.setAlgorithm(Algorithm::Refined);
+    window.refresh();
+    EXPECT_EQ(window.minPairs[0]->accessibleName(), window.minTripleLabel->text());
+    EXPECT_EQ(cyrillicTexts(&window), QStringList());
+    installProgramLanguage(Language::Russian);
 }
 
 TEST_F(SpecialDaysWindowTest, HiddenRefreshAndShowingFollowTheMainWindow)

@@ -2,6 +2,7 @@
 
 #include "core/Errors.h"
 
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrintDialog>
@@ -15,7 +16,7 @@ void printPage(QPrinter& printer, const QString& docName, const PagePainter& pai
     printer.setResolution(kPaperDpi);
     QPainter painter;
     if (!painter.begin(&printer))
-        throw IoError(QStringLiteral("Не удаётся начать печать"));
+        throw IoError(QCoreApplication::translate("velmora::PagePrinting", "Не удаётся начать печать"));
     paintPage(painter, QRectF(QPointF(0, 0), QSizeF(printer.width(), printer.height())));
 }
 
@@ -24,7 +25,7 @@ void printPageWithDialog(QWidget* parent, const QString& docName, const PagePain
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(QPageLayout::Landscape);
     QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QStringLiteral("Печать"));
+    dialog.setWindowTitle(QCoreApplication::translate("velmora::PagePrinting", "Печать"));
     if (dialog.exec() == QDialog::Accepted)
         printPage(printer, docName, paintPage);
 }
