@@ -106,6 +106,11 @@ QStringList cyrillicTexts(QWidget* window)
     return found;
 }
 
+QString rectText(const QRect& r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
 int textWidth(const QAbstractButton* button)
 {
     QString plain = button->text();
@@ -143,6 +148,14 @@ QStringList cutTexts(QWidget* window)
             continue;
         const QString where = QStringLiteral("%1 (%2)").arg(widget->objectName(),
                                                             QString::fromLatin1(widget->metaObject()->className()));
+        // A control sized to its text can still reach past the window part
+        // that holds it, which clips it.
+        const bool holdsText = (qobject_cast<QLabel*>(widget) && !static_cast<QLabel*>(widget)->text().isEmpty())
+                               || (qobject_cast<QAbstractButton*>(widget)
+                                   && !static_cast<QAbstractButton*>(widget)->text().isEmpty());
+        if (holdsText && widget->parentWidget() && !widget->parentWidget()->rect().contains(widget->geometry()))
+            cut << QStringLiteral("%1: reaches past its holder (%2 in %3)")
+                       .arg(where, rectText(widget->geometry()), rectText(widget->parentWidget()->rect()));
         if (auto* label = qobject_cast<QLabel*>(widget)) {
             if (!label->wordWrap() && !label->text().isEmpty() && label->sizeHint().width() > label->width() + 1)
                 cut << QStringLiteral("%1 \"%2\": needs %3, has %4")
@@ -169,11 +182,17 @@ protected:
     {
         MainWindowFixture::SetUp();
         installProgramLanguage(Language::English);
+        // Made once the language is installed, as the program makes them.
+        reminders = std::make_unique<RemindersDialog>();
+        backupPreview = std::make_unique<BackupPreviewDialog>(QStringLiteral("backup.txt"), backup,
+                                                              BackupMergePlan{{0}, {}, {}, false, {}});
         writeProfiles({makeRecord(QStringLiteral("Anna"), QStringLiteral("01.01.1990"), 0, 1),
                        makeRecord(QStringLiteral("Boris"), QStringLiteral("05.06.1985"))});
     }
     void TearDown() override
     {
+        reminders.reset();
+        backupPreview.reset();
         MainWindowFixture::TearDown();
         installProgramLanguage(Language::Russian);
     }
@@ -189,14 +208,14 @@ protected:
                                      windows->tableDialog.get(),
                                      windows->colorSchemeDialog.get(),
                                      windows->aboutDialog.get(),
-                                     &reminders,
-                                     &backupPreview};
+                                     reminders.get(),
+                                     backupPreview.get()};
         return all;
     }
 
-    RemindersDialog reminders;
     ProfileBackup backup{{BackupProfile{QStringLiteral("Clara"), QStringLiteral("03.02.1970"), 0, false}}, {}};
-    BackupPreviewDialog backupPreview{QStringLiteral("backup.txt"), backup, BackupMergePlan{{0}, {}, {}, false, {}}};
+    std::unique_ptr<RemindersDialog> reminders;
+    std::unique_ptr<BackupPreviewDialog> backupPreview;
 };
 
 TEST_F(EnglishInterfaceTest, NoWindowOrMenuSpeaksRussian)
