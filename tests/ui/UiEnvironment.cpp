@@ -1,5 +1,6 @@
 #include "UiEnvironment.h"
 
+#include "core/ProgramLanguage.h"
 #include "platform/Application.h"
 
 #include <QTemporaryDir>
@@ -22,6 +23,8 @@ public:
         configHome = new QTemporaryDir;
         qputenv("XDG_CONFIG_HOME", configHome->path().toUtf8());
         app_ = std::make_unique<Application>(argc_, argv_);
+        // The texts the tests assert are Russian, whatever the machine's locale.
+        installProgramLanguage(Language::Russian);
         QCoreApplication::setApplicationName(QStringLiteral("Velmora!!!"));
         QApplication::setQuitOnLastWindowClosed(false);
         app_->setErrorSink([](const QString& text) { reportedErrors().push_back(text); });
