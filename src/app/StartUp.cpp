@@ -3,6 +3,7 @@
 #include "app/DataLocation.h"
 #include "app/SingleInstance.h"
 #include "core/Clock.h"
+#include "core/ProgramLanguage.h"
 #include "ui/MainWindow.h"
 #include "ui/SizedFilesIcon.h"
 #include "ui/ProgramWindows.h"
@@ -120,7 +121,9 @@ std::unique_ptr<ProgramWindows> createWindows(const DataLocation& location, Prom
                                               DocumentOpener& opener, const Clock& clock)
 {
     auto windows = createProgramWindows(location.folder, prompter, opener, clock);
-    windows->mainWindow->HelpFile = location.helpFile;
+    // The page of the program's language beside help.html, while there is one.
+    const QString own = QFileInfo(location.helpFile).dir().filePath(helpFileName(programLanguage()));
+    windows->mainWindow->HelpFile = QFileInfo::exists(own) ? own : location.helpFile;
     return windows;
 }
 
