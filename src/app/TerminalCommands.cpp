@@ -96,7 +96,7 @@ std::optional<Refusal> readGlance(const QString& programFolder, const TerminalRe
 
 QString rhythmWord(Rhythm rhythm)
 {
-    // The column heads of the HTML table.
+    // The words of the HTML table's column heads, in the program's language.
     switch (rhythm) {
     case Rhythm::Physical: return QCoreApplication::translate("velmora::TerminalCommands", "Физическая");
     case Rhythm::Emotional: return QCoreApplication::translate("velmora::TerminalCommands", "Эмоциональная");
