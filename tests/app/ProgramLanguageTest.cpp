@@ -34,7 +34,7 @@ QProcessEnvironment localeEnvironment(const TempFolder& home, const QList<QPair<
 
 // Everything the program said, standard output and error together.
 struct Answers {
-    QString help, today, error, calendar;
+    QString help, today, error, calendar, noDisplay;
 };
 
 Answers answersUnder(const QProcessEnvironment& env, const TempFolder& folder)
@@ -49,6 +49,7 @@ Answers answersUnder(const QProcessEnvironment& env, const TempFolder& folder)
     answers.today = said(QStringList{QStringLiteral("--today"), QStringLiteral("--date"), QStringLiteral("05.03.2024")} + data);
     answers.error = said(QStringList{QStringLiteral("--bogus")} + data);
     answers.calendar = said(QStringList{QStringLiteral("--ics"), QStringLiteral("40")} + data);
+    answers.noDisplay = said(data); // the windows part, with no display to show them on
     return answers;
 }
 
@@ -65,7 +66,7 @@ TEST(ProgramLanguage, AnEnglishLocaleGetsEveryTerminalAnswerInEnglish)
     for (const auto& [name, locale] : locales) {
         SCOPED_TRACE(name);
         const Answers answers = answersUnder(localeEnvironment(folder, locale), folder);
-        for (const QString* text : {&answers.help, &answers.today, &answers.error, &answers.calendar})
+        for (const QString* text : {&answers.help, &answers.today, &answers.error, &answers.calendar, &answers.noDisplay})
             EXPECT_FALSE(cyrillic.match(*text).hasMatch()) << text->toStdString();
         EXPECT_TRUE(answers.help.startsWith(QStringLiteral("Usage: velmora [options]\n"))) << answers.help.toStdString();
         EXPECT_TRUE(answers.help.contains(QStringLiteral("\nOptions:\n")));
@@ -74,6 +75,7 @@ TEST(ProgramLanguage, AnEnglishLocaleGetsEveryTerminalAnswerInEnglish)
         EXPECT_TRUE(answers.today.contains(QStringLiteral("\nIntellectual 84.54%  ↓"))) << answers.today.toStdString();
         EXPECT_TRUE(answers.error.contains(QStringLiteral("--bogus"))) << answers.error.toStdString();
         EXPECT_TRUE(answers.calendar.contains(QStringLiteral("SUMMARY:"))) << answers.calendar.toStdString();
+        EXPECT_TRUE(answers.noDisplay.contains(QStringLiteral("DISPLAY"))) << answers.noDisplay.toStdString();
     }
 }
 
@@ -87,6 +89,7 @@ TEST(ProgramLanguage, ARussianLocaleGetsRussianAndAStoredChoiceOverridesIt)
     EXPECT_TRUE(answers.help.contains(QStringLiteral("\nПараметры:\n")));
     EXPECT_TRUE(answers.today.contains(QStringLiteral("\nФизическая      40,35%  ↓   мин "))) << answers.today.toStdString();
     EXPECT_TRUE(answers.error.contains(QStringLiteral("неизвестный параметр «--bogus»"))) << answers.error.toStdString();
+    EXPECT_TRUE(answers.noDisplay.contains(QStringLiteral("нет графического дисплея"))) << answers.noDisplay.toStdString();
 
     // The choice lives in the data folder the command line names.
     folder.write(QStringLiteral("data/language"), "en\n");
@@ -95,6 +98,7 @@ TEST(ProgramLanguage, ARussianLocaleGetsRussianAndAStoredChoiceOverridesIt)
     EXPECT_TRUE(chosen.today.contains(QStringLiteral("\nPhysical     40.35%  ↓"))) << chosen.today.toStdString();
     EXPECT_TRUE(chosen.error.contains(QStringLiteral("--bogus"))) << chosen.error.toStdString();
     EXPECT_FALSE(chosen.error.contains(QStringLiteral("неизвестный")));
+    EXPECT_TRUE(chosen.noDisplay.startsWith(QStringLiteral("velmora: no graphical display"))) << chosen.noDisplay.toStdString();
 }
 
 } // namespace
