@@ -7,6 +7,7 @@
 #include "app/TerminalStartUp.h"
 #include "platform/Application.h"
 #include "core/Clock.h"
+#include "core/ProgramLanguage.h"
 #include "platform/DesktopOpener.h"
 #include "platform/MessageBoxPrompter.h"
 #include "platform/UnattendedEnd.h"
@@ -20,7 +21,6 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QPointer>
-#include <QLocale>
 #include <QTextStream>
 #include <QTimer>
 
@@ -33,6 +33,7 @@ namespace {
 int exportProfiles(int argc, char** argv, const velmora::CommandLine& options)
 {
     QCoreApplication core(argc, argv);
+    velmora::installCommandLineLanguage(options);
     velmora::StandardOutput output;
     QTextStream out(&output);
     QTextStream err(stderr);
@@ -72,6 +73,9 @@ extern "C" __attribute__((visibility("default"))) int velmoraWindowsMain(int arg
     if (options.action == velmora::CommandAction::ExportProfiles)
         return exportProfiles(argc, argv, options);
     if (!velmora::displayAvailable()) {
+        // Said in the person's language, which needs an application object.
+        QCoreApplication core(argc, argv);
+        velmora::installCommandLineLanguage(options);
         std::fprintf(stderr, "%s\n", velmora::noDisplayMessage().toLocal8Bit().constData());
         return 1;
     }
@@ -79,6 +83,10 @@ extern "C" __attribute__((visibility("default"))) int velmoraWindowsMain(int arg
     velmora::Application app(argc, argv);
     const velmora::DataLocation location =
         velmora::resolveDataLocation(options.dataDir, QCoreApplication::applicationDirPath());
+    // Before any text is made: the person's choice stored in the data
+    // folder, else the locale's. Standard buttons and dialogs, month and day
+    // names follow it.
+    velmora::installProgramLanguage(velmora::languageFor(velmora::readLanguageChoice(location.folder)));
 
     // A second copy on the same data would overwrite the first one's
     // profiles on close: it brings the first one forward and ends. The lock
@@ -101,10 +109,6 @@ extern "C" __attribute__((visibility("default"))) int velmoraWindowsMain(int arg
     // One face for every window, menus included: each further face costs
     // font loading at start-up.
     QApplication::setFont(velmora::uiFont(12));
-    // Month and day names of the calendars, whatever the machine's locale.
-    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    // Standard buttons and dialogs in Russian too.
-    velmora::installQtTranslations(app);
     velmora::setProgramIcon();
 
     velmora::MessageBoxPrompter prompter;

@@ -4,9 +4,43 @@
 #include "core/DateText.h"
 #include "core/Errors.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace velmora {
+
+namespace {
+
+// Whole sentences per day, so a language may place the day where it likes.
+QString reminderSummary(const QDate& day, const QDate& today, const QString& rhythms, const QString& name)
+{
+    switch (today.daysTo(day)) {
+    case 0:
+        return QCoreApplication::translate("velmora::Reminders", "Сегодня критический день: %1 (%2)")
+            .arg(rhythms, name);
+    case 1:
+        return QCoreApplication::translate("velmora::Reminders", "Завтра критический день: %1 (%2)").arg(rhythms, name);
+    case 2:
+        return QCoreApplication::translate("velmora::Reminders", "Послезавтра критический день: %1 (%2)")
+            .arg(rhythms, name);
+    default:
+        return QCoreApplication::translate("velmora::Reminders", "Критический день %1: %2 (%3)")
+            .arg(formatDateText(day), rhythms, name);
+    }
+}
+
+// One line of the body: %1 the date, %2 the rhythms.
+QString reminderLine(const QDate& day, const QDate& today)
+{
+    switch (today.daysTo(day)) {
+    case 0: return QCoreApplication::translate("velmora::Reminders", "Сегодня, %1: %2");
+    case 1: return QCoreApplication::translate("velmora::Reminders", "Завтра, %1: %2");
+    case 2: return QCoreApplication::translate("velmora::Reminders", "Послезавтра, %1: %2");
+    default: return QCoreApplication::translate("velmora::Reminders", "%1: %2");
+    }
+}
+
+} // namespace
 
 QString criticalRhythmsText(const CriticalDay& day)
 {
@@ -21,9 +55,9 @@ QString criticalRhythmsText(const CriticalDay& day)
 QString reminderDayWord(const QDate& day, const QDate& today)
 {
     switch (today.daysTo(day)) {
-    case 0: return QStringLiteral("Сегодня");
-    case 1: return QStringLiteral("Завтра");
-    case 2: return QStringLiteral("Послезавтра");
+    case 0: return QCoreApplication::translate("velmora::Reminders", "Сегодня");
+    case 1: return QCoreApplication::translate("velmora::Reminders", "Завтра");
+    case 2: return QCoreApplication::translate("velmora::Reminders", "Послезавтра");
     default: return formatDateText(day);
     }
 }
@@ -74,19 +108,10 @@ std::vector<Reminder> dueReminders(const ProfileList& profiles, int currentIndex
         if (reminder.days.empty())
             continue;
         const ReminderDay& first = reminder.days.front();
-        const QString word = reminderDayWord(first.date, today);
-        reminder.summary = word == formatDateText(first.date)
-                               ? QStringLiteral("Критический день %1: %2 (%3)")
-                                     .arg(word, criticalRhythmsText(first.critical), profile.Name)
-                               : QStringLiteral("%1 критический день: %2 (%3)")
-                                     .arg(word, criticalRhythmsText(first.critical), profile.Name);
+        reminder.summary = reminderSummary(first.date, today, criticalRhythmsText(first.critical), profile.Name);
         QStringList lines;
-        for (const ReminderDay& day : reminder.days) {
-            const QString word = reminderDayWord(day.date, today);
-            const QString date = formatDateText(day.date);
-            lines << (word == date ? date : word + QStringLiteral(", ") + date) + QStringLiteral(": ")
-                         + criticalRhythmsText(day.critical);
-        }
+        for (const ReminderDay& day : reminder.days)
+            lines << reminderLine(day.date, today).arg(formatDateText(day.date), criticalRhythmsText(day.critical));
         reminder.body = lines.join(QLatin1Char('\n'));
         reminders.push_back(reminder);
     }

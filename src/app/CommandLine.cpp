@@ -4,6 +4,7 @@
 #include "export/HtmlTable.h"
 
 #include <QCommandLineOption>
+#include <QCoreApplication>
 #include <QCommandLineParser>
 #include <QFile>
 #include <QFileInfo>
@@ -22,39 +23,53 @@ namespace {
 // Every option the program knows; the descriptions make up --help.
 struct Options {
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
-                            QStringLiteral("Показать эту справку и выйти.")};
-    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
-                               QStringLiteral("Показать версию программы и выйти.")};
-    QCommandLineOption dataDir{QStringLiteral("data-dir"),
-                               QStringLiteral("Хранить данные в папке DIR (профили, настройки, логотипы, таблицы)."),
-                               QStringLiteral("DIR")};
-    QCommandLineOption today{QStringLiteral("today"),
-                             QStringLiteral("Показать биоритмы дня в терминале, не открывая окна.")};
-    QCommandLineOption table{QStringLiteral("table"),
-                             QStringLiteral("Записать HTML-таблицу на N дней, не открывая её, и вывести её путь."),
-                             QStringLiteral("N")};
-    QCommandLineOption profile{QStringLiteral("profile"),
-                               QStringLiteral("Профиль по имени (для --today, --table и --ics); по умолчанию выбранный."),
-                               QStringLiteral("NAME")};
-    QCommandLineOption date{QStringLiteral("date"),
-                            QStringLiteral("День в виде дд.мм.гггг (для --today и --table); по умолчанию сегодня."),
-                            QStringLiteral("dd.mm.yyyy")};
+                             QCoreApplication::translate("velmora::CommandLine", "Показать эту справку и выйти.")};
+    QCommandLineOption version{
+        {QStringLiteral("v"), QStringLiteral("version")},
+        QCoreApplication::translate("velmora::CommandLine", "Показать версию программы и выйти.")};
+    QCommandLineOption dataDir{
+        QStringLiteral("data-dir"),
+        QCoreApplication::translate("velmora::CommandLine",
+                                    "Хранить данные в папке DIR (профили, настройки, логотипы, таблицы)."),
+        QStringLiteral("DIR")};
+    QCommandLineOption today{
+        QStringLiteral("today"),
+        QCoreApplication::translate("velmora::CommandLine", "Показать биоритмы дня в терминале, не открывая окна.")};
+    QCommandLineOption table{
+        QStringLiteral("table"),
+        QCoreApplication::translate("velmora::CommandLine",
+                                    "Записать HTML-таблицу на N дней, не открывая её, и вывести её путь."),
+        QStringLiteral("N")};
+    QCommandLineOption profile{
+        QStringLiteral("profile"),
+        QCoreApplication::translate("velmora::CommandLine",
+                                    "Профиль по имени (для --today, --table и --ics); по умолчанию выбранный."),
+        QStringLiteral("NAME")};
+    QCommandLineOption date{
+        QStringLiteral("date"),
+        QCoreApplication::translate("velmora::CommandLine",
+                                    "День в виде дд.мм.гггг (для --today и --table); по умолчанию сегодня."),
+        QStringLiteral("dd.mm.yyyy")};
     QCommandLineOption ics{QStringLiteral("ics"),
-                           QStringLiteral("Записать особые дни ближайших DAYS дней в календарь iCalendar "
-                                          "(в файл --out или в стандартный вывод)."),
-                           QStringLiteral("DAYS")};
-    QCommandLineOption exportProfiles{QStringLiteral("export-profiles"),
-                                      QStringLiteral("Сохранить копию всех профилей с логотипами в FILE."),
-                                      QStringLiteral("FILE")};
-    QCommandLineOption out{QStringLiteral("out"),
-                           QStringLiteral("Файл таблицы (для --table; по умолчанию папка таблиц) или календаря (для --ics)."),
-                           QStringLiteral("FILE")};
+                            QCoreApplication::translate("velmora::CommandLine",
+                                                        "Записать особые дни ближайших DAYS дней в календарь iCalendar "
+                                                        "(в файл --out или в стандартный вывод)."),
+                            QStringLiteral("DAYS")};
+    QCommandLineOption exportProfiles{
+        QStringLiteral("export-profiles"),
+        QCoreApplication::translate("velmora::CommandLine", "Сохранить копию всех профилей с логотипами в FILE."),
+        QStringLiteral("FILE")};
+    QCommandLineOption out{
+        QStringLiteral("out"),
+        QCoreApplication::translate("velmora::CommandLine",
+                                    "Файл таблицы (для --table; по умолчанию папка таблиц) или календаря (для --ics)."),
+        QStringLiteral("FILE")};
 
     void addTo(QCommandLineParser& parser) const
     {
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-        parser.setApplicationDescription(
-            QStringLiteral("Velmora — калькулятор биоритмов. Без параметров открывает окно программы."));
+        parser.setApplicationDescription(QCoreApplication::translate(
+            "velmora::CommandLine", "Velmora — калькулятор биоритмов. Без параметров открывает окно программы."));
         parser.addOptions({help, version, dataDir, today, table, ics, exportProfiles, profile, date, out});
         // Qt's own window options stay accepted; the application object reads them.
         for (const char* name : {"platform", "style", "stylesheet", "display", "qwindowgeometry", "qwindowtitle"}) {
@@ -93,29 +108,29 @@ CommandLine parseCompanionOptions(const QCommandLineParser& parser, const Option
     const QCommandLineOption* const chosen = parser.isSet(o.ics) ? &o.ics : &o.exportProfiles;
     for (const QCommandLineOption* other : {&o.today, &o.table, &o.ics, &o.exportProfiles}) {
         if (other != chosen && parser.isSet(*other))
-            return failure(QStringLiteral("--%1 и --%2 нельзя указывать вместе")
+            return failure(QCoreApplication::translate("velmora::CommandLine", "--%1 и --%2 нельзя указывать вместе")
                                .arg(chosen->names().first(), other->names().first()));
     }
     const QList<const QCommandLineOption*> allowed =
         chosen == &o.ics ? QList<const QCommandLineOption*>{&o.profile, &o.out} : QList<const QCommandLineOption*>{};
     for (const QCommandLineOption* option : {&o.profile, &o.date, &o.out}) {
         if (parser.isSet(*option) && !allowed.contains(option))
-            return failure(QStringLiteral("--%1 не действует вместе с --%2")
+            return failure(QCoreApplication::translate("velmora::CommandLine", "--%1 не действует вместе с --%2")
                                .arg(option->names().first(), chosen->names().first()));
     }
     if (chosen == &o.exportProfiles) {
         result.request.outFile = parser.value(o.exportProfiles);
         if (result.request.outFile.isEmpty())
-            return failure(QStringLiteral("--export-profiles: файл не указан"));
+            return failure(QCoreApplication::translate("velmora::CommandLine", "--export-profiles: файл не указан"));
         result.action = CommandAction::ExportProfiles;
         return result;
     }
     result.request.profileName = parser.value(o.profile);
     result.request.outFile = parser.value(o.out);
     if (parser.isSet(o.profile) && result.request.profileName.isEmpty())
-        return failure(QStringLiteral("--profile: имя профиля не указано"));
+        return failure(QCoreApplication::translate("velmora::CommandLine", "--profile: имя профиля не указано"));
     if (parser.isSet(o.out) && result.request.outFile.isEmpty())
-        return failure(QStringLiteral("--out: файл не указан"));
+        return failure(QCoreApplication::translate("velmora::CommandLine", "--out: файл не указан"));
     const QString days = parser.value(o.ics);
     bool ok = false;
     const int count = days.toInt(&ok);
@@ -131,7 +146,8 @@ QString repeatedOption(const QCommandLineParser& parser, const QStringList& name
 {
     for (const QString& name : names) {
         if (parser.values(name).size() > 1)
-            return QStringLiteral("параметр --%1 указан больше одного раза").arg(name);
+            return QCoreApplication::translate("velmora::CommandLine", "параметр --%1 указан больше одного раза")
+                .arg(name);
     }
     return QString();
 }
@@ -166,7 +182,9 @@ QString parserErrorText(const QCommandLineParser& parser, const QStringList& arg
                 break;
             }
         }
-        return QStringLiteral("неизвестный параметр «%1»; список параметров: velmora --help").arg(typed);
+        return QCoreApplication::translate("velmora::CommandLine",
+                                           "неизвестный параметр «%1»; список параметров: velmora --help")
+            .arg(typed);
     }
     const Options known;
     for (const QString& argument : options) {
@@ -175,20 +193,34 @@ QString parserErrorText(const QCommandLineParser& parser, const QStringList& arg
             continue;
         for (const QCommandLineOption* flag : {&known.help, &known.version, &known.today}) {
             if (flag->names().contains(optionName(argument)))
-                return QStringLiteral("параметр %1 не принимает значения, а указано «%2»")
+                return QCoreApplication::translate("velmora::CommandLine",
+                                                   "параметр %1 не принимает значения, а указано «%2»")
                     .arg(argument.left(equals), argument.mid(equals + 1));
         }
     }
     if (!options.isEmpty() && !optionName(options.last()).isEmpty()) {
-        QString text = QStringLiteral("после %1 не указано значение").arg(options.last());
         for (const QCommandLineOption* option : {&known.dataDir, &known.table, &known.profile, &known.date, &known.out}) {
             if (option->names().contains(optionName(options.last())))
-                text += QLatin1Char(' ') + option->valueName();
+                return QCoreApplication::translate("velmora::CommandLine", "после %1 не указано значение %2")
+                    .arg(options.last(), option->valueName());
         }
-        return text;
+        return QCoreApplication::translate("velmora::CommandLine", "после %1 не указано значение").arg(options.last());
     }
-    return QStringLiteral("командная строка не разобрана: %1").arg(parser.errorText());
+    return QCoreApplication::translate("velmora::CommandLine", "командная строка не разобрана: %1")
+        .arg(parser.errorText());
 }
+
+// The folder --data-dir names, also on a command line with a mistake.
+QString namedDataFolder(const QStringList& arguments)
+{
+    const Options o;
+    QCommandLineParser parser;
+    o.addTo(parser);
+    parser.parse(arguments);
+    return parser.values(o.dataDir).value(0);
+}
+
+CommandLine parseArguments(const QStringList& arguments);
 
 } // namespace
 
@@ -217,8 +249,9 @@ CommandLine parseProgramArguments(int argc, char** argv)
             shown += code < 0x20 || code >= 0x7f ? QStringLiteral("\\x%1").arg(code, 2, 16, QLatin1Char('0'))
                                                  : QString(QLatin1Char(byte));
         }
-        return failure(QStringLiteral("аргумент «%1» — не текст в кодировке UTF-8: "
-                                      "имя файла или профиля с такими байтами не принимается")
+        return failure(QCoreApplication::translate("velmora::CommandLine",
+                                                   "аргумент «%1» — не текст в кодировке UTF-8: "
+                                                   "имя файла или профиля с такими байтами не принимается")
                            .arg(shown));
     }
     return parseCommandLine(argumentList(argc, argv));
@@ -234,13 +267,25 @@ QStringList argumentList(int argc, char** argv)
 
 CommandLine parseCommandLine(const QStringList& arguments)
 {
+    CommandLine result = parseArguments(arguments);
+    // The language of --help and of an error is the data folder's too.
+    if (result.dataDir.isEmpty())
+        result.dataDir = namedDataFolder(arguments);
+    return result;
+}
+
+namespace {
+
+CommandLine parseArguments(const QStringList& arguments)
+{
     const Options o;
     QCommandLineParser parser;
     o.addTo(parser);
     if (!parser.parse(arguments))
         return failure(parserErrorText(parser, arguments));
     if (!parser.positionalArguments().isEmpty())
-        return failure(QStringLiteral("лишний аргумент «%1»").arg(parser.positionalArguments().first()));
+        return failure(QCoreApplication::translate("velmora::CommandLine", "лишний аргумент «%1»")
+                           .arg(parser.positionalArguments().first()));
     const QString repeated = repeatedOption(parser, {QStringLiteral("data-dir"), QStringLiteral("table"),
                                                      QStringLiteral("profile"), QStringLiteral("date"),
                                                      QStringLiteral("out"), QStringLiteral("ics"),
@@ -261,7 +306,7 @@ CommandLine parseCommandLine(const QStringList& arguments)
 
     result.dataDir = parser.value(o.dataDir);
     if (parser.isSet(o.dataDir) && result.dataDir.isEmpty())
-        return failure(QStringLiteral("--data-dir: папка не указана"));
+        return failure(QCoreApplication::translate("velmora::CommandLine", "--data-dir: папка не указана"));
 
     if (parser.isSet(o.ics) || parser.isSet(o.exportProfiles))
         return parseCompanionOptions(parser, o, result);
@@ -269,27 +314,29 @@ CommandLine parseCommandLine(const QStringList& arguments)
     const bool today = parser.isSet(o.today);
     const bool table = parser.isSet(o.table);
     if (today && table)
-        return failure(QStringLiteral("--today и --table нельзя указывать вместе"));
+        return failure(
+            QCoreApplication::translate("velmora::CommandLine", "--today и --table нельзя указывать вместе"));
     if (!today && !table) {
         for (const QCommandLineOption* option : {&o.profile, &o.date, &o.out}) {
             if (parser.isSet(*option))
-                return failure(QStringLiteral("--%1 действует только вместе с --today или --table")
+                return failure(QCoreApplication::translate("velmora::CommandLine",
+                                                           "--%1 действует только вместе с --today или --table")
                                    .arg(option->names().first()));
         }
         return result;
     }
     if (today && parser.isSet(o.out))
-        return failure(QStringLiteral("--out действует только вместе с --table"));
+        return failure(QCoreApplication::translate("velmora::CommandLine", "--out действует только вместе с --table"));
 
     result.request.profileName = parser.value(o.profile);
     result.request.date = parser.value(o.date);
     result.request.outFile = parser.value(o.out);
     if (parser.isSet(o.profile) && result.request.profileName.isEmpty())
-        return failure(QStringLiteral("--profile: имя профиля не указано"));
+        return failure(QCoreApplication::translate("velmora::CommandLine", "--profile: имя профиля не указано"));
     if (parser.isSet(o.date) && result.request.date.isEmpty())
-        return failure(QStringLiteral("--date: дата не указана"));
+        return failure(QCoreApplication::translate("velmora::CommandLine", "--date: дата не указана"));
     if (parser.isSet(o.out) && result.request.outFile.isEmpty())
-        return failure(QStringLiteral("--out: файл не указан"));
+        return failure(QCoreApplication::translate("velmora::CommandLine", "--out: файл не указан"));
 
     if (today) {
         result.action = CommandAction::Today;
@@ -311,6 +358,8 @@ CommandLine parseCommandLine(const QStringList& arguments)
     return result;
 }
 
+} // namespace
+
 QString programVersion()
 {
     return QStringLiteral(VELMORA_VERSION);
@@ -327,15 +376,25 @@ QString commandLineHelp(const QString& programName)
     QCommandLineParser parser;
     o.addTo(parser);
     // helpText() names the running executable; a fixed name reads the same
-    // from a build folder and from an installed copy.
+    // from a build folder and from an installed copy. Its headings are Qt's,
+    // in whatever language Qt's catalogue has them, and are put in the
+    // program's words (the context is no literal, so they stay out of the
+    // program's catalogue).
     QString text = parser.helpText();
-    const QString usage = QStringLiteral("Usage: ");
+    const char* const qt = "QCommandLineParser";
+    const QString usage = QCoreApplication::translate(qt, "Usage: %1").arg(QString());
     if (text.startsWith(usage)) {
-        const int end = text.indexOf(QLatin1Char(' '), usage.size());
-        text.replace(0, end, QStringLiteral("Запуск: ") + programName);
-        text.replace(QStringLiteral(" [options]"), QStringLiteral(" [параметры]"));
+        const qsizetype end = text.indexOf(QLatin1Char(' '), usage.size());
+        text.replace(0, end, QCoreApplication::translate("velmora::CommandLine", "Запуск: %1").arg(programName));
+        const QString options = QLatin1Char(' ') + QCoreApplication::translate(qt, "[options]");
+        const qsizetype at = text.indexOf(options);
+        if (at >= 0 && at < text.indexOf(QLatin1Char('\n')))
+            text.replace(at, options.size(),
+                         QLatin1Char(' ') + QCoreApplication::translate("velmora::CommandLine", "[параметры]"));
     }
-    text.replace(QStringLiteral("\nOptions:\n"), QStringLiteral("\nПараметры:\n"));
+    text.replace(QLatin1Char('\n') + QCoreApplication::translate(qt, "Options:") + QLatin1Char('\n'),
+                 QLatin1Char('\n') + QCoreApplication::translate("velmora::CommandLine", "Параметры:")
+                     + QLatin1Char('\n'));
     return text;
 }
 

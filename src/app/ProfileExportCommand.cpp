@@ -5,6 +5,7 @@
 #include "core/ProfileBackup.h"
 #include "core/ProfileStore.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -19,7 +20,8 @@ int runExportProfiles(const QString& programFolder, const TerminalRequest& reque
             return refusal;
         const ProfileList profiles = loadProfiles(datesFile);
         if (profiles.empty())
-            return Refusal{TerminalFileError, QStringLiteral("нет ни одного профиля")};
+            return Refusal {TerminalFileError,
+                            QCoreApplication::translate("velmora::ProfileExportCommand", "нет ни одного профиля")};
         const QString why = outputTargetRefusal(programFolder, request.outFile);
         if (!why.isEmpty())
             return Refusal{TerminalFileError, QStringLiteral("--export-profiles %1: %2").arg(request.outFile, why)};

@@ -3,6 +3,7 @@
 #include "core/SettingsStore.h"
 
 #include <QCryptographicHash>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -80,16 +81,20 @@ QString ensurePrivateFolder(const QString& folder)
     const QByteArray path = QFile::encodeName(folder);
     // Made by us, now, or it is whatever is there: the checks below decide.
     if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
-        return QStringLiteral("не удалось создать папку %1: %2").arg(folder, systemError(errno));
+        return QCoreApplication::translate("velmora::SingleInstance", "не удалось создать папку %1: %2")
+            .arg(folder, systemError(errno));
     struct stat status {};
     if (::lstat(path.constData(), &status) != 0)
-        return QStringLiteral("нет доступа к папке %1: %2").arg(folder, systemError(errno));
+        return QCoreApplication::translate("velmora::SingleInstance", "нет доступа к папке %1: %2")
+            .arg(folder, systemError(errno));
     if (S_ISLNK(status.st_mode) || !S_ISDIR(status.st_mode))
-        return QStringLiteral("%1 — не папка, а ссылка или файл").arg(folder);
+        return QCoreApplication::translate("velmora::SingleInstance", "%1 — не папка, а ссылка или файл").arg(folder);
     if (status.st_uid != ::geteuid())
-        return QStringLiteral("папка %1 принадлежит другому пользователю").arg(folder);
+        return QCoreApplication::translate("velmora::SingleInstance", "папка %1 принадлежит другому пользователю")
+            .arg(folder);
     if ((status.st_mode & 07777) != 0700 && ::chmod(path.constData(), 0700) != 0)
-        return QStringLiteral("не удалось закрыть папку %1 для других: %2").arg(folder, systemError(errno));
+        return QCoreApplication::translate("velmora::SingleInstance", "не удалось закрыть папку %1 для других: %2")
+            .arg(folder, systemError(errno));
     return QString();
 }
 
@@ -126,11 +131,15 @@ SingleInstance::~SingleInstance()
 QString SingleInstance::problem() const
 {
     if (!problem_.isEmpty() && dataLockFd_ < 0)
-        return QStringLiteral("защита от второго запуска отключена: ") + problem_;
+        return QCoreApplication::translate("velmora::SingleInstance", "защита от второго запуска отключена: %1")
+            .arg(problem_);
     if (!problem_.isEmpty())
-        return QStringLiteral("второй запуск не сможет вызвать окно этой копии: ") + problem_;
+        return QCoreApplication::translate("velmora::SingleInstance",
+                                           "второй запуск не сможет вызвать окно этой копии: %1")
+            .arg(problem_);
     if (!dataProblem_.isEmpty())
-        return QStringLiteral("второй запуск узнаётся только в этом сеансе: ") + dataProblem_;
+        return QCoreApplication::translate("velmora::SingleInstance", "второй запуск узнаётся только в этом сеансе: %1")
+            .arg(dataProblem_);
     return QString();
 }
 
@@ -138,12 +147,13 @@ SingleInstance::DataLock SingleInstance::lockDataFolder()
 {
     const QString folder = QFileInfo(dataLockPath_).absolutePath();
     if (!QFileInfo(dataFolder_).isDir()) {
-        dataProblem_ = QStringLiteral("нет папки %1").arg(QDir::toNativeSeparators(dataFolder_));
+        dataProblem_ = QCoreApplication::translate("velmora::SingleInstance", "нет папки %1")
+                           .arg(QDir::toNativeSeparators(dataFolder_));
         return DataLock::Unavailable;
     }
     const QByteArray folderName = QFile::encodeName(folder);
     if (::mkdir(folderName.constData(), 0777) != 0 && errno != EEXIST) {
-        dataProblem_ = QStringLiteral("не удалось создать папку %1: %2")
+        dataProblem_ = QCoreApplication::translate("velmora::SingleInstance", "не удалось создать папку %1: %2")
                            .arg(QDir::toNativeSeparators(folder), systemError(errno));
         return DataLock::Unavailable;
     }
@@ -160,8 +170,9 @@ SingleInstance::DataLock SingleInstance::lockDataFolder()
         errno = EINVAL;
     }
     if (fd < 0) {
-        dataProblem_ = QStringLiteral("не удалось открыть файл блокировки %1: %2")
-                           .arg(QDir::toNativeSeparators(dataLockPath_), systemError(errno));
+        dataProblem_
+            = QCoreApplication::translate("velmora::SingleInstance", "не удалось открыть файл блокировки %1: %2")
+                  .arg(QDir::toNativeSeparators(dataLockPath_), systemError(errno));
         return DataLock::Unavailable;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -169,7 +180,7 @@ SingleInstance::DataLock SingleInstance::lockDataFolder()
         ::close(fd);
         if (error == EWOULDBLOCK)
             return DataLock::Busy;
-        dataProblem_ = QStringLiteral("не удалось заблокировать %1: %2")
+        dataProblem_ = QCoreApplication::translate("velmora::SingleInstance", "не удалось заблокировать %1: %2")
                            .arg(QDir::toNativeSeparators(dataLockPath_), systemError(error));
         return DataLock::Unavailable;
     }
@@ -246,20 +257,24 @@ bool SingleInstance::claim()
     const QByteArray lockName = QFile::encodeName(lockPath_);
     const int fd = ::open(lockName.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) {
-        problem_ = QStringLiteral("не удалось открыть файл блокировки %1: %2").arg(lockPath_, systemError(errno));
+        problem_ = QCoreApplication::translate("velmora::SingleInstance", "не удалось открыть файл блокировки %1: %2")
+                       .arg(lockPath_, systemError(errno));
         return true;
     }
     struct stat status {};
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != ::geteuid()) {
         ::close(fd);
-        problem_ = QStringLiteral("файл блокировки %1 принадлежит другому пользователю").arg(lockPath_);
+        problem_ = QCoreApplication::translate("velmora::SingleInstance",
+                                               "файл блокировки %1 принадлежит другому пользователю")
+                       .arg(lockPath_);
         return true;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
         ::close(fd);
         if (error != EWOULDBLOCK) {
-            problem_ = QStringLiteral("не удалось заблокировать %1: %2").arg(lockPath_, systemError(error));
+            problem_ = QCoreApplication::translate("velmora::SingleInstance", "не удалось заблокировать %1: %2")
+                           .arg(lockPath_, systemError(error));
             return true;
         }
         knock();

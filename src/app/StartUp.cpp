@@ -3,11 +3,13 @@
 #include "app/DataLocation.h"
 #include "app/SingleInstance.h"
 #include "core/Clock.h"
+#include "core/ProgramLanguage.h"
 #include "ui/MainWindow.h"
 #include "ui/SizedFilesIcon.h"
 #include "ui/ProgramWindows.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QDir>
 #include <QFile>
@@ -16,11 +18,8 @@
 #include <QIconEngine>
 #include <QPainter>
 #include <QSet>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QTextStream>
 #include <QTimer>
-#include <QTranslator>
 #include <QWidget>
 
 #include <algorithm>
@@ -43,22 +42,10 @@ bool displayAvailable()
 
 QString noDisplayMessage()
 {
-    return QStringLiteral("velmora: нет графического дисплея (не заданы DISPLAY и WAYLAND_DISPLAY), "
-                          "окно открыть нельзя; справка: velmora --help");
+    return QCoreApplication::translate("velmora::StartUp",
+                                       "velmora: нет графического дисплея (не заданы DISPLAY и WAYLAND_DISPLAY), "
+                                       "окно открыть нельзя; справка: velmora --help");
 }
-
-QTranslator* installQtTranslations(QCoreApplication& app)
-{
-    auto* translator = new QTranslator(&app);
-    if (!translator->load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
-                          QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        delete translator;
-        return nullptr;
-    }
-    QCoreApplication::installTranslator(translator);
-    return translator;
-}
-
 
 namespace {
 
@@ -134,7 +121,9 @@ std::unique_ptr<ProgramWindows> createWindows(const DataLocation& location, Prom
                                               DocumentOpener& opener, const Clock& clock)
 {
     auto windows = createProgramWindows(location.folder, prompter, opener, clock);
-    windows->mainWindow->HelpFile = location.helpFile;
+    // The page of the program's language beside help.html, while there is one.
+    const QString own = QFileInfo(location.helpFile).dir().filePath(helpFileName(programLanguage()));
+    windows->mainWindow->HelpFile = QFileInfo::exists(own) ? own : location.helpFile;
     return windows;
 }
 
@@ -189,12 +178,15 @@ QString dataFolderFailure(const QString& folder)
         existing = QFileInfo(existing.absolutePath());
     QString reason;
     if (!existing.isDir())
-        reason = QStringLiteral("на месте папки %1 лежит файл").arg(QDir::toNativeSeparators(existing.absoluteFilePath()));
+        reason = QCoreApplication::translate("velmora::StartUp", "на месте папки %1 лежит файл")
+                     .arg(QDir::toNativeSeparators(existing.absoluteFilePath()));
     else if (!existing.isWritable())
-        reason = QStringLiteral("нет права записи в папку %1").arg(QDir::toNativeSeparators(existing.absoluteFilePath()));
+        reason = QCoreApplication::translate("velmora::StartUp", "нет права записи в папку %1")
+                     .arg(QDir::toNativeSeparators(existing.absoluteFilePath()));
     else
-        reason = QStringLiteral("системе не удалось создать папку");
-    return QStringLiteral("Не удалось создать папку данных %1: %2.").arg(shown, reason);
+        reason = QCoreApplication::translate("velmora::StartUp", "системе не удалось создать папку");
+    return QCoreApplication::translate("velmora::StartUp", "Не удалось создать папку данных %1: %2.")
+        .arg(shown, reason);
 }
 
 void bringToFrontOnSecondStart(SingleInstance& instance, QWidget* window)

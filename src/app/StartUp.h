@@ -1,15 +1,13 @@
 #pragma once
 // Start-up steps around the windows: answers that need no window, the
-// display check, Qt's own Russian texts, the program icon, bringing the
-// window to the front for a second start.
+// display check, the program icon, bringing the window to the front for a
+// second start.
 #include "app/CommandLine.h"
 
 #include <QString>
 #include <functional>
 #include <memory>
 
-class QCoreApplication;
-class QTranslator;
 class QWidget;
 
 namespace velmora {
@@ -26,11 +24,6 @@ class SingleInstance;
 // Wayland display is set. Qt aborts the program when none is reachable.
 bool displayAvailable();
 QString noDisplayMessage();
-
-// Installs Qt's Russian translations (standard buttons, colour and file
-// dialogs). Returns the translator, owned by `app`, or null when the files
-// are missing.
-QTranslator* installQtTranslations(QCoreApplication& app);
 
 // The program icon of every window, at first in the sizes title bars and
 // task bars show (up to 64 px): an X11 window hands its window manager every

@@ -6,6 +6,7 @@
 #include "core/Errors.h"
 #include "core/FileIo.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QString>
 #include <QTextStream>
@@ -14,7 +15,7 @@
 namespace velmora {
 
 // A request that cannot be answered: its one-line message and exit code.
-struct Refusal {
+struct Refusal{
     int exitCode;
     QString message;
 };
@@ -24,8 +25,9 @@ inline std::optional<Refusal> refuseWithoutDatesFile(const QString& datesFile)
 {
     if (fileOrLinkExists(datesFile))
         return std::nullopt;
-    return Refusal{TerminalFileError, QStringLiteral("нет ни одного профиля: файл %1 не найден")
-                                          .arg(QDir::toNativeSeparators(datesFile))};
+    return Refusal {TerminalFileError,
+                    QCoreApplication::translate("velmora::TerminalAnswer", "нет ни одного профиля: файл %1 не найден")
+                        .arg(QDir::toNativeSeparators(datesFile))};
 }
 
 // Messages quote names and dates as typed or read: whatever control

@@ -20,9 +20,12 @@
 #include "core/LevelText.h"
 #include "export/CalendarExport.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QLocale>
 #include <QFileInfo>
 #include <QTextStream>
+#include <algorithm>
 #include <optional>
 
 
@@ -69,9 +72,11 @@ std::optional<Refusal> readGlance(const QString& programFolder, const TerminalRe
         }
     }
     if (index < 0)
-        return Refusal{TerminalBadRequest, request.profileName.isEmpty()
-                                               ? QStringLiteral("нет ни одного профиля")
-                                               : QStringLiteral("профиль «%1» не найден").arg(request.profileName)};
+        return Refusal {TerminalBadRequest,
+                        request.profileName.isEmpty()
+                            ? QCoreApplication::translate("velmora::TerminalCommands", "нет ни одного профиля")
+                            : QCoreApplication::translate("velmora::TerminalCommands", "профиль «%1» не найден")
+                                  .arg(request.profileName)};
     glance.profile = profiles[static_cast<std::size_t>(index)];
 
     if (request.date.isEmpty()) {
@@ -80,8 +85,10 @@ std::optional<Refusal> readGlance(const QString& programFolder, const TerminalRe
         try {
             glance.day = parseDateText(request.date.trimmed());
         } catch (const DateConversionError&) {
-            return Refusal{TerminalBadRequest,
-                           QStringLiteral("«%1» — неправильная дата, нужна дд.мм.гггг").arg(request.date)};
+            return Refusal{
+                TerminalBadRequest,
+                QCoreApplication::translate("velmora::TerminalCommands", "«%1» — неправильная дата, нужна дд.мм.гггг")
+                    .arg(request.date)};
         }
     }
     return std::nullopt;
@@ -89,11 +96,11 @@ std::optional<Refusal> readGlance(const QString& programFolder, const TerminalRe
 
 QString rhythmWord(Rhythm rhythm)
 {
-    // The column heads of the HTML table.
+    // The words of the HTML table's column heads, in the program's language.
     switch (rhythm) {
-    case Rhythm::Physical: return QStringLiteral("Физическая");
-    case Rhythm::Emotional: return QStringLiteral("Эмоциональная");
-    default: return QStringLiteral("Интелектуальная");
+    case Rhythm::Physical: return QCoreApplication::translate("velmora::TerminalCommands", "Физическая");
+    case Rhythm::Emotional: return QCoreApplication::translate("velmora::TerminalCommands", "Эмоциональная");
+    default: return QCoreApplication::translate("velmora::TerminalCommands", "Интелектуальная");
     }
 }
 
@@ -104,7 +111,18 @@ std::int32_t firstOf(const SpecialDayNumbers& found, Rhythm rhythm)
         if (entry.rhythm == rhythm)
             return entry.day;
     }
-    throw RangeError(QStringLiteral("в списке нет экстремума ритма «%1»").arg(rhythmAbbreviation(rhythm)));
+    throw RangeError(QCoreApplication::translate("velmora::TerminalCommands", "в списке нет экстремума ритма «%1»")
+                         .arg(rhythmAbbreviation(rhythm)));
+}
+
+// A level as the person reads numbers: "97,11%" in Russian, "97.11%" in English.
+QString levelText(double level)
+{
+    const QLocale locale;
+    const QString text = locale.toString(level, 'f', 2);
+    if (text == locale.toString(100.0, 'f', 2))
+        return QStringLiteral("100 %");
+    return text + QLatin1Char('%');
 }
 
 QString padded(const QString& text, int width)
@@ -156,18 +174,27 @@ int runToday(const QString& programFolder, const TerminalRequest& request, QDate
         const CriticalDay critical = nextCriticalDays(day, 1, glance.algorithm).front();
 
         out << terminalText(profileCaption(glance.profile)) << '\n';
-        out << formatDateText(glance.day)
-            << (glance.algorithm == Algorithm::Ordinary ? QStringLiteral(", обычный алгоритм")
-                                                        : QStringLiteral(", уточнённый алгоритм"))
+        out << (glance.algorithm == Algorithm::Ordinary
+                    ? QCoreApplication::translate("velmora::TerminalCommands", "%1, обычный алгоритм")
+                    : QCoreApplication::translate("velmora::TerminalCommands", "%1, уточнённый алгоритм"))
+                   .arg(formatDateText(glance.day))
             << '\n';
+        // The columns are as wide as the language's longest rhythm name.
+        int wordWidth = 0;
+        for (const Rhythm rhythm : kMainRhythms)
+            wordWidth = std::max(wordWidth, static_cast<int>(rhythmWord(rhythm).size()));
         for (int r = 0; r < 3; ++r) {
             const Rhythm rhythm = kMainRhythms[r];
-            out << padded(rhythmWord(rhythm), 16) << padded(formatLevelText(levels[rhythm]), 8)
-                << (rising[r] ? QStringLiteral("↑") : QStringLiteral("↓")) << "   мин "
-                << formatDateText(birth.addDays(firstOf(extremes.minimum, rhythm))) << "   макс "
-                << formatDateText(birth.addDays(firstOf(extremes.maximum, rhythm))) << '\n';
+            out << padded(rhythmWord(rhythm), wordWidth + 1) << padded(levelText(levels[rhythm]), 8)
+                << (rising[r] ? QStringLiteral("↑") : QStringLiteral("↓"))
+                << QCoreApplication::translate("velmora::TerminalCommands", "   мин %1   макс %2")
+                       .arg(formatDateText(birth.addDays(firstOf(extremes.minimum, rhythm))),
+                            formatDateText(birth.addDays(firstOf(extremes.maximum, rhythm))))
+                << '\n';
         }
-        out << "Критический день: " << criticalDayText(birth, critical) << '\n';
+        out << QCoreApplication::translate("velmora::TerminalCommands", "Критический день: %1")
+                   .arg(criticalDayText(birth, critical))
+            << '\n';
         out.flush();
         return std::nullopt;
     });
@@ -230,8 +257,10 @@ int runCalendar(const QString& programFolder, const TerminalRequest& request, QD
         const QString cut = calendarCutText(glance.day, request.calendarDays);
         if (request.outFile.isEmpty()) {
             if (calendar.write(bytes) != bytes.size())
-                return Refusal{TerminalFileError, QStringLiteral("календарь не выведен в стандартный вывод: %1")
-                                                      .arg(calendar.errorString())};
+                return Refusal {TerminalFileError,
+                                QCoreApplication::translate("velmora::TerminalCommands",
+                                                            "календарь не выведен в стандартный вывод: %1")
+                                    .arg(calendar.errorString())};
             if (!cut.isEmpty())
                 report(err, cut);
             return std::nullopt;

@@ -5,6 +5,7 @@
 #include "core/FileIo.h"
 #include "core/ProgramParts.h"
 #include "core/Clock.h"
+#include "core/ProgramLanguage.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -16,6 +17,7 @@
 #include <cstdio>
 #include <unistd.h>
 #include <string>
+#include <vector>
 
 namespace velmora {
 
@@ -72,14 +74,29 @@ int endStandardOutput(StandardOutput& device, QTextStream& out, QTextStream& err
     // A command that failed has said why already.
     if (error == 0 || code != 0)
         return error == 0 ? code : std::max(code, 1);
-    err << "velmora: ответ не выведен в стандартный вывод: " << systemErrorText(error) << '\n';
+    err << QCoreApplication::translate("velmora::TerminalStartUp", "velmora: ответ не выведен в стандартный вывод: %1")
+               .arg(systemErrorText(error))
+        << '\n';
     err.flush();
     return 1;
 }
 
-int runWithoutWindow(int argc, char** argv, const CommandLine& commandLine, const Clock& clock)
+void installCommandLineLanguage(const CommandLine& commandLine)
 {
+    const DataLocation location = resolveDataLocation(commandLine.dataDir, QCoreApplication::applicationDirPath());
+    installProgramLanguage(languageFor(readLanguageChoice(location.folder)));
+}
+
+int runWithoutWindow(int argc, char** argv, const CommandLine& parsed, const Clock& clock)
+{
+    // The arguments as given: the application object may take some out.
+    std::vector<char*> arguments(argv, argv + argc);
     QCoreApplication core(argc, argv);
+    installCommandLineLanguage(parsed);
+    // A mistake was put in words before the language was known.
+    const CommandLine commandLine = parsed.action == CommandAction::Error
+        ? parseProgramArguments(static_cast<int>(arguments.size()), arguments.data())
+        : parsed;
     StandardOutput output;
     QTextStream out(&output);
     QTextStream err(stderr);
@@ -124,7 +141,12 @@ int runWindowsPart(int argc, char** argv)
     std::string why;
     const auto entry = reinterpret_cast<WindowsPartEntry>(programPartEntry(path, kWindowsPartEntry, why));
     if (!entry) {
-        std::fprintf(stderr, "velmora: не загружается часть программы с окнами %s: %s\n", path.c_str(), why.c_str());
+        QCoreApplication core(argc, argv);
+        installCommandLineLanguage(parseProgramArguments(argc, argv));
+        const QString message = QCoreApplication::translate("velmora::TerminalStartUp",
+                                                            "velmora: не загружается часть программы с окнами %1: %2")
+                                    .arg(QFile::decodeName(path.c_str()), QString::fromLocal8Bit(why.c_str()));
+        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
         return 1;
     }
     return entry(argc, argv);

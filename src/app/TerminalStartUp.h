@@ -16,7 +16,11 @@ class Clock;
 // --version, --today, --table, --ics and a bad command line.
 bool answersInTerminal(CommandAction action);
 
-// Runs one of those commands. Creates only a QCoreApplication: no display is
+// Installs the language of the data folder the command line names: the
+// person's stored choice, else the locale's. Needs the application object.
+void installCommandLineLanguage(const CommandLine& commandLine);
+
+// Runs one of those commands, in that language. Creates only a QCoreApplication: no display is
 // needed, and no data is created or changed.
 int runWithoutWindow(int argc, char** argv, const CommandLine& commandLine, const Clock& clock);
 

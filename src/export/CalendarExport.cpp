@@ -4,6 +4,8 @@
 #include "core/DateText.h"
 #include "export/CalendarFile.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 #include <vector>
@@ -47,7 +49,9 @@ QString calendarCutText(const QDate& from, int days)
     const qint64 held = daysWithinRange(from, days);
     if (days < 1 || held >= days)
         return QString();
-    return QStringLiteral("календарь кончается %1 — последним днём, который знает программа: в нём %2 дн. из %3")
+    return QCoreApplication::translate("velmora::CalendarExport",
+                                       "календарь кончается %1 — последним днём, который знает программа: "
+                                       "в нём %2 дн. из %3")
         .arg(formatDateText(lastCalendarDate()))
         .arg(held)
         .arg(days);

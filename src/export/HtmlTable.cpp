@@ -10,7 +10,9 @@
 #include "core/Prompter.h"
 #include "core/SettingsStore.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QLocale>
 #include <QFile>
 #include <QFileInfo>
 #include <QUrl>
@@ -93,13 +95,17 @@ std::uint16_t tableStartDay(const QString& birthDateText, const QDate& viewedDat
 {
     const std::int32_t day = computeDayNumber(birthDateText, viewedDate);
     if (day < 0)
-        throw RangeError(QStringLiteral("Таблицу на %1 составить нельзя: этот день раньше дня рождения (%2).")
-                             .arg(formatDateText(viewedDate), birthDateText));
+        throw RangeError(
+            QCoreApplication::translate("velmora::HtmlTable",
+                                        "Таблицу на %1 составить нельзя: этот день раньше дня рождения (%2).")
+                .arg(formatDateText(viewedDate), birthDateText));
     if (day > 65535) {
         const QDate last = parseDateText(birthDateText).addDays(65535);
-        throw RangeError(QStringLiteral("Таблицу на %1 составить нельзя: таблица начинается не позже чем через "
+        throw RangeError(
+            QCoreApplication::translate("velmora::HtmlTable",
+                                        "Таблицу на %1 составить нельзя: таблица начинается не позже чем через "
                                         "65535 дней (179 лет) после дня рождения (%2), то есть не позже %3.")
-                             .arg(formatDateText(viewedDate), birthDateText, formatDateText(last)));
+                .arg(formatDateText(viewedDate), birthDateText, formatDateText(last)));
     }
     return static_cast<std::uint16_t>(day);
 }
@@ -135,12 +141,14 @@ QString safeFileNamePart(const QString& text)
 
 QString tableDaysCapText()
 {
-    return QStringLiteral("Больше 250 дней за раз мы не делаем!");
+    return QCoreApplication::translate("velmora::HtmlTable", "Больше 250 дней за раз мы не делаем!");
 }
 
 QString tableDaysRangeText(const QString& given)
 {
-    return QStringLiteral("число дней таблицы — от 0 до %1, а не «%2»").arg(kMaxTableDays).arg(given);
+    return QCoreApplication::translate("velmora::HtmlTable", "число дней таблицы — от 0 до %1, а не «%2»")
+        .arg(kMaxTableDays)
+        .arg(given);
 }
 
 TableTemplates tableTemplatesFromFiles(const QString& programFolder)
@@ -171,8 +179,9 @@ bool templatesComplete(const TableTemplates& templates)
 
 QString missingTemplatesText()
 {
-    return QStringLiteral("Для правильной работы данной функции необходимы файлы шаблонов *.inc или "
-                          "вручную заполненые все поля!");
+    return QCoreApplication::translate("velmora::HtmlTable",
+                                       "Для правильной работы данной функции необходимы файлы шаблонов *.inc или "
+                                       "вручную заполненые все поля!");
 }
 
 QString tablesFolderPath(const QString& programFolder)
@@ -183,10 +192,13 @@ QString tablesFolderPath(const QString& programFolder)
 TableDocument buildTable(const QString& title, int dayCount, const TableTemplates& templates,
                          const QDate& viewedDate, const QString& birthDateText, Algorithm algorithm)
 {
+    // What goes into the file and its name is the same in every language.
     const QString shownTitle = title.isEmpty() ? QStringLiteral("Неизвестный") : title;
     const std::uint16_t d0 = tableStartDay(birthDateText, viewedDate);
     if (dayCount < 0 || dayCount > kMaxTableDays)
-        throw RangeError(QStringLiteral("Таблица строится на 0–%1 дней, а не на %2").arg(kMaxTableDays).arg(dayCount));
+        throw RangeError(QCoreApplication::translate("velmora::HtmlTable", "Таблица строится на 0–%1 дней, а не на %2")
+                             .arg(kMaxTableDays)
+                             .arg(dayCount));
 
     // Each day's sines serve both the sums and the levels.
     std::vector<DaySines> sines(static_cast<std::size_t>(std::max(dayCount, 1)));
@@ -275,7 +287,8 @@ QString makeHtmlTable(const QString& programFolder, const QString& title, int da
     const QString folder = tablesFolderPath(programFolder);
     QString whyNot;
     if (!ensureFolder(folder, &whyNot))
-        throw IoError(QStringLiteral("Не удаётся создать папку таблиц %1: %2").arg(QDir::toNativeSeparators(folder), whyNot));
+        throw IoError(QCoreApplication::translate("velmora::HtmlTable", "Не удаётся создать папку таблиц %1: %2")
+                          .arg(QDir::toNativeSeparators(folder), whyNot));
     const QString path = QDir(folder).filePath(document.fileName);
     writeFileAtomically(path, document.bytes);
     opener.openDocument(QUrl::fromLocalFile(path));
@@ -287,10 +300,11 @@ void deleteTables(const QString& programFolder, Prompter& prompter)
     const QString folder = tablesFolderPath(programFolder);
     QDir dir(folder);
     if (!QFileInfo(folder).isDir()) {
-        prompter.warning(QStringLiteral("Ни одна таблица для удаления не найдена."));
+        prompter.warning(QCoreApplication::translate("velmora::HtmlTable", "Ни одна таблица для удаления не найдена."));
         return;
     }
-    if (!prompter.ask(PromptKind::Confirmation, QStringLiteral("Удалить все созданые ранее таблицы?")))
+    if (!prompter.ask(PromptKind::Confirmation,
+                      QCoreApplication::translate("velmora::HtmlTable", "Удалить все созданые ранее таблицы?")))
         return;
 
     // The wildcard matched any attributes and any letter case; a file that
@@ -306,7 +320,7 @@ void deleteTables(const QString& programFolder, Prompter& prompter)
     removeStaleTempFiles(folder);
 
     if (::rmdir(QFile::encodeName(folder).constData()) == 0) {
-        prompter.info(QStringLiteral("Удаление успешно выполнено!"));
+        prompter.info(QCoreApplication::translate("velmora::HtmlTable", "Удаление успешно выполнено!"));
         return;
     }
     const int removeError = errno;
@@ -317,16 +331,21 @@ void deleteTables(const QString& programFolder, Prompter& prompter)
     constexpr int kNamedFiles = 5;
     QString named = QStringList(left.mid(0, kNamedFiles)).join(QStringLiteral(", "));
     if (left.size() > kNamedFiles)
-        named += QStringLiteral(" и ещё %1").arg(left.size() - kNamedFiles);
+        named = QCoreApplication::translate("velmora::HtmlTable", "%1 и ещё %2")
+                    .arg(named, QLocale().toString(static_cast<qlonglong>(left.size() - kNamedFiles)));
     if (left.isEmpty())
-        prompter.warning(QStringLiteral("Таблицы удалены, но папку %1 удалить не удалось: %2")
-                             .arg(where, qt_error_string(removeError)));
+        prompter.warning(
+            QCoreApplication::translate("velmora::HtmlTable", "Таблицы удалены, но папку %1 удалить не удалось: %2")
+                .arg(where, qt_error_string(removeError)));
     else if (deleteError != 0)
-        prompter.warning(QStringLiteral("Не все таблицы удалось удалить из папки %1: %2. Осталось: %3.")
+        prompter.warning(QCoreApplication::translate("velmora::HtmlTable",
+                                                     "Не все таблицы удалось удалить из папки %1: %2. Осталось: %3.")
                              .arg(where, qt_error_string(deleteError), named));
     else
-        prompter.warning(QStringLiteral("Таблицы удалены, но папка %1 осталась: в ней есть и другие файлы — %2.")
-                             .arg(where, named));
+        prompter.warning(
+            QCoreApplication::translate("velmora::HtmlTable",
+                                        "Таблицы удалены, но папка %1 осталась: в ней есть и другие файлы — %2.")
+                .arg(where, named));
 }
 
 } // namespace velmora

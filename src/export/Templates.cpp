@@ -6,6 +6,7 @@
 #include "core/TextCodec.h"
 #include "core/Links.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -83,7 +84,7 @@ QByteArray defaultTemplateBytes(const QString& fileName)
     else if (fileName == kMaxColourTemplateFile)
         lines = {QStringLiteral("#FF0033")};
     else
-        throw RangeError(QStringLiteral("Нет шаблона с именем %1").arg(fileName));
+        throw RangeError(QCoreApplication::translate("velmora::Templates", "Нет шаблона с именем %1").arg(fileName));
     return encodeCp1251(lines.join(QStringLiteral("\r\n")));
 }
 
@@ -105,9 +106,11 @@ QString readTemplate(const QString& programFolder, const QString& relativePath)
         return QString();
     // A huge file would freeze the dialog for minutes; no template is that big.
     if (info.isFile() && info.size() > kMaxTemplateBytes)
-        throw IoError(QStringLiteral("Шаблон %1 слишком велик: %2 байт, а шаблон может занимать не больше 1 МБ")
-                          .arg(QDir::toNativeSeparators(path))
-                          .arg(info.size()));
+        throw IoError(
+            QCoreApplication::translate("velmora::Templates",
+                                        "Шаблон %1 слишком велик: %2 байт, а шаблон может занимать не больше 1 МБ")
+                .arg(QDir::toNativeSeparators(path))
+                .arg(info.size()));
     return templateTextFromBytes(readWholeFile(path, kMaxTemplateBytes));
 }
 

@@ -4,6 +4,9 @@
 #include "analysis/SpecialDays.h"
 #include "core/DateText.h"
 #include "core/Errors.h"
+#include "core/ProgramLanguage.h"
+
+#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
@@ -87,6 +90,38 @@ TEST_F(DueRemindersTest, SummaryNamesTheNearestDayAndTheBodyListsEachDay)
         ASSERT_EQ(r.size(), 1u);
         EXPECT_EQ(r[0].summary.toStdString(), c.summary);
     }
+}
+
+// Each day's words are a whole sentence of the language, wherever it puts the day.
+TEST_F(DueRemindersTest, EnglishSaysTheDayInWholeSentences)
+{
+    int argc = 1;
+    char name[] = "test_analysis";
+    char* argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    installProgramLanguage(Language::English);
+    settings.daysAhead = 3;
+    const QString physical = rhythmAbbreviation(Rhythm::Physical);
+    const QString emotional = rhythmAbbreviation(Rhythm::Emotional);
+    const struct {
+        QDate today;
+        QString summary;
+        QString firstLine;
+    } cases[] = {
+        {QDate(2024, 3, 12), QStringLiteral("Critical day today: %1 (Анна)"), QStringLiteral("Today, 12.03.2024: %1")},
+        {QDate(2024, 3, 11), QStringLiteral("Critical day tomorrow: %1 (Анна)"), QStringLiteral("Tomorrow, 12.03.2024: %1")},
+        {QDate(2024, 3, 10), QStringLiteral("Critical day the day after tomorrow: %1 (Анна)"),
+         QStringLiteral("The day after tomorrow, 12.03.2024: %1")},
+        {QDate(2024, 3, 9), QStringLiteral("Critical day on 12.03.2024: %1 (Анна)"), QStringLiteral("12.03.2024: %1")},
+    };
+    for (const auto& c : cases) {
+        const std::vector<Reminder> r = due(c.today);
+        ASSERT_EQ(r.size(), 1u);
+        EXPECT_EQ(r[0].summary, c.summary.arg(physical));
+        EXPECT_EQ(r[0].body.section(QLatin1Char('\n'), 0, 0), c.firstLine.arg(physical));
+    }
+    EXPECT_EQ(due(QDate(2024, 3, 12))[0].body.section(QLatin1Char('\n'), 1), QStringLiteral("15.03.2024: ") + emotional);
+    installProgramLanguage(Language::Russian);
 }
 
 TEST_F(DueRemindersTest, TwoRhythmsOnOneDayAreJoined)

@@ -1,4 +1,5 @@
 // The one application object of the app tests, on the offscreen platform.
+#include "core/ProgramLanguage.h"
 #include "platform/Application.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,8 @@ public:
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         app_ = std::make_unique<velmora::Application>(argc_, argv_);
+        // The texts the tests assert are Russian, whatever the machine's locale.
+        velmora::installProgramLanguage(velmora::Language::Russian);
     }
     void TearDown() override { app_.reset(); }
 

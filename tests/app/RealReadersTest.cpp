@@ -190,6 +190,12 @@ TEST(RealReaders, KhalImportsIntoAFreshCalendarAndAnotherImportUpdates)
                    .arg(calendar, home.file(QStringLiteral("khal.db")))
                    .toUtf8());
     const QProcessEnvironment env = quietEnvironment(home);
+    // khal refuses to start in a locale the C library lacks; the program
+    // keeps the tests' Russian.
+    QProcessEnvironment khalEnv = env;
+    for (const char* name : {"LANG", "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        khalEnv.remove(QString::fromLatin1(name));
+    khalEnv.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     const QDate today = QDate::currentDate();
     const QString file = home.file(QStringLiteral("days.ics"));
     const QStringList make = {QStringLiteral("--data-dir"), data.path(), QStringLiteral("--ics"),
@@ -201,9 +207,9 @@ TEST(RealReaders, KhalImportsIntoAFreshCalendarAndAnotherImportUpdates)
                               today.toString(Qt::ISODate), QStringLiteral("60d")};
 
     ASSERT_EQ(runTool(kProgram, make, env).exitCode, 0);
-    const Ran imported = runTool(khal, import, env);
+    const Ran imported = runTool(khal, import, khalEnv);
     ASSERT_EQ(imported.exitCode, 0) << imported.err.toStdString();
-    const Ran listed = runTool(khal, list, env);
+    const Ran listed = runTool(khal, list, khalEnv);
     ASSERT_EQ(listed.exitCode, 0) << listed.err.toStdString();
     const QStringList expected = expectedEvents(QStringLiteral("Анна"), QStringLiteral("01.01.1990"), today, 60);
     EXPECT_EQ(listed.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts), expected);
@@ -212,9 +218,9 @@ TEST(RealReaders, KhalImportsIntoAFreshCalendarAndAnotherImportUpdates)
 
     // A new file of the same days (a new DTSTAMP) updates the same events.
     ASSERT_EQ(runTool(kProgram, make, env).exitCode, 0);
-    ASSERT_EQ(runTool(khal, import, env).exitCode, 0);
+    ASSERT_EQ(runTool(khal, import, khalEnv).exitCode, 0);
     EXPECT_EQ(static_cast<int>(QDir(calendar).entryList(QDir::Files).size()), stored);
-    EXPECT_EQ(runTool(khal, list, env).out.split(QLatin1Char('\n'), Qt::SkipEmptyParts), expected);
+    EXPECT_EQ(runTool(khal, list, khalEnv).out.split(QLatin1Char('\n'), Qt::SkipEmptyParts), expected);
 }
 
 // One start of the program in the short view, which closes itself after

@@ -48,8 +48,9 @@ QString runOtherCopy(const QString& mode, const QString& dataFolder, const QStri
         arguments << mode;
     child.start(QStringLiteral(VELMORA_INSTANCE_COPY), arguments);
     EXPECT_TRUE(child.waitForStarted(10000));
-    // The first copy answers the second one's knock from its event loop.
-    while (!child.waitForFinished(10))
+    // The first copy answers the second one's knock from its event loop. A
+    // child that ended while events were processed is waited for no more.
+    while (child.state() != QProcess::NotRunning && !child.waitForFinished(10))
         QCoreApplication::processEvents();
     const QString output = QString::fromLocal8Bit(child.readAllStandardOutput());
     if (output.contains(QStringLiteral("instance: first")))

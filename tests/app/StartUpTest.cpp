@@ -1,5 +1,6 @@
 #include "app/DataLocation.h"
 #include "app/StartUp.h"
+#include "core/ProgramLanguage.h"
 #include "support/FixedClock.h"
 #include "support/Recorders.h"
 #include "support/TempFolder.h"
@@ -72,6 +73,39 @@ TEST(StartUp, PortableWindowsKeepTheHelpPageInTheirDataFolder)
     ASSERT_EQ(opener.opened.size(), 1u);
     EXPECT_EQ(opener.opened[0], QUrl::fromLocalFile(program.file(QStringLiteral("data/help.html"))));
     EXPECT_FALSE(QDir(program.file(QStringLiteral("home"))).exists());
+}
+
+// Each language opens its own page where one is beside help.html.
+TEST(StartUp, TheHelpPageIsTheLanguagesOwnWhileThereIsOne)
+{
+    TempFolder prefix, home, program;
+    prefix.write(QStringLiteral("bin/velmora"), "program");
+    prefix.write(QStringLiteral("share/velmora/help.html"), "<html></html>");
+    prefix.write(QStringLiteral("share/velmora/help_en.html"), "<html></html>");
+    program.write(QStringLiteral("data/help.html"), "<html></html>");
+    const DataLocation installed = resolveDataLocation(QString(), prefix.file(QStringLiteral("bin")), home.path());
+    const DataLocation portable = resolveDataLocation(QString(), program.path(), home.path());
+    ASSERT_TRUE(QDir().mkpath(installed.folder));
+    const struct {
+        Language language;
+        const DataLocation* location;
+        QString page;
+    } cases[] = {
+        {Language::Russian, &installed, prefix.file(QStringLiteral("share/velmora/help.html"))},
+        {Language::English, &installed, prefix.file(QStringLiteral("share/velmora/help_en.html"))},
+        {Language::English, &portable, program.file(QStringLiteral("data/help.html"))},
+    };
+    for (const auto& c : cases) {
+        installProgramLanguage(c.language);
+        test::RecordingPrompter prompter;
+        test::RecordingOpener opener;
+        FixedClock clock(QDate(2026, 12, 17));
+        auto windows = createWindows(*c.location, prompter, opener, clock);
+        windows->mainWindow->helpContentsAction->trigger();
+        ASSERT_EQ(opener.opened.size(), 1u);
+        EXPECT_EQ(opener.opened[0], QUrl::fromLocalFile(c.page));
+    }
+    installProgramLanguage(Language::Russian);
 }
 
 TEST(StartUp, EveryWindowCarriesTheProgramIconWithItsLargeSizesAfterTheFirstPaint)

@@ -1,11 +1,13 @@
 #include "export/HtmlTable.h"
 #include "core/Errors.h"
+#include "core/ProgramLanguage.h"
 #include "core/TextCodec.h"
 #include "support/Recorders.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -349,6 +351,39 @@ TEST(deleteTables, LeftoversOfAKilledWriteDoNotKeepTheFolder)
     deleteTables(program.path(), prompter);
     EXPECT_FALSE(program.exists(QStringLiteral("Таблицы")));
     EXPECT_EQ(prompter.texts(), (std::vector<QString>{kConfirm, kDone}));
+}
+
+} // namespace
+
+namespace {
+
+// The table is a stored file: made under English it is, byte for byte and
+// by name, the one made under Russian.
+TEST(HtmlTable, TheLanguageChangesNothingOfTheTableOrItsName)
+{
+    int argc = 1;
+    char name[] = "test_export";
+    char* argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    const auto made = [](Language language) {
+        installProgramLanguage(language);
+        TempFolder folder;
+        RecordingOpener opener;
+        // The default templates, an unnamed profile's title and a month
+        // with extremes in it.
+        const QString path = makeHtmlTable(folder.path(), QString(), 31, tableTemplatesFromFiles(folder.path()),
+                                           QDate(2024, 12, 5), kBirth, Algorithm::Refined, opener);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        return std::make_pair(QDir(folder.path()).relativeFilePath(path), file.readAll());
+    };
+    const auto russian = made(Language::Russian);
+    const auto english = made(Language::English);
+    installProgramLanguage(Language::Russian);
+    EXPECT_EQ(english.first, russian.first);
+    EXPECT_EQ(english.second, russian.second);
+    EXPECT_TRUE(russian.first.startsWith(QStringLiteral("Таблицы/Биоритмы (05_12 на 31 дней) "))) << russian.first.toStdString();
+    EXPECT_TRUE(decodeCp1251(russian.second).contains(QStringLiteral("<p>Ближайший минимум биоритмов - ")));
 }
 
 } // namespace

@@ -1,0 +1,105 @@
+// The real program's terminal answers speak the language of the locale, or
+// the one the person stored in the data folder.
+#include "core/ProfileStore.h"
+#include "ProgramRun.h"
+#include "support/TempFolder.h"
+
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace velmora {
+namespace {
+
+using test::TempFolder;
+
+// A data folder whose one profile has a Latin name, so that any Cyrillic
+// letter in an answer is the program's own text.
+void fillDataFolder(const TempFolder& folder)
+{
+    ProfileRecord anna = makeProfile(QStringLiteral("Anna"), QStringLiteral("08.02.1980"), 1);
+    anna.Selected = 1;
+    folder.write(QStringLiteral("data/dates.qdn"), anna.toBytes());
+}
+
+QProcessEnvironment localeEnvironment(const TempFolder& home, const QList<QPair<const char*, const char*>>& locale)
+{
+    QProcessEnvironment env = test::bareEnvironment(home);
+    for (const char* name : {"LANG", "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        env.remove(QString::fromLatin1(name));
+    for (const auto& [name, value] : locale)
+        env.insert(QString::fromLatin1(name), QString::fromUtf8(value));
+    return env;
+}
+
+// Everything the program said, standard output and error together.
+struct Answers {
+    QString help, today, error, calendar, noDisplay;
+};
+
+Answers answersUnder(const QProcessEnvironment& env, const TempFolder& folder)
+{
+    const QStringList data = {QStringLiteral("--data-dir"), folder.path()};
+    const auto said = [&](const QStringList& arguments) {
+        const test::ProgramRun run = test::runProgram(test::programUnderTest(), arguments, env, folder.path());
+        return run.out + run.err;
+    };
+    Answers answers;
+    answers.help = said(QStringList{QStringLiteral("--help")} + data);
+    answers.today = said(QStringList{QStringLiteral("--today"), QStringLiteral("--date"), QStringLiteral("05.03.2024")} + data);
+    answers.error = said(QStringList{QStringLiteral("--bogus")} + data);
+    answers.calendar = said(QStringList{QStringLiteral("--ics"), QStringLiteral("40")} + data);
+    answers.noDisplay = said(data); // the windows part, with no display to show them on
+    return answers;
+}
+
+TEST(ProgramLanguage, AnEnglishLocaleGetsEveryTerminalAnswerInEnglish)
+{
+    TempFolder folder;
+    fillDataFolder(folder);
+    static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
+    const QList<QPair<const char*, QList<QPair<const char*, const char*>>>> locales = {
+        {"LANG alone", {{"LANG", "en_US.UTF-8"}}},
+        {"empty LANGUAGE and LC_ALL", {{"LANG", "en_US.UTF-8"}, {"LANGUAGE", ""}, {"LC_ALL", ""}}},
+        {"LC_ALL over a Russian LANG", {{"LANG", "ru_RU.UTF-8"}, {"LC_ALL", "en_US.UTF-8"}}},
+    };
+    for (const auto& [name, locale] : locales) {
+        SCOPED_TRACE(name);
+        const Answers answers = answersUnder(localeEnvironment(folder, locale), folder);
+        for (const QString* text : {&answers.help, &answers.today, &answers.error, &answers.calendar, &answers.noDisplay})
+            EXPECT_FALSE(cyrillic.match(*text).hasMatch()) << text->toStdString();
+        EXPECT_TRUE(answers.help.startsWith(QStringLiteral("Usage: velmora [options]\n"))) << answers.help.toStdString();
+        EXPECT_TRUE(answers.help.contains(QStringLiteral("\nOptions:\n")));
+        // A decimal point, and the columns as wide as the English names.
+        EXPECT_TRUE(answers.today.contains(QStringLiteral("\nPhysical     40.35%  ↓"))) << answers.today.toStdString();
+        EXPECT_TRUE(answers.today.contains(QStringLiteral("\nIntellectual 84.54%  ↓"))) << answers.today.toStdString();
+        EXPECT_TRUE(answers.error.contains(QStringLiteral("--bogus"))) << answers.error.toStdString();
+        EXPECT_TRUE(answers.calendar.contains(QStringLiteral("SUMMARY:"))) << answers.calendar.toStdString();
+        EXPECT_TRUE(answers.noDisplay.contains(QStringLiteral("DISPLAY"))) << answers.noDisplay.toStdString();
+    }
+}
+
+TEST(ProgramLanguage, ARussianLocaleGetsRussianAndAStoredChoiceOverridesIt)
+{
+    TempFolder folder;
+    fillDataFolder(folder);
+    const QProcessEnvironment russian = localeEnvironment(folder, {{"LANG", "ru_RU.UTF-8"}});
+    const Answers answers = answersUnder(russian, folder);
+    EXPECT_TRUE(answers.help.startsWith(QStringLiteral("Запуск: velmora [параметры]\n"))) << answers.help.toStdString();
+    EXPECT_TRUE(answers.help.contains(QStringLiteral("\nПараметры:\n")));
+    EXPECT_TRUE(answers.today.contains(QStringLiteral("\nФизическая      40,35%  ↓   мин "))) << answers.today.toStdString();
+    EXPECT_TRUE(answers.error.contains(QStringLiteral("неизвестный параметр «--bogus»"))) << answers.error.toStdString();
+    EXPECT_TRUE(answers.noDisplay.contains(QStringLiteral("нет графического дисплея"))) << answers.noDisplay.toStdString();
+
+    // The choice lives in the data folder the command line names.
+    folder.write(QStringLiteral("data/language"), "en\n");
+    const Answers chosen = answersUnder(russian, folder);
+    EXPECT_TRUE(chosen.help.startsWith(QStringLiteral("Usage: velmora [options]\n"))) << chosen.help.toStdString();
+    EXPECT_TRUE(chosen.today.contains(QStringLiteral("\nPhysical     40.35%  ↓"))) << chosen.today.toStdString();
+    EXPECT_TRUE(chosen.error.contains(QStringLiteral("--bogus"))) << chosen.error.toStdString();
+    EXPECT_FALSE(chosen.error.contains(QStringLiteral("неизвестный")));
+    EXPECT_TRUE(chosen.noDisplay.startsWith(QStringLiteral("velmora: no graphical display"))) << chosen.noDisplay.toStdString();
+}
+
+} // namespace
+} // namespace velmora
