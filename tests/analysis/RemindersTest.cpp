@@ -6,6 +6,8 @@
 #include "core/Errors.h"
 #include "core/ProgramLanguage.h"
 
+#include "support/LanguageScope.h"
+
 #include <QCoreApplication>
 
 #include <gtest/gtest.h>
@@ -95,11 +97,7 @@ TEST_F(DueRemindersTest, SummaryNamesTheNearestDayAndTheBodyListsEachDay)
 // Each day's words are a whole sentence of the language, wherever it puts the day.
 TEST_F(DueRemindersTest, EnglishSaysTheDayInWholeSentences)
 {
-    int argc = 1;
-    char name[] = "test_analysis";
-    char* argv[] = {name, nullptr};
-    QCoreApplication app(argc, argv);
-    installProgramLanguage(Language::English);
+    const test::LanguageScope english(Language::English);
     settings.daysAhead = 3;
     const QString physical = rhythmAbbreviation(Rhythm::Physical);
     const QString emotional = rhythmAbbreviation(Rhythm::Emotional);
@@ -121,7 +119,6 @@ TEST_F(DueRemindersTest, EnglishSaysTheDayInWholeSentences)
         EXPECT_EQ(r[0].body.section(QLatin1Char('\n'), 0, 0), c.firstLine.arg(physical));
     }
     EXPECT_EQ(due(QDate(2024, 3, 12))[0].body.section(QLatin1Char('\n'), 1), QStringLiteral("15.03.2024: ") + emotional);
-    installProgramLanguage(Language::Russian);
 }
 
 TEST_F(DueRemindersTest, TwoRhythmsOnOneDayAreJoined)

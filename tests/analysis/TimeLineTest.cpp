@@ -2,6 +2,8 @@
 #include "analysis/TimeLine.h"
 #include "core/ProgramLanguage.h"
 
+#include "support/LanguageScope.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -80,10 +82,9 @@ TEST(TimeLine, MarkText)
 
 TEST(TimeLine, MarkTextInEnglish)
 {
-    installProgramLanguage(Language::English);
+    const test::LanguageScope english(Language::English);
     EXPECT_EQ(timeLineMarkText(QDate(1980, 2, 7), Rhythm::Physical), QStringLiteral("7 Feb 1980\n\r     phys"));
     EXPECT_EQ(timeLineMarkText(QDate(1980, 12, 28), Rhythm::Intellectual), QStringLiteral("28 Dec 1980\n\r     int"));
-    installProgramLanguage(Language::Russian);
 }
 
 } // namespace

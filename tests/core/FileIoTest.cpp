@@ -3,7 +3,7 @@
 #include "core/Logos.h"
 #include "core/ProfileStore.h"
 #include "export/Templates.h"
-#include "LanguageScope.h"
+#include "support/LanguageScope.h"
 #include "support/TempFolder.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "core/Errors.h"
 #include "core/Logos.h"
-#include "LanguageScope.h"
+#include "support/LanguageScope.h"
 #include "support/TempFolder.h"
 
 #include <QBuffer>

@@ -1,7 +1,7 @@
 #include "core/Errors.h"
 #include "core/FileIo.h"
 #include "core/SettingsStore.h"
-#include "LanguageScope.h"
+#include "support/LanguageScope.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>

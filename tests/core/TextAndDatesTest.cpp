@@ -2,7 +2,7 @@
 #include "core/Errors.h"
 #include "core/LevelText.h"
 #include "core/TextCodec.h"
-#include "LanguageScope.h"
+#include "support/LanguageScope.h"
 
 #include <gtest/gtest.h>
 

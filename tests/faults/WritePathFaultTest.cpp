@@ -2,7 +2,7 @@
 #include "core/Autostart.h"
 #include "core/Errors.h"
 #include "core/FileIo.h"
-#include "core/LanguageScope.h"
+#include "support/LanguageScope.h"
 #include "core/Logos.h"
 #include "core/ProfileStore.h"
 #include "core/SettingsStore.h"

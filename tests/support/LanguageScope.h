@@ -1,7 +1,7 @@
 #pragma once
 // Runs part of a test in one of the program's languages, Russian again at
-// its end. The catalogues need an application: the core tests have none, so
-// the first scope makes one that lasts the run.
+// its end. The catalogues need an application: a test program without one
+// gets one from the first scope, lasting the run.
 #include "core/ProgramLanguage.h"
 
 #include <QCoreApplication>
@@ -15,7 +15,7 @@ public:
     {
         if (!QCoreApplication::instance()) {
             static int argc = 1;
-            static char name[] = "test_core";
+            static char name[] = "velmora-test";
             static char* argv[] = {name, nullptr};
             static QCoreApplication* const app = new QCoreApplication(argc, argv);
             (void)app;
