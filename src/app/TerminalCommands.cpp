@@ -177,7 +177,7 @@ int runToday(const QString& programFolder, const TerminalRequest& request, QDate
         out << (glance.algorithm == Algorithm::Ordinary
                     ? QCoreApplication::translate("velmora::TerminalCommands", "%1, обычный алгоритм")
                     : QCoreApplication::translate("velmora::TerminalCommands", "%1, уточнённый алгоритм"))
-                   .arg(formatDateText(glance.day))
+                   .arg(listDateText(glance.day))
             << '\n';
         // The columns are as wide as the language's longest rhythm name.
         int wordWidth = 0;
@@ -188,8 +188,8 @@ int runToday(const QString& programFolder, const TerminalRequest& request, QDate
             out << padded(rhythmWord(rhythm), wordWidth + 1) << padded(levelText(levels[rhythm]), 8)
                 << (rising[r] ? QStringLiteral("↑") : QStringLiteral("↓"))
                 << QCoreApplication::translate("velmora::TerminalCommands", "   мин %1   макс %2")
-                       .arg(formatDateText(birth.addDays(firstOf(extremes.minimum, rhythm))),
-                            formatDateText(birth.addDays(firstOf(extremes.maximum, rhythm))))
+                       .arg(listDateText(birth.addDays(firstOf(extremes.minimum, rhythm))),
+                            listDateText(birth.addDays(firstOf(extremes.maximum, rhythm))))
                 << '\n';
         }
         out << QCoreApplication::translate("velmora::TerminalCommands", "Критический день: %1")
