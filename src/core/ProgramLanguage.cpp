@@ -120,11 +120,12 @@ void installProgramLanguage(Language language)
     const QLocale locale = languageLocale(language);
     QLocale::setDefault(locale);
     installedLanguage = language;
-    // Russian needs only the plural forms of the program's texts; Qt's
-    // catalogues (qt_*: every module's, the file dialog's included) for
-    // standard buttons and dialogs.
+    // Russian needs only the plural forms of the program's texts (and the
+    // texts Qt's catalogue lacks), plus Qt's catalogue of its standard
+    // buttons and dialogs; Qt speaks English by itself.
     installCatalogue(QStringLiteral("velmora"), QStringLiteral(":/i18n"), locale);
-    installCatalogue(QStringLiteral("qt"), QLibraryInfo::path(QLibraryInfo::TranslationsPath), locale);
+    if (language != Language::English)
+        installCatalogue(QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath), locale);
 }
 
 Language programLanguage()
