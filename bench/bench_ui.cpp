@@ -173,7 +173,7 @@ void dayChangeInProgram(benchmark::State& state, bool windowsOpen)
         changeDayOnce(main.calendar, kViewed.addDays(1 + day++ % 400));
     windows->graphWindow->hide();
     windows->specialDaysWindow->hide();
-    main.SkipSaveOnClose = true;
+    main.skipSaveOnClose = true;
     main.close();
     QCoreApplication::processEvents();
 }
@@ -217,7 +217,7 @@ void BM_ProfileSwitch10000(benchmark::State& state)
         main.profileCombo->setCurrentIndex(pick);
         main.onProfileChange();
     }
-    main.SkipSaveOnClose = true;
+    main.skipSaveOnClose = true;
     main.close();
     QCoreApplication::processEvents();
 }

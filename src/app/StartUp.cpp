@@ -123,7 +123,7 @@ std::unique_ptr<ProgramWindows> createWindows(const DataLocation& location, Prom
     auto windows = createProgramWindows(location.folder, prompter, opener, clock);
     // The page of the program's language beside help.html, while there is one.
     const QString own = QFileInfo(location.helpFile).dir().filePath(helpFileName(programLanguage()));
-    windows->mainWindow->HelpFile = QFileInfo::exists(own) ? own : location.helpFile;
+    windows->mainWindow->helpFile = QFileInfo::exists(own) ? own : location.helpFile;
     return windows;
 }
 

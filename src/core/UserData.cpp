@@ -97,6 +97,11 @@ void UserData::readLogos()
     loadLogos(programFolder, logos);
 }
 
+LogoImport UserData::importLogo(const QString& sourcePath)
+{
+    return velmora::importLogo(programFolder, logos, sourcePath);
+}
+
 void UserData::addFromBackup(const ProfileBackup& backup, const BackupMergePlan& plan, int currentIndex)
 {
     profiles = applyBackupMerge(programFolder, profiles, currentIndex, logos, backup, plan);

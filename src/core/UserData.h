@@ -64,6 +64,9 @@ public:
 
     // The pictures of logo/. Throws as loadLogos does.
     void readLogos();
+    // A 24x24 picture file copied into logo/ and added to the logos, as
+    // importLogo says.
+    LogoImport importLogo(const QString& sourcePath);
 
     // A backup's profiles and logos added as `plan` says (see
     // planBackupMerge), `currentIndex` staying marked; nothing is written

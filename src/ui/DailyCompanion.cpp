@@ -77,7 +77,7 @@ DailyCompanion::DailyCompanion(MainWindow& form, LazyWindow<SpecialDaysWindow>& 
     loadBackupAction = item(mainWindow_.profilesMenu, tr("Загрузить из копии…"), &DailyCompanion::onLoadBackup);
     mainWindow_.setFirstStartRestore([this] {
         onLoadBackup();
-        return !mainWindow_.Profiles.empty();
+        return !mainWindow_.profiles().empty();
     });
     // Before the language item, which ends the menu.
     QMenu* settings = mainWindow_.settingsMenu;
@@ -136,13 +136,13 @@ void DailyCompanion::markToday(const QDate& day, bool marked)
 
 void DailyCompanion::showDueReminders()
 {
-    if (mainWindow_.Profiles.empty())
+    if (mainWindow_.profiles().empty())
         return;
     const ReminderFile file = mainWindow_.data().readReminders();
     // Days sent and not answered yet are not sent a second time.
     std::set<ShownReminder> known = file.shown;
     known.insert(awaited_.begin(), awaited_.end());
-    const std::vector<Reminder> due = dueReminders(mainWindow_.Profiles, mainWindow_.currentProfileIndex(), file.settings, known,
+    const std::vector<Reminder> due = dueReminders(mainWindow_.profiles(), mainWindow_.currentProfileIndex(), file.settings, known,
                                              clock_.today(), mainWindow_.algorithm());
     // In the list's order, a few at a time: a long list is not a pile of
     // notices.
@@ -215,9 +215,9 @@ void DailyCompanion::onSaveBackup()
     const QString suggested = QDir::home().filePath(
         tr("velmora-профили-%1.velmora-profiles", "suggested file name").arg(clock_.today().toString(Qt::ISODate)));
     const QString path = chooseBackupToSave_(&mainWindow_, suggested);
-    if (path.isEmpty() || !mayWriteOutput(mainWindow_.ProgramFolder, path, mainWindow_.prompter()))
+    if (path.isEmpty() || !mayWriteOutput(mainWindow_.programFolder(), path, mainWindow_.prompter()))
         return;
-    const ProfileBackup backup = makeProfileBackup(mainWindow_.ProgramFolder, mainWindow_.Profiles, mainWindow_.currentProfileIndex());
+    const ProfileBackup backup = makeProfileBackup(mainWindow_.programFolder(), mainWindow_.profiles(), mainWindow_.currentProfileIndex());
     writeProfileBackup(path, backup);
     mainWindow_.prompter().info(tr("Копия профилей (%1) сохранена в файл %2")
                               .arg(backup.profiles.size())
@@ -237,7 +237,7 @@ void DailyCompanion::onLoadBackup()
                                    .arg(QDir::toNativeSeparators(path), refused.text()));
         return;
     }
-    const BackupMergePlan plan = planBackupMerge(mainWindow_.Profiles, mainWindow_.logoList, backup);
+    const BackupMergePlan plan = planBackupMerge(mainWindow_.profiles(), mainWindow_.logos(), backup);
     if (!plan.refusal.isEmpty()) {
         mainWindow_.prompter().error(
             tr("Копия %1 не загружена: %2.").arg(QDir::toNativeSeparators(path), plan.refusal));
@@ -247,7 +247,7 @@ void DailyCompanion::onLoadBackup()
     if (preview.exec() != QDialog::Accepted)
         return;
 
-    const bool restore = mainWindow_.Profiles.empty();
+    const bool restore = mainWindow_.profiles().empty();
     mainWindow_.data().addFromBackup(backup, plan, mainWindow_.currentProfileIndex());
     mainWindow_.fillProfileCombo();
     // The window's one save: it never replaces a dates file this run has not
@@ -264,14 +264,14 @@ void DailyCompanion::onLoadBackup()
 void DailyCompanion::onExportCalendar()
 {
     const int index = mainWindow_.currentProfileIndex();
-    if (index < 0 || index >= static_cast<int>(mainWindow_.Profiles.size()))
+    if (index < 0 || index >= static_cast<int>(mainWindow_.profiles().size()))
         return;
-    const ProfileRecord& profile = mainWindow_.Profiles[static_cast<std::size_t>(index)];
+    const ProfileRecord& profile = mainWindow_.profiles()[static_cast<std::size_t>(index)];
     const QDate from = mainWindow_.viewedDate();
     const QString suggested = QDir::home().filePath(
         QStringLiteral("velmora-%1-%2.ics").arg(safeFileNamePart(profile.Name), from.toString(Qt::ISODate)));
     const QString path = chooseCalendarFile_(specDays_.get(), suggested);
-    if (path.isEmpty() || !mayWriteOutput(mainWindow_.ProgramFolder, path, mainWindow_.prompter()))
+    if (path.isEmpty() || !mayWriteOutput(mainWindow_.programFolder(), path, mainWindow_.prompter()))
         return;
     const QByteArray bytes = profileCalendarBytes(profile.Name, profile.BirthDate, from, kCalendarDays,
                                                   mainWindow_.algorithm(), QDateTime::currentDateTimeUtc());

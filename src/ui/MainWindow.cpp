@@ -327,7 +327,7 @@ QDate MainWindow::viewedDate() const
 
 bool MainWindow::datesFileExists() const
 {
-    return fileOrLinkExists(datesFilePath(ProgramFolder));
+    return fileOrLinkExists(datesFilePath(data_.programFolder));
 }
 
 // ---------------------------------------------------------------- start-up
@@ -348,11 +348,11 @@ void MainWindow::loadStoredData()
     runReported([this] { data_.readLogos(); });
     showLanguageMark();
     // Without the data folder the settings step has said why already.
-    if (QFileInfo(dataFolderPath(ProgramFolder)).isDir())
-        runReported([this] { ensureTemplateFiles(ProgramFolder); });
+    if (QFileInfo(dataFolderPath(data_.programFolder)).isDir())
+        runReported([this] { ensureTemplateFiles(data_.programFolder); });
     // Temporary files of writes killed before their rename (those of data/
     // go with the settings step).
-    removeStaleTempFiles(tablesFolderPath(ProgramFolder));
+    removeStaleTempFiles(tablesFolderPath(data_.programFolder));
     removeStaleAutostartTempFiles(kAutostartEntryName);
     runReported([this] {
         if (datesFileExists()) {
@@ -368,13 +368,13 @@ void MainWindow::prepareToShow()
     if (!datesFileExists())
         runReported([this] { createFirstProfile(); });
     runReported([this] {
-        setTableDays(Settings.TableDays);
-        setExitDelay(Settings.ExitDelay);
+        setTableDays(data_.settings.TableDays);
+        setExitDelay(data_.settings.ExitDelay);
         dayPanel->background->setBrushClear(true);
         applyOuterGeometry();
-        if (Settings.ColoredLabels != 0)
+        if (data_.settings.ColoredLabels != 0)
             applyColoredLabels();
-        if (Settings.ShortView != 0) {
+        if (data_.settings.ShortView != 0) {
             shortViewAction->setChecked(true);
             fullViewAction->setChecked(false);
             shortView_ = true;
@@ -398,9 +398,9 @@ void MainWindow::prepareToShow()
 void MainWindow::onProfileChange()
 {
     const int index = profileCombo->currentIndex();
-    if (index < 0 || index >= static_cast<int>(Profiles.size()))
+    if (index < 0 || index >= static_cast<int>(data_.profiles.size()))
         return;
-    birthDateLabel->setText(Profiles[static_cast<std::size_t>(index)].BirthDate);
+    birthDateLabel->setText(data_.profiles[static_cast<std::size_t>(index)].BirthDate);
     updateDayPanel();
     refreshDependentWindows();
     saveProfilesNow();
@@ -408,7 +408,7 @@ void MainWindow::onProfileChange()
 
 void MainWindow::onViewedDateChange()
 {
-    if (Profiles.empty())
+    if (data_.profiles.empty())
         return;
     updateDayPanel();
     refreshDependentWindows();

@@ -66,11 +66,11 @@ public:
     void setFirstStartRestore(std::function<bool()> restore) { firstStartRestore_ = std::move(restore); }
 
     // --- AppContext
-    QString programFolder() const override { return ProgramFolder; }
-    SettingsRecord& settings() override { return Settings; }
-    const SettingsRecord& settings() const override { return Settings; }
-    const ProfileList& profiles() const override { return Profiles; }
-    const LogoList& logos() const override { return logoList; }
+    QString programFolder() const override { return data_.programFolder; }
+    SettingsRecord& settings() override { return data_.settings; }
+    const SettingsRecord& settings() const override { return data_.settings; }
+    const ProfileList& profiles() const override { return data_.profiles; }
+    const LogoList& logos() const override { return data_.logos; }
     int currentProfileIndex() const override;
     QString currentCaption() const override;
     QString currentBirthDate() const override;
@@ -79,22 +79,18 @@ public:
     DocumentOpener& documentOpener() override { return opener_; }
 
     // --- shared state
-    // The data's owner; the three names below read it for the windows.
+    // The data's owner: windows ask it for changes.
     UserData& data() { return data_; }
 
 private:
     UserData data_;
 
 public:
-    QString& ProgramFolder = data_.programFolder;
-    ProfileList& Profiles = data_.profiles;
-    SettingsRecord& Settings = data_.settings;
-    LogoList& logoList = data_.logos;
-    bool PhysicalRising = false;
-    bool EmotionalRising = false;
-    bool IntellectualRising = false;
-    bool SkipSaveOnClose = false;
-    QString HelpFile; // the help page; empty: help.html in the data folder
+    bool physicalRising = false;
+    bool emotionalRising = false;
+    bool intellectualRising = false;
+    bool skipSaveOnClose = false;
+    QString helpFile; // the help page; empty: help.html in the data folder
 
     // --- controls
     QWidget* profileBar;
@@ -239,11 +235,11 @@ private:
     void takeProfilesFromDisk();
     void takeSettingsFromDisk();
     void endWithoutProfile();
-    // The menus and the panel as Settings say: the algorithm's mark, the
+    // The menus and the panel as the settings say: the algorithm's mark, the
     // coloured or monochrome look.
     void showAlgorithmMark();
     void applyLabelLook();
-    // Every read of the dates file: Profiles from it, and for a file ending
+    // Every read of the dates file: the profiles from it, and for a file ending
     // in a partial record the copy kept aside and the user told (when no
     // copy can be made, the file is not replaced this run).
     void readProfileFile();

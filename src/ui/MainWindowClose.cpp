@@ -77,7 +77,7 @@ bool MainWindow::saveAskingThePerson()
 {
     // A failed save reaches the error report; the person then decides
     // whether to leave without saving.
-    if (!SkipSaveOnClose && !offerUnsavedProfiles())
+    if (!skipSaveOnClose && !offerUnsavedProfiles())
         return false;
     bool cancelled = false;
     if (!runReported([this, &cancelled] { cancelled = !saveOnClose(); }))
@@ -89,7 +89,7 @@ bool MainWindow::saveWithoutAsking()
 {
     // Nobody may be watching: what fails is reported where it is seen
     // later (no box waits), the files stay whole, and the program ends.
-    if (!SkipSaveOnClose)
+    if (!skipSaveOnClose)
         offerUnsavedProfiles();
     runReported([this] { saveOnClose(); });
     return true;
@@ -97,16 +97,16 @@ bool MainWindow::saveWithoutAsking()
 
 bool MainWindow::saveOnClose()
 {
-    if (SkipSaveOnClose)
+    if (skipSaveOnClose)
         return true;
     if (!saveProfilesNow())
         return false;
     if (windowPlaceIsKept(QGuiApplication::platformName())) {
         const QRect outer = frameGeometry();
-        Settings.WindowHeight = outer.height();
-        Settings.WindowWidth = outer.width();
-        Settings.WindowTop = outer.top();
-        Settings.WindowLeft = outer.left();
+        data_.settings.WindowHeight = outer.height();
+        data_.settings.WindowWidth = outer.width();
+        data_.settings.WindowTop = outer.top();
+        data_.settings.WindowLeft = outer.left();
     }
     return saveSettingsNow();
 }
@@ -127,7 +127,7 @@ void MainWindow::closeUnattended()
 
 bool MainWindow::saveProfilesNow()
 {
-    if (SkipSaveOnClose || !data_.writesProfiles())
+    if (skipSaveOnClose || !data_.writesProfiles())
         return true;
     switch (resolveChangedOnDisk(DataFile::Profiles)) {
     case DiskChoice::Write: break;
@@ -140,7 +140,7 @@ bool MainWindow::saveProfilesNow()
 
 bool MainWindow::saveSettingsNow()
 {
-    if (SkipSaveOnClose)
+    if (skipSaveOnClose)
         return true;
     switch (resolveChangedOnDisk(DataFile::Settings)) {
     case DiskChoice::Write: break;
@@ -201,7 +201,7 @@ void MainWindow::takeProfilesFromDisk()
 {
     readProfileFile();
     fillProfileCombo();
-    if (!Profiles.empty()) {
+    if (!data_.profiles.empty()) {
         updateDayPanel();
         refreshDependentWindows();
     }
@@ -211,11 +211,11 @@ void MainWindow::takeSettingsFromDisk()
 {
     // The window keeps its place and view; everything else is the file's.
     data_.takeSettingsFromDisk();
-    setTableDays(Settings.TableDays);
-    setExitDelay(Settings.ExitDelay);
+    setTableDays(data_.settings.TableDays);
+    setExitDelay(data_.settings.ExitDelay);
     showAlgorithmMark();
     applyLabelLook();
-    if (!Profiles.empty()) {
+    if (!data_.profiles.empty()) {
         updateDayPanel();
         refreshDependentWindows();
     }

@@ -27,13 +27,13 @@ namespace velmora {
 
 void MainWindow::setTableDays(int days)
 {
-    Settings.TableDays = days;
+    data_.settings.TableDays = days;
     tableLengthItems_.check(days);
 }
 
 void MainWindow::setExitDelay(int seconds)
 {
-    Settings.ExitDelay = seconds;
+    data_.settings.ExitDelay = seconds;
     exitDelayItems_.check(seconds);
 }
 
@@ -72,7 +72,7 @@ void MainWindow::onExitButton()
 
 void MainWindow::onDeleteTables()
 {
-    deleteTables(ProgramFolder, prompter_);
+    deleteTables(data_.programFolder, prompter_);
 }
 
 void MainWindow::onAutostart()
@@ -93,10 +93,10 @@ void MainWindow::onAutostart()
 
 void MainWindow::onAlgorithm(Algorithm algorithm)
 {
-    Settings.Algorithm = algorithmToByte(algorithm);
+    data_.settings.Algorithm = algorithmToByte(algorithm);
     showAlgorithmMark();
     saveSettingsNow();
-    if (Profiles.empty())
+    if (data_.profiles.empty())
         return;
     updateDayPanel();
     refreshDependentWindows();
@@ -104,9 +104,9 @@ void MainWindow::onAlgorithm(Algorithm algorithm)
 
 void MainWindow::onColorScheme()
 {
-    windows_.colorSchemeDialog->settingsToColorDialog(Settings);
+    windows_.colorSchemeDialog->settingsToColorDialog(data_.settings);
     if (windows_.colorSchemeDialog->exec() == QDialog::Accepted) {
-        windows_.colorSchemeDialog->colorDialogToSettings(Settings);
+        windows_.colorSchemeDialog->colorDialogToSettings(data_.settings);
         saveSettingsNow();
     }
     applyLabelLook();
@@ -115,12 +115,12 @@ void MainWindow::onColorScheme()
 void MainWindow::showAlgorithmMark()
 {
     // The two items are one radio group: checking one unchecks the other.
-    (Settings.Algorithm != 0 ? refinedAlgorithmAction : ordinaryAlgorithmAction)->setChecked(true);
+    (data_.settings.Algorithm != 0 ? refinedAlgorithmAction : ordinaryAlgorithmAction)->setChecked(true);
 }
 
 void MainWindow::applyLabelLook()
 {
-    if (Settings.ColoredLabels != 0)
+    if (data_.settings.ColoredLabels != 0)
         applyColoredLabels();
     else
         applyMonochromeLabels();
@@ -137,7 +137,7 @@ void MainWindow::onResetAll()
         return;
     }
     prompter_.message(tr("Файлы конфигурации удалены!\rПерезапустите программу"));
-    SkipSaveOnClose = true;
+    skipSaveOnClose = true;
     close();
 }
 
@@ -145,7 +145,7 @@ void MainWindow::onHelpContents()
 {
     // The page of the language, beside the given one; the Russian page
     // when the language has none.
-    const QString given = HelpFile.isEmpty() ? dataFolderPath(ProgramFolder) + helpFileName(Language::Russian) : HelpFile;
+    const QString given = helpFile.isEmpty() ? dataFolderPath(data_.programFolder) + helpFileName(Language::Russian) : helpFile;
     QString path = QFileInfo(given).dir().filePath(helpFileName(programLanguage()));
     if (!QFileInfo::exists(path))
         path = QFileInfo(given).dir().filePath(helpFileName(Language::Russian));

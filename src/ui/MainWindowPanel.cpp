@@ -36,12 +36,12 @@ void MainWindow::updateDayPanel()
     }
 
     const TrendFlags trends = trendsBetween(today, next);
-    PhysicalRising = trends.physical;
-    EmotionalRising = trends.emotional;
-    IntellectualRising = trends.intellectual;
-    dayPanel->physicalArrow->setRising(PhysicalRising);
-    dayPanel->emotionalArrow->setRising(EmotionalRising);
-    dayPanel->intellectualArrow->setRising(IntellectualRising);
+    physicalRising = trends.physical;
+    emotionalRising = trends.emotional;
+    intellectualRising = trends.intellectual;
+    dayPanel->physicalArrow->setRising(physicalRising);
+    dayPanel->emotionalArrow->setRising(emotionalRising);
+    dayPanel->intellectualArrow->setRising(intellectualRising);
 
     dayPanel->physicalLabel->setText(DayPanel::levelText(today.physical));
     dayPanel->emotionalLabel->setText(DayPanel::levelText(today.emotional));
@@ -62,16 +62,16 @@ void MainWindow::setBarWidth(PanelShape* bar, long long percent)
 
 ArrowColors MainWindow::arrowColors() const
 {
-    if (Settings.ColoredLabels != 0)
-        return {toQColor(Settings.BackgroundColor), toQColor(Settings.TextColor)};
+    if (data_.settings.ColoredLabels != 0)
+        return {toQColor(data_.settings.BackgroundColor), toQColor(data_.settings.TextColor)};
     return {palette().color(QPalette::Button), palette().color(QPalette::WindowText)};
 }
 
 void MainWindow::applyColoredLabels()
 {
-    const QColor physical = toQColor(Settings.PhysicalColor);
-    const QColor emotional = toQColor(Settings.EmotionalColor);
-    const QColor intellectual = toQColor(Settings.IntellectualColor);
+    const QColor physical = toQColor(data_.settings.PhysicalColor);
+    const QColor emotional = toQColor(data_.settings.EmotionalColor);
+    const QColor intellectual = toQColor(data_.settings.IntellectualColor);
     setTextColor(dayPanel->physicalLabel, physical);
     setTextColor(dayPanel->physicalNameLabel, physical);
     dayPanel->physicalBar->setBrushColor(physical);
@@ -81,7 +81,7 @@ void MainWindow::applyColoredLabels()
     setTextColor(dayPanel->intellectualLabel, intellectual);
     setTextColor(dayPanel->intellectualNameLabel, intellectual);
     dayPanel->intellectualBar->setBrushColor(intellectual);
-    dayPanel->background->setBrushColor(toQColor(Settings.BackgroundColor));
+    dayPanel->background->setBrushColor(toQColor(data_.settings.BackgroundColor));
     dayPanel->fitTracksTo(Qt::black); // the coloured look keeps its white tracks
     dayPanel->physicalArrow->update();
     dayPanel->emotionalArrow->update();

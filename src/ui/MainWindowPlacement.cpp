@@ -70,7 +70,7 @@ void MainWindow::applyOuterGeometry()
 {
     // Bounds from another screen, or edited by hand, are brought onto this
     // one before anything of that size is made; bounds that fit stay exact.
-    QRect stored(Settings.WindowLeft, Settings.WindowTop, Settings.WindowWidth, Settings.WindowHeight);
+    QRect stored(data_.settings.WindowLeft, data_.settings.WindowTop, data_.settings.WindowWidth, data_.settings.WindowHeight);
     // The stored bounds include the frame; before the window system has
     // framed the window they are taken as the inner size and corrected once
     // the frame is known.
@@ -79,7 +79,7 @@ void MainWindow::applyOuterGeometry()
     // grown by the layout after being placed, past the screen's edge: the
     // design size takes its place. The short view sets its own height.
     QSize least = minimumSizeHint() + frame;
-    if (Settings.ShortView != 0)
+    if (data_.settings.ShortView != 0)
         least.setHeight(1);
     if (stored.width() < least.width() || stored.height() < least.height())
         stored.setSize(QSize(SettingsRecord{}.WindowWidth, SettingsRecord{}.WindowHeight).expandedTo(least));
@@ -142,7 +142,7 @@ void MainWindow::updateAfterResize()
     // just failed: its error was shown once already.
     if (correctingFrame_ && !dayPanel->hasLevels())
         return;
-    if (!Profiles.empty())
+    if (!data_.profiles.empty())
         updateDayPanel();
 }
 

@@ -34,20 +34,20 @@ void MainWindow::readProfileFile()
 void MainWindow::fillProfileCombo()
 {
     profileCombo->clear();
-    for (const ProfileRecord& profile : Profiles)
-        profileCombo->addItem(QIcon(QPixmap::fromImage(logoList.image(profile.LogoIndex))), profileCaption(profile));
+    for (const ProfileRecord& profile : data_.profiles)
+        profileCombo->addItem(QIcon(QPixmap::fromImage(data_.logos.image(profile.LogoIndex))), profileCaption(profile));
     // The last marked profile; the first one when none is marked.
-    const int selected = selectedProfileIndex(Profiles);
+    const int selected = selectedProfileIndex(data_.profiles);
     profileCombo->setCurrentIndex(selected);
-    birthDateLabel->setText(selected >= 0 ? Profiles[static_cast<std::size_t>(selected)].BirthDate : QString());
+    birthDateLabel->setText(selected >= 0 ? data_.profiles[static_cast<std::size_t>(selected)].BirthDate : QString());
 }
 
 int MainWindow::currentOrFirstProfile() const
 {
     const int index = profileCombo->currentIndex();
-    if (index >= 0 && index < static_cast<int>(Profiles.size()))
+    if (index >= 0 && index < static_cast<int>(data_.profiles.size()))
         return index;
-    return Profiles.empty() ? -1 : 0;
+    return data_.profiles.empty() ? -1 : 0;
 }
 
 ProfileRecord MainWindow::profileFromEditor() const
@@ -81,7 +81,7 @@ void MainWindow::createFirstProfile()
 
     ProfileRecord profile = profileFromEditor();
     profile.Selected = 1;
-    Profiles = {profile};
+    data_.profiles = {profile};
     fillProfileCombo();
     saveProfilesNow();
 }
@@ -90,7 +90,7 @@ void MainWindow::endWithoutProfile()
 {
     // Nothing of this run is written: there is no profile, and the settings
     // are the defaults already on disk.
-    SkipSaveOnClose = true;
+    skipSaveOnClose = true;
     closeUnattended();
 }
 
@@ -99,41 +99,41 @@ void MainWindow::onNewProfile()
     windows_.profileEditor->NewProfile = true;
     if (windows_.profileEditor->exec() != QDialog::Accepted)
         return;
-    Profiles.push_back(profileFromEditor());
-    markSelectedProfile(Profiles, static_cast<int>(Profiles.size()) - 1);
+    data_.profiles.push_back(profileFromEditor());
+    markSelectedProfile(data_.profiles, static_cast<int>(data_.profiles.size()) - 1);
     fillProfileCombo();
     saveProfilesAndShow();
 }
 
 void MainWindow::onEditProfile()
 {
-    if (Profiles.empty())
+    if (data_.profiles.empty())
         return;
     windows_.profileEditor->NewProfile = false;
     if (windows_.profileEditor->exec() != QDialog::Accepted)
         return;
     const int index = currentOrFirstProfile();
     const ProfileRecord edited = profileFromEditor();
-    ProfileRecord& profile = Profiles[static_cast<std::size_t>(index)];
+    ProfileRecord& profile = data_.profiles[static_cast<std::size_t>(index)];
     profile.Name = edited.Name;
     profile.BirthDate = edited.BirthDate;
     profile.LogoIndex = edited.LogoIndex;
-    markSelectedProfile(Profiles, index);
+    markSelectedProfile(data_.profiles, index);
     fillProfileCombo();
     saveProfilesAndShow();
 }
 
 void MainWindow::onDeleteProfile()
 {
-    if (Profiles.size() <= 1) {
+    if (data_.profiles.size() <= 1) {
         prompter_.error(tr("Последнего удалить нельзя!"));
         return;
     }
     if (!prompter_.ask(PromptKind::Warning, tr("Хотите удалить выбраную запись?")))
         return;
     const int index = currentOrFirstProfile();
-    Profiles.erase(Profiles.begin() + index);
-    markSelectedProfile(Profiles, index > 0 ? index - 1 : 0);
+    data_.profiles.erase(data_.profiles.begin() + index);
+    markSelectedProfile(data_.profiles, index > 0 ? index - 1 : 0);
     fillProfileCombo();
     saveProfilesAndShow();
 }
@@ -162,8 +162,8 @@ void MainWindow::onProfileMenuButton()
 // told why and may save them to another file (same format) or stay.
 bool MainWindow::offerUnsavedProfiles()
 {
-    const QString datesFile = datesFilePath(ProgramFolder);
-    if (data_.writesProfiles() || Profiles.empty())
+    const QString datesFile = datesFilePath(data_.programFolder);
+    if (data_.writesProfiles() || data_.profiles.empty())
         return true;
     QString why;
     try {
@@ -171,12 +171,12 @@ bool MainWindow::offerUnsavedProfiles()
         why = tr("Файл профилей %1 не был прочитан при запуске программы. Чтобы не потерять то, что в нём есть, "
                  "программа его не перезаписывает, и профили (%2) не сохранены.")
                   .arg(QDir::toNativeSeparators(datesFile))
-                  .arg(Profiles.size());
+                  .arg(data_.profiles.size());
     } catch (const VelmoraError& error) {
         why = tr("Файл профилей %1 не был прочитан при запуске программы (%2). Чтобы не потерять то, что в нём "
                  "есть, программа его не перезаписывает, и профили (%3) не сохранены.")
                   .arg(QDir::toNativeSeparators(datesFile), error.text())
-                  .arg(Profiles.size());
+                  .arg(data_.profiles.size());
     }
 
     if (closing_ == Closing::Unattended) {
@@ -192,7 +192,7 @@ bool MainWindow::offerUnsavedProfiles()
         const QString chosen = chooseProfileFile_ ? chooseProfileFile_(this)
                                                   : QFileDialog::getSaveFileName(
                                                         this, tr("Сохранить профили"),
-                                                        dataFolderPath(ProgramFolder),
+                                                        dataFolderPath(data_.programFolder),
                                                         tr("Профили (*.qdn)"));
         if (chosen.isEmpty())
             return false;
@@ -201,7 +201,7 @@ bool MainWindow::offerUnsavedProfiles()
             prompter_.error(tr("Этот файл не был прочитан и не перезаписывается. Выберите другой файл."));
             return false;
         }
-        return runReported([&] { writeProfiles(chosen, Profiles); });
+        return runReported([&] { writeProfiles(chosen, data_.profiles); });
     }
     return prompter_.ask(PromptKind::Confirmation, tr("Закрыть программу, не сохраняя профили?"));
 }

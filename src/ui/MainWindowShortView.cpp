@@ -71,7 +71,7 @@ void MainWindow::toggleView()
     calendar->setVisible(calendar->isHidden());
     buttonColumn->setVisible(buttonColumn->isHidden());
     applyAutoSize();
-    Settings.ShortView = Settings.ShortView != 0 ? 0 : 1;
+    data_.settings.ShortView = data_.settings.ShortView != 0 ? 0 : 1;
     setWindowTitle(QStringLiteral("Velmora!"));
     armCountdown();
     if (exitTimer->isActive())
@@ -135,7 +135,7 @@ void MainWindow::startWindowDrag()
 void MainWindow::armCountdown()
 {
     countdownTick_ = 1;
-    exitTimer->setInterval(checkedInt32(static_cast<std::int64_t>(Settings.ExitDelay) * 1000));
+    exitTimer->setInterval(checkedInt32(static_cast<std::int64_t>(data_.settings.ExitDelay) * 1000));
 }
 
 void MainWindow::onExitTimer()

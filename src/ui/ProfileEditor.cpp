@@ -1,4 +1,6 @@
 #include "ui/ProfileEditor.h"
+
+#include "core/UserData.h"
 #include "ui/ViewWidgets.h"
 
 
@@ -48,10 +50,11 @@ QString chooseWithFileDialog(QWidget* parent)
 
 } // namespace
 
-ProfileEditor::ProfileEditor(AppContext& context, LogoList& logos, QWidget* parent)
+ProfileEditor::ProfileEditor(AppContext& context, UserData& data, QWidget* parent)
     : QDialog(parent)
     , context_(context)
-    , logos_(logos)
+    , data_(data)
+    , logos_(data.logos)
     , chooseLogoFile_(chooseWithFileDialog)
 {
     setWindowTitle(tr("Редактор профиля"));
@@ -263,7 +266,7 @@ void ProfileEditor::onImportLogo()
     if (chosen.isEmpty())
         return;
     const QString path = QFileInfo(chosen).absoluteFilePath();
-    const LogoImport import = importLogo(context_.programFolder(), logos_, path);
+    const LogoImport import = data_.importLogo(path);
     if (import.status != LogoImportStatus::Imported) {
         context_.prompter().error(logoImportMessage(import, path));
         return;

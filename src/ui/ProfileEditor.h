@@ -19,6 +19,7 @@ namespace velmora {
 
 class AppContext;
 class LogoList;
+class UserData;
 
 class ProfileEditor : public QDialog {
     Q_OBJECT
@@ -26,7 +27,7 @@ public:
     static constexpr int kNameLength = 27;
 
     // `logos` is the program's image list; imports append to it.
-    ProfileEditor(AppContext& context, LogoList& logos, QWidget* parent = nullptr);
+    ProfileEditor(AppContext& context, UserData& data, QWidget* parent = nullptr);
 
     // Set by the caller before showing; cleared whenever the dialog closes.
     bool NewProfile = false;
@@ -78,7 +79,8 @@ private:
     void addLogoItem(int imageIndex);
 
     AppContext& context_;
-    LogoList& logos_;
+    UserData& data_; // the logos, and the import into logo/
+    const LogoList& logos_;
     LogoFileChooser chooseLogoFile_;
     bool firstProfileMode_ = false;
     bool quitRequested_ = false;

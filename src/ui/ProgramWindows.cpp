@@ -45,7 +45,7 @@ std::unique_ptr<ProgramWindows> createProgramWindows(const QString& programFolde
     MainWindow::Windows attached;
     attached.graphWindow = buildOnFirstUse(windows->graphWindow, [main] { return new GraphWindow(*main); });
     attached.profileEditor =
-        buildOnFirstUse(windows->profileEditor, [main] { return new ProfileEditor(*main, main->logoList, main); });
+        buildOnFirstUse(windows->profileEditor, [main] { return new ProfileEditor(*main, main->data(), main); });
     attached.specialDaysWindow = buildOnFirstUse(windows->specialDaysWindow, [main] { return new SpecialDaysWindow(*main); });
     attached.aboutDialog = buildOnFirstUse(windows->aboutDialog, [main] { return new AboutDialog(main); });
     attached.colorSchemeDialog = buildOnFirstUse(windows->colorSchemeDialog, [main] { return new ColorSchemeDialog(main); });

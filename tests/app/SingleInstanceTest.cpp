@@ -391,7 +391,7 @@ TEST(SingleInstance, SecondStartBringsTheMainWindowOrItsOpenDialogToTheFront)
     form->aboutAction->trigger();
     EXPECT_TRUE(dialogRestored);
     EXPECT_TRUE(dialogActive);
-    form->SkipSaveOnClose = true;
+    form->skipSaveOnClose = true;
 }
 
 // A Wayland compositor raises a window only with the token it gave the

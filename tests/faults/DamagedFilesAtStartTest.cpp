@@ -47,7 +47,7 @@ TEST_F(DamagedFilesAtStart, EmptiedSettingsFileSaysSoOnce)
 
     ASSERT_EQ(reportedErrors().size(), 1u);
     EXPECT_TRUE(reportedErrors()[0].contains(QStringLiteral("пуст (0 байт)"))) << reportedErrors()[0].toStdString();
-    EXPECT_EQ(form->Settings, SettingsRecord{});
+    EXPECT_EQ(form->settings(), SettingsRecord{});
     EXPECT_EQ(form->profileCombo->count(), 1);
 }
 
@@ -150,7 +150,7 @@ TEST_F(DamagedFilesAtStart, SettingsFileLinkedToNothingHidesNoProfileAndStaysALi
     ASSERT_EQ(reportedErrors().size(), 1u);
     EXPECT_TRUE(reportedErrors()[0].contains(target)) << reportedErrors()[0].toStdString();
     EXPECT_EQ(form->profileCombo->count(), 2);
-    EXPECT_EQ(form->Settings, SettingsRecord{});
+    EXPECT_EQ(form->settings(), SettingsRecord{});
     EXPECT_TRUE(form->refinedAlgorithmAction->isChecked());
 
     // The profiles are saved; the settings cannot be, which is said, and the

@@ -304,7 +304,7 @@ TEST_F(DailyCompanionTest, LoadingShowsWhatItAddsAndMergesAtOnce)
     // Cancelled: nothing changes.
     onNextModal([](QWidget* modal) { modal->close(); });
     companion->onLoadBackup();
-    EXPECT_EQ(form->Profiles.size(), 2u);
+    EXPECT_EQ(form->profiles().size(), 2u);
     EXPECT_EQ(folder.read(kDates), datesBefore);
     EXPECT_FALSE(folder.exists("logo/1.bmp"));
 
@@ -318,10 +318,10 @@ TEST_F(DailyCompanionTest, LoadingShowsWhatItAddsAndMergesAtOnce)
         mouseClick(preview->buttons->buttons().at(0));
     });
     companion->onLoadBackup();
-    ASSERT_EQ(form->Profiles.size(), 3u);
+    ASSERT_EQ(form->profiles().size(), 3u);
     EXPECT_EQ(form->profileCombo->count(), 3);
     EXPECT_EQ(form->profileCombo->currentIndex(), 0); // Анна stays current
-    EXPECT_EQ(form->Profiles[2].LogoIndex, 1);
+    EXPECT_EQ(form->profiles()[2].LogoIndex, 1);
     EXPECT_EQ(folder.read("logo/1.bmp"), bmp(Qt::blue));
     ASSERT_EQ(savedProfiles().size(), 3u); // on disk at once
     EXPECT_EQ(savedProfiles()[2].Name, QStringLiteral("Вера"));
@@ -404,12 +404,12 @@ TEST_F(DailyCompanionTest, ALoadNeverWritesOverADatesFileThisRunDidNotRead)
     onNextModal([](QWidget* modal) { mouseClick(qobject_cast<BackupPreviewDialog*>(modal)->buttons->buttons().at(0)); });
     companion->onLoadBackup();
 
-    EXPECT_EQ(form->Profiles.size(), 1u); // in the window, for this run
+    EXPECT_EQ(form->profiles().size(), 1u); // in the window, for this run
     const QFileInfo link(folder.file(kDates));
     EXPECT_TRUE(link.isSymLink());
     EXPECT_EQ(link.symLinkTarget(), target);
     EXPECT_FALSE(QFileInfo::exists(target));
-    form->SkipSaveOnClose = true;
+    form->skipSaveOnClose = true;
 }
 
 TEST_F(DailyCompanionTest, ALoadOverAFileAnotherProgramReplacedAsksFirst)
@@ -431,7 +431,7 @@ TEST_F(DailyCompanionTest, ALoadOverAFileAnotherProgramReplacedAsksFirst)
     EXPECT_TRUE(prompter.prompts[0].text.startsWith(QStringLiteral("Файл профилей изменён другой программой")))
         << prompter.prompts[0].text.toStdString();
     EXPECT_EQ(folder.read(kDates), replaced);
-    form->SkipSaveOnClose = true;
+    form->skipSaveOnClose = true;
 }
 
 TEST_F(DailyCompanionTest, ADamagedOrForeignFileIsRefusedWithItsReasonAndChangesNothing)
@@ -456,7 +456,7 @@ TEST_F(DailyCompanionTest, ADamagedOrForeignFileIsRefusedWithItsReasonAndChanges
         ASSERT_EQ(prompter.prompts.size(), 1u);
         EXPECT_EQ(prompter.prompts[0].kind, PromptKind::Error);
         EXPECT_TRUE(prompter.prompts[0].text.contains(QString::fromUtf8(c.reason))) << prompter.prompts[0].text.toStdString();
-        EXPECT_EQ(form->Profiles.size(), 2u);
+        EXPECT_EQ(form->profiles().size(), 2u);
         EXPECT_EQ(folder.read(kDates), datesBefore);
     }
 }

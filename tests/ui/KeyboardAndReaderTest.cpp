@@ -223,7 +223,7 @@ TEST_F(KeyboardAndReaderTest, ColourSwatchesAreReachedAndOpenedFromTheKeyboard)
 {
     startWithTwo();
     ColorSchemeDialog* dialog = windows->colorSchemeDialog.get();
-    dialog->settingsToColorDialog(form->Settings);
+    dialog->settingsToColorDialog(form->settings());
     int picked = 0;
     dialog->setColorPicker([&](const QColor&, QWidget*) -> std::optional<QColor> {
         ++picked;

@@ -101,12 +101,12 @@ TEST_F(MainWindowCommandsTest, TableLengthAndExitDelayItemsStoreTheirValueAndChe
     const int days[] = {7, 14, 30, 90, 180, 240};
     for (std::size_t i = 0; i < tableItems.size(); ++i) {
         tableItems[i]->trigger();
-        EXPECT_EQ(form->Settings.TableDays, days[i]);
+        EXPECT_EQ(form->settings().TableDays, days[i]);
         for (std::size_t j = 0; j < tableItems.size(); ++j)
             EXPECT_EQ(tableItems[j]->isChecked(), i == j) << days[i] << " / item " << j;
     }
     form->setTableDays(45);
-    EXPECT_EQ(form->Settings.TableDays, 45);
+    EXPECT_EQ(form->settings().TableDays, 45);
     for (QAction* item : tableItems)
         EXPECT_FALSE(item->isChecked());
 
@@ -118,7 +118,7 @@ TEST_F(MainWindowCommandsTest, TableLengthAndExitDelayItemsStoreTheirValueAndChe
     // behind by a radio item too.
     for (std::size_t k = exitItems.size(); k-- > 0;) {
         exitItems[k]->trigger();
-        EXPECT_EQ(form->Settings.ExitDelay, seconds[k]);
+        EXPECT_EQ(form->settings().ExitDelay, seconds[k]);
         for (std::size_t j = 0; j < exitItems.size(); ++j)
             EXPECT_EQ(exitItems[j]->isChecked(), k == j) << seconds[k] << " / item " << j;
     }
@@ -126,7 +126,7 @@ TEST_F(MainWindowCommandsTest, TableLengthAndExitDelayItemsStoreTheirValueAndChe
     form->exitDelayAction(30)->trigger(); // a second click keeps it checked
     EXPECT_TRUE(form->exitDelayAction(30)->isChecked());
     form->setExitDelay(7);
-    EXPECT_EQ(form->Settings.ExitDelay, 7);
+    EXPECT_EQ(form->settings().ExitDelay, 7);
     for (QAction* item : exitItems)
         EXPECT_FALSE(item->isChecked());
 }
@@ -152,14 +152,14 @@ TEST_F(MainWindowCommandsTest, AlgorithmItemsSwitchTheStoredAlgorithmAndThePanel
     startWithProfiles(1);
     const std::int32_t day = computeDayNumber("01.01.1990", clock.today());
     form->ordinaryAlgorithmAction->trigger();
-    EXPECT_EQ(form->Settings.Algorithm, 0);
+    EXPECT_EQ(form->settings().Algorithm, 0);
     EXPECT_TRUE(form->ordinaryAlgorithmAction->isChecked());
     EXPECT_FALSE(form->refinedAlgorithmAction->isChecked());
     EXPECT_EQ(form->dayPanel->physicalLabel->text(), formatLevelText(rhythmValues(day, Algorithm::Ordinary).physical));
 
     form->refinedAlgorithmAction->trigger();
     form->refinedAlgorithmAction->trigger(); // also when already checked
-    EXPECT_EQ(form->Settings.Algorithm, 1);
+    EXPECT_EQ(form->settings().Algorithm, 1);
     EXPECT_TRUE(form->refinedAlgorithmAction->isChecked());
     EXPECT_FALSE(form->ordinaryAlgorithmAction->isChecked());
     EXPECT_EQ(form->dayPanel->physicalLabel->text(), formatLevelText(rhythmValues(day, Algorithm::Refined).physical));
@@ -283,7 +283,7 @@ TEST_F(MainWindowCommandsTest, ResetAnsweredNoChangesNothing)
     EXPECT_EQ(folder.read(kDates), dates);
     EXPECT_TRUE(folder.exists(kSettings));
     EXPECT_TRUE(form->isVisible());
-    EXPECT_FALSE(form->SkipSaveOnClose);
+    EXPECT_FALSE(form->skipSaveOnClose);
 }
 
 TEST_F(MainWindowCommandsTest, ResetAnsweredYesDeletesBothFilesAndClosesWithoutSaving)
@@ -293,7 +293,7 @@ TEST_F(MainWindowCommandsTest, ResetAnsweredYesDeletesBothFilesAndClosesWithoutS
     form->resetAllAction->trigger();
     EXPECT_EQ(prompter.texts(), std::vector<QString>({kResetQuestion, "Файлы конфигурации удалены!\rПерезапустите программу"}));
     EXPECT_EQ(prompter.prompts[1].kind, PromptKind::Plain);
-    EXPECT_TRUE(form->SkipSaveOnClose);
+    EXPECT_TRUE(form->skipSaveOnClose);
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(programEnds, 1);
     EXPECT_FALSE(folder.exists(kDates));

@@ -123,7 +123,7 @@ TEST_F(MainWindowPanelTest, BirthDayShowsHalfLevelsRisingWithHalfBars)
     startWith(formatDateText(clock.today()), 1);
     for (QLabel* text : {form->dayPanel->physicalLabel, form->dayPanel->emotionalLabel, form->dayPanel->intellectualLabel})
         EXPECT_EQ(text->text(), QStringLiteral("50,00%"));
-    EXPECT_TRUE(form->PhysicalRising && form->EmotionalRising && form->IntellectualRising);
+    EXPECT_TRUE(form->physicalRising && form->emotionalRising && form->intellectualRising);
     EXPECT_TRUE(form->dayPanel->physicalArrow->rising());
     for (PanelShape* bar : {form->dayPanel->physicalBar, form->dayPanel->emotionalBar, form->dayPanel->intellectualBar}) {
         EXPECT_EQ(bar->width(), 155);
@@ -136,7 +136,7 @@ TEST_F(MainWindowPanelTest, FullEmotionalLevelOnDaySevenOfTheOrdinaryAlgorithm)
     startWith(formatDateText(clock.today().addDays(-7)), 0);
     EXPECT_EQ(form->dayPanel->emotionalLabel->text(), QStringLiteral("100 %"));
     EXPECT_EQ(form->dayPanel->emotionalBar->width(), 308);
-    EXPECT_FALSE(form->EmotionalRising);
+    EXPECT_FALSE(form->emotionalRising);
     EXPECT_FALSE(form->dayPanel->emotionalArrow->rising());
 }
 
@@ -172,21 +172,21 @@ TEST_F(MainWindowPanelTest, ColouredLookAndBackToMonochromeThroughTheColourComma
     // Cancel re-applies the unchanged look.
     onNextModal([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
     form->onColorScheme();
-    EXPECT_EQ(form->Settings.ColoredLabels, 1);
+    EXPECT_EQ(form->settings().ColoredLabels, 1);
     EXPECT_EQ(textColor(form->dayPanel->physicalLabel), qcolor(defaults.PhysicalColor));
 
     onNextModal([&](QWidget* modal) {
         auto* dialog = qobject_cast<ColorSchemeDialog*>(modal);
         ASSERT_NE(dialog, nullptr);
-        SettingsRecord chosen = form->Settings;
+        SettingsRecord chosen = form->settings();
         chosen.ColoredLabels = 0;
         chosen.PhysicalColor = makeColor(1, 2, 3);
         dialog->settingsToColorDialog(chosen);
         dialog->accept();
     });
     form->onColorScheme();
-    EXPECT_EQ(form->Settings.ColoredLabels, 0);
-    EXPECT_EQ(form->Settings.PhysicalColor, makeColor(1, 2, 3));
+    EXPECT_EQ(form->settings().ColoredLabels, 0);
+    EXPECT_EQ(form->settings().PhysicalColor, makeColor(1, 2, 3));
     const QColor systemText = form->palette().color(QPalette::WindowText);
     for (QLabel* label : {form->dayPanel->physicalLabel, form->dayPanel->physicalNameLabel, form->dayPanel->intellectualLabel, form->dayPanel->intellectualNameLabel})
         EXPECT_EQ(textColor(label), systemText);
@@ -275,9 +275,9 @@ TEST_F(MainWindowPanelTest, EachRowShowsItsOwnRhythmOnEveryDay)
                 trendsDiffer[r][other] |= (next.*row.level > level) != (next.*rows[other].level > otherLevel);
             }
         }
-        EXPECT_EQ(form->PhysicalRising, rows[0].arrow->rising());
-        EXPECT_EQ(form->EmotionalRising, rows[1].arrow->rising());
-        EXPECT_EQ(form->IntellectualRising, rows[2].arrow->rising());
+        EXPECT_EQ(form->physicalRising, rows[0].arrow->rising());
+        EXPECT_EQ(form->emotionalRising, rows[1].arrow->rising());
+        EXPECT_EQ(form->intellectualRising, rows[2].arrow->rising());
     }
     for (int r = 0; r < 3; ++r)
         for (int other = 0; other < 3; ++other)

@@ -176,7 +176,7 @@ TEST_F(MainWindowStartTest, ViewSwitchGoesBackAndForthAndRearmsTheCountdown)
     EXPECT_TRUE(form->shortViewAction->isChecked());
     EXPECT_FALSE(form->fullViewAction->isChecked());
     EXPECT_TRUE(form->profileBar->isHidden() && form->calendar->isHidden() && form->buttonColumn->isHidden());
-    EXPECT_EQ(form->Settings.ShortView, 1);
+    EXPECT_EQ(form->settings().ShortView, 1);
     EXPECT_TRUE(form->exitTimer->isActive());
     EXPECT_TRUE(form->captionTimer->isActive());
     EXPECT_EQ(form->countdownTick(), 1);
@@ -195,14 +195,14 @@ TEST_F(MainWindowStartTest, ViewSwitchGoesBackAndForthAndRearmsTheCountdown)
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Velmora!"));
     EXPECT_FALSE(form->exitTimer->isActive());
     EXPECT_FALSE(form->captionTimer->isActive());
-    EXPECT_EQ(form->Settings.ShortView, 0);
+    EXPECT_EQ(form->settings().ShortView, 0);
     EXPECT_GE(form->height(), form->minimumSizeHint().height());
 
     // Choosing the view already shown changes nothing.
     form->fullViewAction->trigger();
     EXPECT_TRUE(form->fullViewAction->isChecked());
     EXPECT_FALSE(form->exitTimer->isActive());
-    EXPECT_EQ(form->Settings.ShortView, 0);
+    EXPECT_EQ(form->settings().ShortView, 0);
 
     form->shortViewAction->trigger();
     EXPECT_TRUE(form->shortViewAction->isChecked());
@@ -366,7 +366,7 @@ TEST_F(MainWindowStartTest, ShortSettingsFileIsReportedAndTheStartGoesOnWithDefa
     start();
 
     ASSERT_EQ(reportedErrors().size(), 1u);
-    EXPECT_EQ(form->Settings, SettingsRecord{});
+    EXPECT_EQ(form->settings(), SettingsRecord{});
     EXPECT_EQ(form->profileCombo->count(), 2);
     EXPECT_TRUE(form->refinedAlgorithmAction->isChecked());
     EXPECT_TRUE(form->isVisible());
@@ -481,7 +481,7 @@ TEST_F(MainWindowStartTest, AProgramThatCannotSaveAsksToCloseWithoutSavingAndThe
         EXPECT_EQ(folder.read(kSettings), settingsBefore);
         EXPECT_TRUE(QFileInfo(folder.file(kDates)).isDir());
         if (!c.closes) {
-            form->SkipSaveOnClose = true;
+            form->skipSaveOnClose = true;
             form->close();
         }
         windows.reset();
@@ -505,7 +505,7 @@ TEST_F(MainWindowStartTest, LevelsThatWereNeverComputedAreNotShown)
     form->calendar->setSelectedDate(clock.today().addDays(1));
     EXPECT_EQ(reportedErrors().size(), 1u);
     EXPECT_TRUE(form->dayPanel->physicalLabel->text().isEmpty());
-    form->SkipSaveOnClose = true;
+    form->skipSaveOnClose = true;
 }
 
 TEST_F(MainWindowStartTest, AFirstProfileThatCouldNotBeWrittenIsStillComputed)
@@ -522,7 +522,7 @@ TEST_F(MainWindowStartTest, AFirstProfileThatCouldNotBeWrittenIsStillComputed)
     const RhythmLevels levels = rhythmValues(computeDayNumber("17.05.1990", clock.today()), Algorithm::Refined);
     EXPECT_EQ(form->dayPanel->physicalLabel->text(), formatLevelText(levels.physical));
     EXPECT_TRUE(form->dayPanel->physicalBar->isVisible());
-    form->SkipSaveOnClose = true;
+    form->skipSaveOnClose = true;
 }
 
 } // namespace

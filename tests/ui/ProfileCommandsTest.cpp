@@ -34,7 +34,7 @@ protected:
     QStringList names() const
     {
         QStringList result;
-        for (const ProfileRecord& profile : form->Profiles)
+        for (const ProfileRecord& profile : form->profiles())
             result << profile.Name;
         return result;
     }
@@ -42,7 +42,7 @@ protected:
     std::vector<int> marks() const
     {
         std::vector<int> result;
-        for (const ProfileRecord& profile : form->Profiles)
+        for (const ProfileRecord& profile : form->profiles())
             result.push_back(profile.Selected);
         return result;
     }
@@ -90,7 +90,7 @@ TEST_F(ProfileCommandsTest, NewProfileIsAppendedSelectedShownAndWrittenAtOnce)
     EXPECT_EQ(form->profileCombo->currentText(), QStringLiteral("Пётр  -  02.02.2000"));
     EXPECT_EQ(form->birthDateLabel->text(), QStringLiteral("02.02.2000"));
     EXPECT_EQ(form->dayPanel->physicalLabel->text(), panelPhysicalFor("02.02.2000"));
-    EXPECT_EQ(folder.read(kDates), recordBytes(form->Profiles));
+    EXPECT_EQ(folder.read(kDates), recordBytes(form->profiles()));
 }
 
 TEST_F(ProfileCommandsTest, EditingKeepsThePlaceMarksOnlyThatProfileAndIsWritten)
@@ -110,11 +110,11 @@ TEST_F(ProfileCommandsTest, EditingKeepsThePlaceMarksOnlyThatProfileAndIsWritten
     form->editProfileAction->trigger();
 
     EXPECT_EQ(names(), QStringList({"Анна", "Богдан", "Вера"}));
-    EXPECT_EQ(form->Profiles[1].BirthDate, QStringLiteral("02.01.1986"));
+    EXPECT_EQ(form->profiles()[1].BirthDate, QStringLiteral("02.01.1986"));
     EXPECT_EQ(marks(), std::vector<int>({0, 1, 0}));
     EXPECT_EQ(form->profileCombo->currentIndex(), 1);
     EXPECT_EQ(form->dayPanel->physicalLabel->text(), panelPhysicalFor("02.01.1986"));
-    EXPECT_EQ(folder.read(kDates), recordBytes(form->Profiles));
+    EXPECT_EQ(folder.read(kDates), recordBytes(form->profiles()));
 
     // Cancelled edits change nothing.
     onNextModal([](QWidget* modal) {
@@ -155,7 +155,7 @@ TEST_F(ProfileCommandsTest, DeletingSelectsTheProfileBeforeOrTheNewFirstAndIsWri
         EXPECT_EQ(form->profileCombo->currentText(), c.nowCurrent + QStringLiteral("  -  ") + c.birthDate);
         EXPECT_EQ(form->birthDateLabel->text(), c.birthDate);
         EXPECT_EQ(form->dayPanel->physicalLabel->text(), panelPhysicalFor(c.birthDate));
-        EXPECT_EQ(folder.read(kDates), recordBytes(form->Profiles));
+        EXPECT_EQ(folder.read(kDates), recordBytes(form->profiles()));
     }
 }
 
@@ -236,7 +236,7 @@ TEST_F(ProfileCommandsTest, AProfileAddedAfterTheDatesFileWasNotReadIsOfferedToA
         programEnds = 0;
         start();
         ASSERT_FALSE(reportedErrors().empty());
-        ASSERT_TRUE(form->Profiles.empty());
+        ASSERT_TRUE(form->profiles().empty());
         onNextModal([](QWidget* modal) {
             ProfileEditor* editor = editorOf(modal);
             editor->nameEdit->setText(QStringLiteral("Пётр"));
@@ -244,7 +244,7 @@ TEST_F(ProfileCommandsTest, AProfileAddedAfterTheDatesFileWasNotReadIsOfferedToA
             editor->okButton->click();
         });
         form->onNewProfile();
-        ASSERT_EQ(form->Profiles.size(), 1u);
+        ASSERT_EQ(form->profiles().size(), 1u);
 
         prompter.clear();
         for (bool answer : c.answers)
@@ -279,7 +279,7 @@ TEST_F(ProfileCommandsTest, AProfileAddedAfterTheDatesFileWasNotReadIsOfferedToA
             EXPECT_TRUE(beside.isEmpty());
         }
         if (!c.closes) {
-            form->SkipSaveOnClose = true;
+            form->skipSaveOnClose = true;
             form->close();
         }
         windows.reset();
@@ -291,7 +291,7 @@ TEST_F(ProfileCommandsTest, EditingKeepsAChangedLogoOfAnExistingProfile)
     writeBitmap(QStringLiteral("logo/1.bmp"), solidImage(24, Qt::red));
     writeBitmap(QStringLiteral("logo/2.bmp"), solidImage(24, Qt::blue));
     startWithThree(1);
-    ASSERT_EQ(form->logoList.count(), 3);
+    ASSERT_EQ(form->logos().count(), 3);
     onNextModal([](QWidget* modal) {
         ProfileEditor* editor = editorOf(modal);
         EXPECT_EQ(editor->logoCombo->currentIndex(), 0);
@@ -303,7 +303,7 @@ TEST_F(ProfileCommandsTest, EditingKeepsAChangedLogoOfAnExistingProfile)
     });
     form->editProfileAction->trigger();
 
-    EXPECT_EQ(form->Profiles[1].LogoIndex, 2);
+    EXPECT_EQ(form->profiles()[1].LogoIndex, 2);
     EXPECT_EQ(form->profileCombo->itemIcon(1).pixmap(24, 24).toImage().pixelColor(5, 5), QColor(Qt::blue));
     form->close();
     ASSERT_EQ(programEnds, 1);

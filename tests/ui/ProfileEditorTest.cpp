@@ -146,7 +146,7 @@ TEST_F(ProfileEditorTest, ImportedLogoIsNumberedByItsIndexSelectedAndKeptAfterCa
     writeBitmap("import/new.bmp", solidImage(24, Qt::blue));
     chosenFile = folder.file("import/new.bmp");
     open();
-    ASSERT_EQ(form->logoList.count(), 4);
+    ASSERT_EQ(form->logos().count(), 4);
     ASSERT_EQ(editor->logoCombo->count(), 4);
 
     runEditor(false, [&] {
@@ -156,8 +156,8 @@ TEST_F(ProfileEditorTest, ImportedLogoIsNumberedByItsIndexSelectedAndKeptAfterCa
     });
     EXPECT_TRUE(folder.exists("logo/4.bmp"));
     EXPECT_EQ(QImage(folder.file("logo/4.bmp")).pixelColor(5, 5), QColor(Qt::blue));
-    EXPECT_EQ(form->logoList.count(), 5);
-    EXPECT_EQ(form->Profiles[0].LogoIndex, 0);
+    EXPECT_EQ(form->logos().count(), 5);
+    EXPECT_EQ(form->profiles()[0].LogoIndex, 0);
     EXPECT_TRUE(prompter.prompts.empty());
 }
 
@@ -170,7 +170,7 @@ TEST_F(ProfileEditorTest, ImportNeverOverwritesALogoFileThatWasSkippedAtStart)
     chosenFile = folder.file("import/new.bmp");
     const QByteArray third = folder.read("logo/3.bmp");
     open();
-    ASSERT_EQ(form->logoList.count(), 3);
+    ASSERT_EQ(form->logos().count(), 3);
 
     editor->onImportLogo();
     EXPECT_EQ(editor->logoCombo->currentIndex(), 3);
@@ -204,7 +204,7 @@ TEST_F(ProfileEditorTest, RefusedImportsSayWhyAndAddNothing)
         ASSERT_EQ(prompter.prompts.size(), 1u);
         EXPECT_EQ(prompter.prompts[0].kind, PromptKind::Error);
         EXPECT_EQ(prompter.prompts[0].text, c.message);
-        EXPECT_EQ(form->logoList.count(), 1);
+        EXPECT_EQ(form->logos().count(), 1);
         EXPECT_EQ(editor->logoCombo->count(), 1);
     }
     EXPECT_FALSE(QFileInfo(folder.file("logo")).isDir());
@@ -217,11 +217,11 @@ TEST_F(ProfileEditorTest, NotABitmapIsReportedAndAChooserCancelDoesNothing)
     chosenFile = folder.file("import/text.bmp");
     // The error goes on to the application's error report.
     EXPECT_THROW(editor->onImportLogo(), IoError);
-    EXPECT_EQ(form->logoList.count(), 1);
+    EXPECT_EQ(form->logos().count(), 1);
 
     chosenFile.clear();
     editor->onImportLogo();
-    EXPECT_EQ(form->logoList.count(), 1);
+    EXPECT_EQ(form->logos().count(), 1);
     EXPECT_TRUE(prompter.prompts.empty());
     EXPECT_FALSE(folder.exists("logo"));
 }
@@ -233,12 +233,12 @@ TEST_F(ProfileEditorTest, NoMoreThan256Logos)
     writeBitmap("import/ok.bmp", solidImage(24, Qt::blue));
     chosenFile = folder.file("import/ok.bmp");
     open();
-    ASSERT_EQ(form->logoList.count(), 256);
+    ASSERT_EQ(form->logos().count(), 256);
 
     editor->onImportLogo();
     ASSERT_EQ(prompter.prompts.size(), 1u);
     EXPECT_EQ(prompter.prompts[0].kind, PromptKind::Error);
-    EXPECT_EQ(form->logoList.count(), 256);
+    EXPECT_EQ(form->logos().count(), 256);
     EXPECT_FALSE(folder.exists("logo/256.bmp"));
 }
 
@@ -290,7 +290,7 @@ TEST_F(ProfileEditorTest, ABirthDateTypedAsAPersonWritesItIsSavedExactlyOrRefuse
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);
         prompter.clear();
-        const QString before = form->Profiles[0].BirthDate;
+        const QString before = form->profiles()[0].BirthDate;
         onNextModal([&](QWidget*) {
             waitUntilActive();
             if (c.into == Into::Tab) {
@@ -318,7 +318,7 @@ TEST_F(ProfileEditorTest, ABirthDateTypedAsAPersonWritesItIsSavedExactlyOrRefuse
                 editor->reject();
         });
         form->onEditProfile();
-        EXPECT_EQ(form->Profiles[0].BirthDate, c.saved ? QString::fromLatin1(c.saved) : before);
+        EXPECT_EQ(form->profiles()[0].BirthDate, c.saved ? QString::fromLatin1(c.saved) : before);
     }
 }
 
@@ -329,7 +329,7 @@ TEST_F(ProfileEditorTest, AStoredBirthDateThatIsNoDateIsShownMarkedAndReplacedOn
     writeProfiles({makeRecord(QStringLiteral("Борис"), QStringLiteral("12.12.1985"), 2),
                    makeRecord(QStringLiteral("Анна"), QStringLiteral("31.02.1990"), 1, 1)});
     open();
-    const ProfileRecord stored = form->Profiles[1];
+    const ProfileRecord stored = form->profiles()[1];
 
     // OK with the unreadable date is refused; Cancel then keeps everything.
     onNextModal([&](QWidget*) {
@@ -345,8 +345,8 @@ TEST_F(ProfileEditorTest, AStoredBirthDateThatIsNoDateIsShownMarkedAndReplacedOn
             editor->cancelButton->click();
     });
     form->onEditProfile();
-    EXPECT_EQ(form->Profiles[1].BirthDate, stored.BirthDate);
-    EXPECT_EQ(form->Profiles[1].LogoIndex, stored.LogoIndex);
+    EXPECT_EQ(form->profiles()[1].BirthDate, stored.BirthDate);
+    EXPECT_EQ(form->profiles()[1].LogoIndex, stored.LogoIndex);
 
     // A date the user types replaces it; the logo stays the stored one.
     onNextModal([&](QWidget*) {
@@ -359,9 +359,9 @@ TEST_F(ProfileEditorTest, AStoredBirthDateThatIsNoDateIsShownMarkedAndReplacedOn
             editor->reject();
     });
     form->onEditProfile();
-    EXPECT_EQ(form->Profiles[1].BirthDate, QStringLiteral("28.02.1990"));
-    EXPECT_EQ(form->Profiles[1].LogoIndex, 1);
-    EXPECT_EQ(form->Profiles[1].Name, QStringLiteral("Анна"));
+    EXPECT_EQ(form->profiles()[1].BirthDate, QStringLiteral("28.02.1990"));
+    EXPECT_EQ(form->profiles()[1].LogoIndex, 1);
+    EXPECT_EQ(form->profiles()[1].Name, QStringLiteral("Анна"));
 }
 
 TEST_F(ProfileEditorTest, ADatePickedFromTheCalendarIsTaken)
@@ -384,7 +384,7 @@ TEST_F(ProfileEditorTest, ADatePickedFromTheCalendarIsTaken)
             editor->reject();
     });
     form->onEditProfile();
-    EXPECT_EQ(form->Profiles[0].BirthDate, QStringLiteral("17.01.1990"));
+    EXPECT_EQ(form->profiles()[0].BirthDate, QStringLiteral("17.01.1990"));
 }
 
 } // namespace

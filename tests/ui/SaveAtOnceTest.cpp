@@ -56,7 +56,7 @@ protected:
     QStringList names() const
     {
         QStringList result;
-        for (const ProfileRecord& profile : form->Profiles)
+        for (const ProfileRecord& profile : form->profiles())
             result << profile.Name;
         return result;
     }
@@ -104,7 +104,7 @@ TEST_F(SaveAtOnceTest, EverySettingChangedThroughTheMenusIsWrittenAtOnce)
         c.change(form);
         EXPECT_TRUE(c.written(savedSettings()));
         EXPECT_TRUE(prompter.prompts.empty());
-        form->SkipSaveOnClose = true;
+        form->skipSaveOnClose = true;
         windows.reset();
     }
 }
@@ -150,7 +150,7 @@ TEST_F(SaveAtOnceTest, AProfilesFileReplacedByAnotherProgramIsNotOverwrittenWith
         EXPECT_EQ(names(), c.inMemory);
         EXPECT_EQ(savedNames(), c.onDisk);
         EXPECT_EQ(form->profileCombo->count(), c.inMemory.size());
-        form->SkipSaveOnClose = true;
+        form->skipSaveOnClose = true;
         windows.reset();
     }
 }
@@ -216,9 +216,9 @@ TEST_F(SaveAtOnceTest, ASettingsFileReplacedByAnotherProgramIsAskedAboutToo)
     form->exitDelayAction(15)->trigger();
     ASSERT_EQ(prompter.prompts.size(), 1u);
     EXPECT_TRUE(prompter.prompts[0].text.startsWith(kSettingsChanged));
-    EXPECT_EQ(form->Settings.TableDays, 30);
+    EXPECT_EQ(form->settings().TableDays, 30);
     EXPECT_TRUE(form->tableLengthAction(30)->isChecked());
-    EXPECT_EQ(form->Settings.ExitDelay, other.ExitDelay);
+    EXPECT_EQ(form->settings().ExitDelay, other.ExitDelay);
     EXPECT_EQ(savedSettings(), other);
 
     // Once taken, the file is this run's again: the next change is written.
@@ -233,7 +233,7 @@ TEST_F(SaveAtOnceTest, AnUnreadDatesFileIsNotOverwrittenWhenChosenThroughALinked
     // A folder where the dates file belongs cannot be read as one.
     QDir().mkpath(folder.file(kDates));
     start();
-    ASSERT_TRUE(form->Profiles.empty());
+    ASSERT_TRUE(form->profiles().empty());
     addProfile();
     ASSERT_TRUE(QFile::link(folder.file(QStringLiteral("data")), folder.file(QStringLiteral("linked"))));
     const QString throughLink = folder.file(QStringLiteral("linked/dates.qdn"));
@@ -246,7 +246,7 @@ TEST_F(SaveAtOnceTest, AnUnreadDatesFileIsNotOverwrittenWhenChosenThroughALinked
     EXPECT_EQ(prompter.prompts[1].text,
               QStringLiteral("Этот файл не был прочитан и не перезаписывается. Выберите другой файл."));
     EXPECT_TRUE(form->isVisible());
-    form->SkipSaveOnClose = true;
+    form->skipSaveOnClose = true;
 }
 
 TEST_F(SaveAtOnceTest, ADatesFileLinkedToAMissingTargetIsNeverReplaced)

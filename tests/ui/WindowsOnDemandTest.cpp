@@ -124,7 +124,7 @@ TEST_F(WindowsOnDemandTest, AWindowFirstOpenedAfterManyChangesShowsWhatAnEarlyOn
         program->specialDaysWindow->close();
         program->graphWindow->close();
     }
-    late->mainWindow->SkipSaveOnClose = true;
+    late->mainWindow->skipSaveOnClose = true;
     late->mainWindow->exitTimer->stop();
     EXPECT_TRUE(latePrompter.prompts.empty());
 }
