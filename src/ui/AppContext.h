@@ -26,7 +26,7 @@ public:
     virtual const LogoList& logos() const = 0;
 
     // The selected item of profileCombo: its index (-1 when none), its text
-    // (profileCaption) and the birth date text held in birthDateLabel.
+    // (profileCaption) and its birth date text.
     virtual int currentProfileIndex() const = 0;
     virtual QString currentCaption() const = 0;
     virtual QString currentBirthDate() const = 0;

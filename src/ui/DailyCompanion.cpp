@@ -67,30 +67,24 @@ DailyCompanion::DailyCompanion(MainWindow& form, LazyWindow<SpecialDaysWindow>& 
     , clock_(clock)
     , knownToday_(clock.today())
 {
-    const auto item = [this](QMenu* menu, const QString& caption, void (DailyCompanion::*handler)()) {
-        QAction* action = menu->addAction(caption);
+    const auto item = [this](const QString& caption, void (DailyCompanion::*handler)()) {
+        auto* action = new QAction(caption, this);
         connect(action, &QAction::triggered, this, reported([this, handler] { (this->*handler)(); }));
         return action;
     };
-    mainWindow_.profilesMenu->addSeparator();
-    saveBackupAction = item(mainWindow_.profilesMenu, tr("Сохранить копию профилей…"), &DailyCompanion::onSaveBackup);
-    loadBackupAction = item(mainWindow_.profilesMenu, tr("Загрузить из копии…"), &DailyCompanion::onLoadBackup);
+    saveBackupAction = item(tr("Сохранить копию профилей…"), &DailyCompanion::onSaveBackup);
+    loadBackupAction = item(tr("Загрузить из копии…"), &DailyCompanion::onLoadBackup);
+    mainWindow_.addProfilesCommands({saveBackupAction, loadBackupAction});
     mainWindow_.setFirstStartRestore([this] {
         onLoadBackup();
         return !mainWindow_.profiles().empty();
     });
-    // Before the language item, which ends the menu.
-    QMenu* settings = mainWindow_.settingsMenu;
-    settings->insertSeparator(mainWindow_.languageSeparator);
-    remindersAction = new QAction(tr("Напоминания…"), settings);
-    connect(remindersAction, &QAction::triggered, this, reported([this] { onReminders(); }));
-    settings->insertAction(mainWindow_.languageSeparator, remindersAction);
+    remindersAction = item(tr("Напоминания…"), &DailyCompanion::onReminders);
+    mainWindow_.addSettingsCommand(remindersAction);
 
-    exportCalendarAction = new QAction(tr("Экспорт в календарь (.ics)…"), this);
-    connect(exportCalendarAction, &QAction::triggered, this, reported([this] { onExportCalendar(); }));
+    exportCalendarAction = item(tr("Экспорт в календарь (.ics)…"), &DailyCompanion::onExportCalendar);
     // Found where the other commands are, not only in a context menu.
-    mainWindow_.actionMenu->addSeparator();
-    mainWindow_.actionMenu->addAction(exportCalendarAction);
+    mainWindow_.addActionCommand(exportCalendarAction);
     // The special-days window is built when first opened.
     specDays_.whenCreated([this](SpecialDaysWindow* window) {
         window->addAction(exportCalendarAction);
@@ -126,12 +120,7 @@ QString DailyCompanion::calendarFilter()
 
 void DailyCompanion::markToday(const QDate& day, bool marked)
 {
-    QTextCharFormat format;
-    if (marked) {
-        format.setFontWeight(QFont::Bold);
-        format.setFontUnderline(true);
-    }
-    mainWindow_.calendar->setDateTextFormat(day, format);
+    mainWindow_.markCalendarDay(day, marked);
 }
 
 void DailyCompanion::showDueReminders()
@@ -192,8 +181,8 @@ void DailyCompanion::checkDate()
     markToday(previous, false);
     markToday(today, true);
     // A day the user picked stays; "today" moves on.
-    if (mainWindow_.calendar->selectedDate() == previous)
-        mainWindow_.calendar->setSelectedDate(today);
+    if (mainWindow_.viewedDate() == previous)
+        mainWindow_.setViewedDate(today);
     showDueReminders();
 }
 
@@ -249,13 +238,7 @@ void DailyCompanion::onLoadBackup()
 
     const bool restore = mainWindow_.profiles().empty();
     mainWindow_.data().addFromBackup(backup, plan, mainWindow_.currentProfileIndex());
-    mainWindow_.fillProfileCombo();
-    // The window's one save: it never replaces a dates file this run has not
-    // read, asks before replacing one another program wrote, and knows the
-    // file it wrote afterwards.
-    mainWindow_.saveProfilesNow();
-    if (restore)
-        mainWindow_.onProfileChange();
+    mainWindow_.showAddedProfiles(restore);
     mainWindow_.prompter().info(tr("Из копии добавлено профилей: %1, пропущено (такие уже есть): %2.")
                               .arg(plan.added.size())
                               .arg(plan.skipped.size()));

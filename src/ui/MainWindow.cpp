@@ -94,8 +94,6 @@ void MainWindow::buildControls()
     profileMenuButton->setFont(uiFont(21, true));
     profileMenuButton->setFixedSize(28, 28);
     profileMenuButton->setContextMenuPolicy(Qt::CustomContextMenu);
-    birthDateLabel = new QLabel(profileBar);
-    birthDateLabel->hide();
     auto* top = new QHBoxLayout(profileBar);
     top->setContentsMargins(8, 5, 12, 5);
     top->setSpacing(6);
@@ -317,7 +315,7 @@ QString MainWindow::currentCaption() const
 
 QString MainWindow::currentBirthDate() const
 {
-    return birthDateLabel->text();
+    return currentBirthDate_;
 }
 
 QDate MainWindow::viewedDate() const
@@ -400,7 +398,7 @@ void MainWindow::onProfileChange()
     const int index = profileCombo->currentIndex();
     if (index < 0 || index >= static_cast<int>(data_.profiles.size()))
         return;
-    birthDateLabel->setText(data_.profiles[static_cast<std::size_t>(index)].BirthDate);
+    currentBirthDate_ = data_.profiles[static_cast<std::size_t>(index)].BirthDate;
     updateDayPanel();
     refreshDependentWindows();
     saveProfilesNow();

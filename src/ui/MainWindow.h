@@ -65,6 +65,17 @@ public:
     // returns whether there are profiles now.
     void setFirstStartRestore(std::function<bool()> restore) { firstStartRestore_ = std::move(restore); }
 
+    // --- for the companion's commands: where they go in the menus, and what
+    // they change of the window
+    void addProfilesCommands(const QList<QAction*>& actions); // after a separator, ending the Profiles menu
+    void addSettingsCommand(QAction* action);                 // before the language item, which ends the menu
+    void addActionCommand(QAction* action);                   // after a separator, ending the Action menu
+    void markCalendarDay(QDate day, bool marked);             // today's mark
+    void setViewedDate(QDate day);
+    // Profiles the data's owner added: shown, saved, and the first one
+    // picked when there were none.
+    void showAddedProfiles(bool firstOnes);
+
     // --- AppContext
     QString programFolder() const override { return data_.programFolder; }
     SettingsRecord& settings() override { return data_.settings; }
@@ -96,7 +107,6 @@ public:
     QWidget* profileBar;
     QComboBox* profileCombo;
     QPushButton* profileMenuButton;
-    QLabel* birthDateLabel;
     QWidget* buttonColumn;
     QPushButton* specialDaysButton;
     QPushButton* graphButton;
@@ -261,6 +271,7 @@ private:
     enum class Closing { Open, Unattended, Closed };
     Closing closing_ = Closing::Open;
     std::function<bool()> firstStartRestore_;
+    QString currentBirthDate_; // of the profile shown, as the dates file holds it
     ProfileFileChooser chooseProfileFile_;
     bool outerSizePending_ = false;
     bool correctingFrame_ = false;

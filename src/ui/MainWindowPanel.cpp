@@ -25,7 +25,7 @@ void MainWindow::updateDayPanel()
     RhythmLevels today;
     RhythmLevels next;
     try {
-        const std::int32_t day = computeDayNumber(birthDateLabel->text(), calendar->selectedDate());
+        const std::int32_t day = computeDayNumber(currentBirthDate_, calendar->selectedDate());
         const Algorithm alg = algorithm();
         today = rhythmValues(day, alg);
         next = rhythmValues(checkedInt32(static_cast<std::int64_t>(day) + 1), alg);

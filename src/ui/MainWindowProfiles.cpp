@@ -9,6 +9,8 @@
 #include "core/Prompter.h"
 #include "ui/ProfileEditor.h"
 
+#include <QCalendarWidget>
+#include <QTextCharFormat>
 #include <QComboBox>
 #include <QDateTime>
 #include <QDir>
@@ -39,7 +41,7 @@ void MainWindow::fillProfileCombo()
     // The last marked profile; the first one when none is marked.
     const int selected = selectedProfileIndex(data_.profiles);
     profileCombo->setCurrentIndex(selected);
-    birthDateLabel->setText(selected >= 0 ? data_.profiles[static_cast<std::size_t>(selected)].BirthDate : QString());
+    currentBirthDate_ = selected >= 0 ? data_.profiles[static_cast<std::size_t>(selected)].BirthDate : QString();
 }
 
 int MainWindow::currentOrFirstProfile() const
@@ -204,6 +206,54 @@ bool MainWindow::offerUnsavedProfiles()
         return runReported([&] { writeProfiles(chosen, data_.profiles); });
     }
     return prompter_.ask(PromptKind::Confirmation, tr("Закрыть программу, не сохраняя профили?"));
+}
+
+} // namespace velmora
+
+namespace velmora {
+
+void MainWindow::addProfilesCommands(const QList<QAction*>& actions)
+{
+    profilesMenu->addSeparator();
+    profilesMenu->addActions(actions);
+}
+
+void MainWindow::addSettingsCommand(QAction* action)
+{
+    settingsMenu->insertSeparator(languageSeparator);
+    settingsMenu->insertAction(languageSeparator, action);
+}
+
+void MainWindow::addActionCommand(QAction* action)
+{
+    actionMenu->addSeparator();
+    actionMenu->addAction(action);
+}
+
+void MainWindow::markCalendarDay(QDate day, bool marked)
+{
+    QTextCharFormat format;
+    if (marked) {
+        format.setFontWeight(QFont::Bold);
+        format.setFontUnderline(true);
+    }
+    calendar->setDateTextFormat(day, format);
+}
+
+void MainWindow::setViewedDate(QDate day)
+{
+    calendar->setSelectedDate(day);
+}
+
+void MainWindow::showAddedProfiles(bool firstOnes)
+{
+    fillProfileCombo();
+    // The window's one save: it never replaces a dates file this run has not
+    // read, asks before replacing one another program wrote, and knows the
+    // file it wrote afterwards.
+    saveProfilesNow();
+    if (firstOnes)
+        onProfileChange();
 }
 
 } // namespace velmora

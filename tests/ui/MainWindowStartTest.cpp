@@ -95,7 +95,7 @@ TEST_F(MainWindowStartTest, FirstStartAsksForAProfileUntilOneIsConfirmedThenOpen
     EXPECT_FALSE(form->captionTimer->isActive());
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Velmora!"));
     EXPECT_EQ(form->profileCombo->currentText(), QStringLiteral("Иван  -  17.05.1990"));
-    EXPECT_EQ(form->birthDateLabel->text(), QStringLiteral("17.05.1990"));
+    EXPECT_EQ(form->currentBirthDate(), QStringLiteral("17.05.1990"));
     EXPECT_EQ(form->calendar->selectedDate(), clock.today());
     const RhythmLevels levels = rhythmValues(computeDayNumber("17.05.1990", clock.today()), Algorithm::Refined);
     EXPECT_EQ(form->dayPanel->physicalLabel->text(), formatLevelText(levels.physical));
@@ -339,7 +339,7 @@ TEST_F(MainWindowStartTest, PickingAnotherProfileOrDayRecomputesAndTheChoiceIsSa
 
     form->profileCombo->setCurrentIndex(1);
     emit form->profileCombo->activated(1);
-    EXPECT_EQ(form->birthDateLabel->text(), QStringLiteral("12.12.1985"));
+    EXPECT_EQ(form->currentBirthDate(), QStringLiteral("12.12.1985"));
     const RhythmLevels levels = rhythmValues(computeDayNumber("12.12.1985", clock.today()), Algorithm::Refined);
     EXPECT_EQ(form->dayPanel->emotionalLabel->text(), formatLevelText(levels.emotional));
 

@@ -88,7 +88,7 @@ TEST_F(ProfileCommandsTest, NewProfileIsAppendedSelectedShownAndWrittenAtOnce)
     EXPECT_EQ(marks(), std::vector<int>({0, 0, 0, 1}));
     EXPECT_EQ(form->profileCombo->currentIndex(), 3);
     EXPECT_EQ(form->profileCombo->currentText(), QStringLiteral("Пётр  -  02.02.2000"));
-    EXPECT_EQ(form->birthDateLabel->text(), QStringLiteral("02.02.2000"));
+    EXPECT_EQ(form->currentBirthDate(), QStringLiteral("02.02.2000"));
     EXPECT_EQ(form->dayPanel->physicalLabel->text(), panelPhysicalFor("02.02.2000"));
     EXPECT_EQ(folder.read(kDates), recordBytes(form->profiles()));
 }
@@ -153,7 +153,7 @@ TEST_F(ProfileCommandsTest, DeletingSelectsTheProfileBeforeOrTheNewFirstAndIsWri
         EXPECT_EQ(prompter.prompts[0].text, QStringLiteral("Хотите удалить выбраную запись?"));
         EXPECT_EQ(names(), c.left);
         EXPECT_EQ(form->profileCombo->currentText(), c.nowCurrent + QStringLiteral("  -  ") + c.birthDate);
-        EXPECT_EQ(form->birthDateLabel->text(), c.birthDate);
+        EXPECT_EQ(form->currentBirthDate(), c.birthDate);
         EXPECT_EQ(form->dayPanel->physicalLabel->text(), panelPhysicalFor(c.birthDate));
         EXPECT_EQ(folder.read(kDates), recordBytes(form->profiles()));
     }
