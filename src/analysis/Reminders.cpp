@@ -25,7 +25,7 @@ QString reminderSummary(const QDate& day, const QDate& today, const QString& rhy
             .arg(rhythms, name);
     default:
         return QCoreApplication::translate("velmora::Reminders", "Критический день %1: %2 (%3)")
-            .arg(formatDateText(day), rhythms, name);
+            .arg(listDateText(day), rhythms, name);
     }
 }
 
@@ -58,7 +58,7 @@ QString reminderDayWord(const QDate& day, const QDate& today)
     case 0: return QCoreApplication::translate("velmora::Reminders", "Сегодня");
     case 1: return QCoreApplication::translate("velmora::Reminders", "Завтра");
     case 2: return QCoreApplication::translate("velmora::Reminders", "Послезавтра");
-    default: return formatDateText(day);
+    default: return listDateText(day);
     }
 }
 
@@ -111,7 +111,7 @@ std::vector<Reminder> dueReminders(const ProfileList& profiles, int currentIndex
         reminder.summary = reminderSummary(first.date, today, criticalRhythmsText(first.critical), profile.Name);
         QStringList lines;
         for (const ReminderDay& day : reminder.days)
-            lines << reminderLine(day.date, today).arg(formatDateText(day.date), criticalRhythmsText(day.critical));
+            lines << reminderLine(day.date, today).arg(listDateText(day.date), criticalRhythmsText(day.critical));
         reminder.body = lines.join(QLatin1Char('\n'));
         reminders.push_back(reminder);
     }

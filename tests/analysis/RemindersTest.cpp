@@ -106,11 +106,11 @@ TEST_F(DueRemindersTest, EnglishSaysTheDayInWholeSentences)
         QString summary;
         QString firstLine;
     } cases[] = {
-        {QDate(2024, 3, 12), QStringLiteral("Critical day today: %1 (Анна)"), QStringLiteral("Today, 12.03.2024: %1")},
-        {QDate(2024, 3, 11), QStringLiteral("Critical day tomorrow: %1 (Анна)"), QStringLiteral("Tomorrow, 12.03.2024: %1")},
+        {QDate(2024, 3, 12), QStringLiteral("Critical day today: %1 (Анна)"), QStringLiteral("Today, 12 Mar 2024: %1")},
+        {QDate(2024, 3, 11), QStringLiteral("Critical day tomorrow: %1 (Анна)"), QStringLiteral("Tomorrow, 12 Mar 2024: %1")},
         {QDate(2024, 3, 10), QStringLiteral("Critical day the day after tomorrow: %1 (Анна)"),
-         QStringLiteral("The day after tomorrow, 12.03.2024: %1")},
-        {QDate(2024, 3, 9), QStringLiteral("Critical day on 12.03.2024: %1 (Анна)"), QStringLiteral("12.03.2024: %1")},
+         QStringLiteral("The day after tomorrow, 12 Mar 2024: %1")},
+        {QDate(2024, 3, 9), QStringLiteral("Critical day on 12 Mar 2024: %1 (Анна)"), QStringLiteral("12 Mar 2024: %1")},
     };
     for (const auto& c : cases) {
         const std::vector<Reminder> r = due(c.today);
@@ -118,7 +118,7 @@ TEST_F(DueRemindersTest, EnglishSaysTheDayInWholeSentences)
         EXPECT_EQ(r[0].summary, c.summary.arg(physical));
         EXPECT_EQ(r[0].body.section(QLatin1Char('\n'), 0, 0), c.firstLine.arg(physical));
     }
-    EXPECT_EQ(due(QDate(2024, 3, 12))[0].body.section(QLatin1Char('\n'), 1), QStringLiteral("15.03.2024: ") + emotional);
+    EXPECT_EQ(due(QDate(2024, 3, 12))[0].body.section(QLatin1Char('\n'), 1), QStringLiteral("15 Mar 2024: ") + emotional);
 }
 
 TEST_F(DueRemindersTest, TwoRhythmsOnOneDayAreJoined)
