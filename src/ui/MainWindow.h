@@ -143,46 +143,20 @@ public:
 
     // --- life cycle
     void prepareToShow();       // before the window is first shown
-    bool saveOnClose();
-    void saveProfilesAndShow();
-    // Whether the program ends; each saves what a close saves.
-    bool saveAskingThePerson();
-    bool saveWithoutAsking();      // saves profiles and settings unless skipped; false when the user cancelled
-    void updateAfterResize();
     void onProfileChange();
-    void onViewedDateChange();
-    void toggleView(); // the view switch
-    void onFullView();
-    void onShortView();
-    void onDayPanelPress(bool doubleClick);
     void onExitTimer();
     void onCaptionTimer();
     int countdownTick() const { return countdownTick_; }
     int windowDragRequests() const { return windowDragRequests_; }
 
-    // Write the profiles or the settings now, through the checked write
-    // path, as every confirmed change does; false when the user cancelled
-    // the write of a file another program had changed.
-    bool saveProfilesNow();
-    bool saveSettingsNow();
     // Closes as the exit command does, but asks nothing: nobody may be there
     // to answer (the countdown, a termination signal, the end of the session).
     void closeUnattended();
     bool isClosed() const { return closing_ == Closing::Closed; }
 
-    // --- day panel
-    void updateDayPanel();
-    void setBarWidth(PanelShape* bar, long long percent);
-    void applyColoredLabels();
-    void applyMonochromeLabels();
-
     // --- profiles
-    void fillProfileCombo();
-    void createFirstProfile();
     void onNewProfile(); // new profile
     void onEditProfile();  // edit the current profile
-    void onDeleteProfile(); // delete the current profile
-    void onProfileMenuButton();
 
     // Where the profiles are saved when the dates file could not be read:
     // a path, or an empty text when the user cancels. Tests replace the
@@ -200,20 +174,8 @@ public:
     // --- commands
     void onSpecialDays();
     void onGraph();
-    void onCompare();
-    void onTable();
-    void onExitButton();
-    void onDeleteTables();
-    void onAutostart();
-    void onAlgorithm(Algorithm algorithm);
     void onColorScheme();
-    void onResetAll();
-    void onHelpContents();
-    void onWebSite();
-    void onWriteAuthor();
     void onAbout();
-    void onLanguage(LanguageChoice choice);
-    void showLanguageMark();
 
 signals:
     // The main window has closed: the program ends.
@@ -226,6 +188,45 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    // --- for the window's own units (placement, short view, close, commands,
+    // profiles)
+    bool saveOnClose();
+    void saveProfilesAndShow();
+    // Whether the program ends; each saves what a close saves.
+    bool saveAskingThePerson();
+    bool saveWithoutAsking();      // saves profiles and settings unless skipped; false when the user cancelled
+    void updateAfterResize();
+    void onViewedDateChange();
+    void toggleView(); // the view switch
+    void onFullView();
+    void onShortView();
+    void onDayPanelPress(bool doubleClick);
+    // Write the profiles or the settings now, through the checked write
+    // path, as every confirmed change does; false when the user cancelled
+    // the write of a file another program had changed.
+    bool saveProfilesNow();
+    bool saveSettingsNow();
+    void updateDayPanel();
+    void setBarWidth(PanelShape* bar, long long percent);
+    void applyColoredLabels();
+    void applyMonochromeLabels();
+    void fillProfileCombo();
+    void createFirstProfile();
+    void onDeleteProfile(); // delete the current profile
+    void onProfileMenuButton();
+    void onCompare();
+    void onTable();
+    void onExitButton();
+    void onDeleteTables();
+    void onAutostart();
+    void onAlgorithm(Algorithm algorithm);
+    void onResetAll();
+    void onHelpContents();
+    void onWebSite();
+    void onWriteAuthor();
+    void onLanguage(LanguageChoice choice);
+    void showLanguageMark();
+
     void buildControls();
     void buildMenus();
     void loadStoredData();
