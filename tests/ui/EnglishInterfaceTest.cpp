@@ -1,5 +1,5 @@
 // Under English every window, menu and control speaks English, and no
-// English text is cut by the windows' sizes.
+// text of either language is cut by the windows' sizes.
 #include "MainWindowFixture.h"
 #include "core/ProgramLanguage.h"
 #include "ui/AboutDialog.h"
@@ -176,12 +176,13 @@ QStringList cutTexts(QWidget* window)
     return cut;
 }
 
-class EnglishInterfaceTest : public MainWindowFixture {
+// Every window of the program in one language.
+class InterfaceInLanguage : public MainWindowFixture, public ::testing::WithParamInterface<Language> {
 protected:
     void SetUp() override
     {
         MainWindowFixture::SetUp();
-        installProgramLanguage(Language::English);
+        installProgramLanguage(GetParam());
         // Made once the language is installed, as the program makes them.
         reminders = std::make_unique<RemindersDialog>();
         backupPreview = std::make_unique<BackupPreviewDialog>(QStringLiteral("backup.txt"), backup,
@@ -218,7 +219,9 @@ protected:
     std::unique_ptr<BackupPreviewDialog> backupPreview;
 };
 
-TEST_F(EnglishInterfaceTest, NoWindowOrMenuSpeaksRussian)
+using EnglishInterfaceTest = InterfaceInLanguage;
+
+TEST_P(EnglishInterfaceTest, NoWindowOrMenuSpeaksRussian)
 {
     start();
     for (QWidget* window : everyWindow()) {
@@ -231,7 +234,11 @@ TEST_F(EnglishInterfaceTest, NoWindowOrMenuSpeaksRussian)
     }
 }
 
-TEST_F(EnglishInterfaceTest, NoEnglishTextIsCutByItsWindow)
+INSTANTIATE_TEST_SUITE_P(English, EnglishInterfaceTest, ::testing::Values(Language::English));
+
+// The windows keep the sizes they were drawn at: no text of either
+// language may outgrow its control.
+TEST_P(InterfaceInLanguage, NoTextIsCutByItsWindow)
 {
     start();
     for (QWidget* window : everyWindow()) {
@@ -244,6 +251,11 @@ TEST_F(EnglishInterfaceTest, NoEnglishTextIsCutByItsWindow)
             window->hide();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, InterfaceInLanguage, ::testing::Values(Language::Russian, Language::English),
+                         [](const ::testing::TestParamInfo<Language>& info) {
+                             return info.param == Language::Russian ? "Russian" : "English";
+                         });
 
 } // namespace
 } // namespace velmora::test
