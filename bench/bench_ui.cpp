@@ -144,16 +144,34 @@ private:
     QTemporaryDir folder_;
 };
 
+// The program's windows on a folder, shown as at start; closed at the end
+// without saving, so the next run finds the folder as it was.
+struct RunningProgram {
+    explicit RunningProgram(const QString& folder)
+        : windows(createProgramWindows(folder, prompter, opener, clock))
+    {
+        showMainWindow(*windows);
+    }
+    ~RunningProgram()
+    {
+        windows->mainWindow->skipSaveOnClose = true;
+        windows->mainWindow->close();
+        QCoreApplication::processEvents();
+    }
+
+    SilentPrompter prompter;
+    NoOpener opener;
+    FixedClock clock{kViewed};
+    std::unique_ptr<ProgramWindows> windows;
+};
+
 // The whole program: one calendar click (the calendar's own selection
 // change drives the refresh) until every shown window has painted.
 void dayChangeInProgram(benchmark::State& state, bool windowsOpen)
 {
     ProgramFolder folder(algorithmArg(state));
-    SilentPrompter prompter;
-    NoOpener opener;
-    FixedClock clock(kViewed);
-    auto windows = createProgramWindows(folder.path(), prompter, opener, clock);
-    showMainWindow(*windows);
+    RunningProgram program(folder.path());
+    ProgramWindows* windows = program.windows.get();
     MainWindow& main = *windows->mainWindow;
     // Opened once either way; closed again for the main window alone.
     main.onGraph();
@@ -173,9 +191,6 @@ void dayChangeInProgram(benchmark::State& state, bool windowsOpen)
         changeDayOnce(main.calendar, kViewed.addDays(1 + day++ % 400));
     windows->graphWindow->hide();
     windows->specialDaysWindow->hide();
-    main.skipSaveOnClose = true;
-    main.close();
-    QCoreApplication::processEvents();
 }
 
 void BM_DayChangeWindowsOpen(benchmark::State& state)
@@ -204,12 +219,8 @@ void BM_ProfileSwitch10000(benchmark::State& state)
     profiles[0].Selected = 1;
     writeProfiles(datesFilePath(folder.path()), profiles);
     saveSettings(folder.path(), SettingsRecord{});
-    SilentPrompter prompter;
-    NoOpener opener;
-    FixedClock clock(kViewed);
-    auto windows = createProgramWindows(folder.path(), prompter, opener, clock);
-    showMainWindow(*windows);
-    MainWindow& main = *windows->mainWindow;
+    RunningProgram program(folder.path());
+    MainWindow& main = *program.windows->mainWindow;
     QCoreApplication::processEvents();
     int pick = 0;
     for (auto _ : state) {
@@ -217,9 +228,6 @@ void BM_ProfileSwitch10000(benchmark::State& state)
         main.profileCombo->setCurrentIndex(pick);
         main.onProfileChange();
     }
-    main.skipSaveOnClose = true;
-    main.close();
-    QCoreApplication::processEvents();
 }
 BENCHMARK(BM_ProfileSwitch10000)->Unit(benchmark::kMillisecond);
 

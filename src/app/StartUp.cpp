@@ -3,7 +3,6 @@
 #include "app/DataLocation.h"
 #include "app/SingleInstance.h"
 #include "core/Clock.h"
-#include "core/ProgramLanguage.h"
 #include "ui/MainWindow.h"
 #include "ui/SizedFilesIcon.h"
 #include "ui/ProgramWindows.h"
@@ -121,9 +120,7 @@ std::unique_ptr<ProgramWindows> createWindows(const DataLocation& location, Prom
                                               DocumentOpener& opener, const Clock& clock)
 {
     auto windows = createProgramWindows(location.folder, prompter, opener, clock);
-    // The page of the program's language beside help.html, while there is one.
-    const QString own = QFileInfo(location.helpFile).dir().filePath(helpFileName(programLanguage()));
-    windows->mainWindow->helpFile = QFileInfo::exists(own) ? own : location.helpFile;
+    windows->mainWindow->helpFile = location.helpFile;
     return windows;
 }
 

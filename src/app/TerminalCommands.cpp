@@ -22,7 +22,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QLocale>
 #include <QFileInfo>
 #include <QTextStream>
 #include <algorithm>
@@ -115,16 +114,6 @@ std::int32_t firstOf(const SpecialDayNumbers& found, Rhythm rhythm)
                          .arg(rhythmAbbreviation(rhythm)));
 }
 
-// A level as the person reads numbers: "97,11%" in Russian, "97.11%" in English.
-QString levelText(double level)
-{
-    const QLocale locale;
-    const QString text = locale.toString(level, 'f', 2);
-    if (text == locale.toString(100.0, 'f', 2))
-        return QStringLiteral("100 %");
-    return text + QLatin1Char('%');
-}
-
 QString padded(const QString& text, int width)
 {
     return text.leftJustified(width, QLatin1Char(' '));
@@ -185,7 +174,7 @@ int runToday(const QString& programFolder, const TerminalRequest& request, QDate
             wordWidth = std::max(wordWidth, static_cast<int>(rhythmWord(rhythm).size()));
         for (int r = 0; r < 3; ++r) {
             const Rhythm rhythm = kMainRhythms[r];
-            out << padded(rhythmWord(rhythm), wordWidth + 1) << padded(levelText(levels[rhythm]), 8)
+            out << padded(rhythmWord(rhythm), wordWidth + 1) << padded(displayLevelText(levels[rhythm]), 8)
                 << (rising[r] ? QStringLiteral("↑") : QStringLiteral("↓"))
                 << QCoreApplication::translate("velmora::TerminalCommands", "   мин %1   макс %2")
                        .arg(listDateText(birth.addDays(firstOf(extremes.minimum, rhythm))),

@@ -5,6 +5,8 @@
 #include "core/SettingsStore.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -133,9 +135,12 @@ Language programLanguage()
     return installedLanguage;
 }
 
-QString helpFileName(Language language)
+QString helpPageInLanguage(const QString& russianPage)
 {
-    return language == Language::Russian ? QStringLiteral("help.html") : QStringLiteral("help_en.html");
+    if (installedLanguage == Language::Russian)
+        return russianPage;
+    const QString own = QFileInfo(russianPage).dir().filePath(QStringLiteral("help_en.html"));
+    return QFileInfo::exists(own) ? own : russianPage;
 }
 
 } // namespace velmora

@@ -30,7 +30,8 @@ void installProgramLanguage(Language language);
 Language programLanguage();
 QLocale languageLocale(Language language);
 
-// The help page of the language, in the folder of help.html.
-QString helpFileName(Language language);
+// The help page of the program's language beside the Russian page
+// `russianPage` while there is one; the Russian page otherwise.
+QString helpPageInLanguage(const QString& russianPage);
 
 } // namespace velmora

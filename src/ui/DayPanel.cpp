@@ -4,7 +4,6 @@
 #include "ui/Painters.h"
 
 #include <QApplication>
-#include <QLocale>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -200,15 +199,6 @@ QString rowName(int row)
 }
 
 } // namespace
-
-QString DayPanel::levelText(double level)
-{
-    const QLocale locale;
-    const QString number = locale.toString(level, 'f', 2);
-    if (number == locale.toString(100.0, 'f', 2))
-        return QStringLiteral("100 %");
-    return number + QLatin1Char('%');
-}
 
 void DayPanel::clearLevels()
 {

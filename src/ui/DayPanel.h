@@ -73,9 +73,6 @@ private:
 class DayPanel : public QWidget {
     Q_OBJECT
 public:
-    // A level as the panel shows it, in the language's number format:
-    // "63,49%" or "63.49%", and "100 %" for a full level.
-    static QString levelText(double level);
     static constexpr int kHeight = 89;
     static constexpr int kDesignWidth = 597;
 

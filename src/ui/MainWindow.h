@@ -101,7 +101,7 @@ public:
     bool emotionalRising = false;
     bool intellectualRising = false;
     bool skipSaveOnClose = false;
-    QString helpFile; // the help page; empty: help.html in the data folder
+    QString helpFile; // the Russian help page (the language's own is found beside it); empty: help.html in the data folder
 
     // --- controls
     QWidget* profileBar;

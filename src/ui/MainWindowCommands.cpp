@@ -143,12 +143,9 @@ void MainWindow::onResetAll()
 
 void MainWindow::onHelpContents()
 {
-    // The page of the language, beside the given one; the Russian page
-    // when the language has none.
-    const QString given = helpFile.isEmpty() ? dataFolderPath(data_.programFolder) + helpFileName(Language::Russian) : helpFile;
-    QString path = QFileInfo(given).dir().filePath(helpFileName(programLanguage()));
-    if (!QFileInfo::exists(path))
-        path = QFileInfo(given).dir().filePath(helpFileName(Language::Russian));
+    // Looked for at each opening: the page may come or go meanwhile.
+    const QString path =
+        helpPageInLanguage(helpFile.isEmpty() ? dataFolderPath(data_.programFolder) + QStringLiteral("help.html") : helpFile);
     if (QFileInfo::exists(path))
         opener_.openDocument(QUrl::fromLocalFile(path));
     else

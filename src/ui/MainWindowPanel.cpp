@@ -1,7 +1,9 @@
 #include "ui/MainWindow.h"
+
 #include "ui/Painters.h"
 
 #include "core/Calc.h"
+#include "core/LevelText.h"
 
 #include <QCalendarWidget>
 #include <QLabel>
@@ -43,9 +45,9 @@ void MainWindow::updateDayPanel()
     dayPanel->emotionalArrow->setRising(emotionalRising);
     dayPanel->intellectualArrow->setRising(intellectualRising);
 
-    dayPanel->physicalLabel->setText(DayPanel::levelText(today.physical));
-    dayPanel->emotionalLabel->setText(DayPanel::levelText(today.emotional));
-    dayPanel->intellectualLabel->setText(DayPanel::levelText(today.intellectual));
+    dayPanel->physicalLabel->setText(displayLevelText(today.physical));
+    dayPanel->emotionalLabel->setText(displayLevelText(today.emotional));
+    dayPanel->intellectualLabel->setText(displayLevelText(today.intellectual));
 
     // The frames may not have followed a resize of a hidden window yet.
     dayPanel->relayout();

@@ -1,4 +1,5 @@
 #include "analysis/Compatibility.h"
+#include "support/LanguageScope.h"
 #include "core/Errors.h"
 #include "core/ProgramLanguage.h"
 
@@ -73,7 +74,7 @@ TEST(Compatibility, DifferenceCountsTheDaysInEitherLanguage)
         SCOPED_TRACE(c.days);
         EXPECT_EQ(differenceText(c.days), QString::fromUtf8(c.russian));
     }
-    installProgramLanguage(Language::English);
+    const test::LanguageScope english(Language::English);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.days);
         EXPECT_EQ(differenceText(c.days), QString::fromUtf8(c.english));
@@ -81,7 +82,6 @@ TEST(Compatibility, DifferenceCountsTheDaysInEitherLanguage)
     // The score's decimal sign is the language's too.
     EXPECT_EQ(computeCompatibility(14, Algorithm::Ordinary).overallText, QStringLiteral("12.3%"));
     EXPECT_EQ(computeCompatibility(23, Algorithm::Ordinary).differenceText, QStringLiteral("23 days apart"));
-    installProgramLanguage(Language::Russian);
 }
 
 TEST(Compatibility, DifferenceOfBirthDates)

@@ -1,4 +1,5 @@
 #include "app/DataLocation.h"
+#include "support/LanguageScope.h"
 #include "app/StartUp.h"
 #include "core/ProgramLanguage.h"
 #include "support/FixedClock.h"
@@ -96,7 +97,7 @@ TEST(StartUp, TheHelpPageIsTheLanguagesOwnWhileThereIsOne)
         {Language::English, &portable, program.file(QStringLiteral("data/help.html"))},
     };
     for (const auto& c : cases) {
-        installProgramLanguage(c.language);
+        const test::LanguageScope scope(c.language);
         test::RecordingPrompter prompter;
         test::RecordingOpener opener;
         FixedClock clock(QDate(2026, 12, 17));
@@ -105,7 +106,6 @@ TEST(StartUp, TheHelpPageIsTheLanguagesOwnWhileThereIsOne)
         ASSERT_EQ(opener.opened.size(), 1u);
         EXPECT_EQ(opener.opened[0], QUrl::fromLocalFile(c.page));
     }
-    installProgramLanguage(Language::Russian);
 }
 
 TEST(StartUp, EveryWindowCarriesTheProgramIconWithItsLargeSizesAfterTheFirstPaint)

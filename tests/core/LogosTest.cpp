@@ -73,6 +73,17 @@ TEST(loadLogos, AFileThatIsNotABitmapIsNamedAndTheOthersStillLoad)
     EXPECT_EQ(logos.count(), 3);
 }
 
+// What loading the folder's logos reports; empty when nothing.
+QString loadLogosMessage(const QString& folder, LogoList& logos)
+{
+    try {
+        loadLogos(folder, logos);
+    } catch (const IoError& e) {
+        return e.text();
+    }
+    return QString();
+}
+
 // Many bad files: one short message with their number and the first few
 // names, whatever the number (a box per line would outgrow the screen).
 TEST(loadLogos, ManyUnreadableFilesGiveOneShortMessage)
@@ -81,12 +92,7 @@ TEST(loadLogos, ManyUnreadableFilesGiveOneShortMessage)
     for (int n = 1; n <= 41; ++n)
         f.write(logoPath(f, n), n == 20 ? bmp(24, Qt::red) : QByteArray("not a bitmap"));
     LogoList logos;
-    QString message;
-    try {
-        loadLogos(f.path(), logos);
-    } catch (const IoError& e) {
-        message = e.text();
-    }
+    const QString message = loadLogosMessage(f.path(), logos);
     EXPECT_EQ(logos.count(), 2);
     EXPECT_LE(message.count(QLatin1Char('\n')), 7) << message.toStdString();
     EXPECT_TRUE(message.contains(QStringLiteral("всего 40 файлов"))) << message.toStdString();
@@ -116,12 +122,7 @@ TEST(loadLogos, SkippedFilesAreCountedInEitherLanguage)
         for (int n = 1; n <= c.files; ++n)
             f.write(logoPath(f, n), QByteArray("not a bitmap"));
         LogoList logos;
-        QString message;
-        try {
-            loadLogos(f.path(), logos);
-        } catch (const IoError& e) {
-            message = e.text();
-        }
+        const QString message = loadLogosMessage(f.path(), logos);
         EXPECT_TRUE(message.contains(QString::fromUtf8(c.count))) << message.toStdString();
         EXPECT_TRUE(message.contains(f.file(QStringLiteral("logo/5.bmp")))) << message.toStdString();
         EXPECT_EQ(velmora::test::hasCyrillic(message), c.language == Language::Russian) << message.toStdString();

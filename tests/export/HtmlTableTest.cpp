@@ -1,4 +1,5 @@
 #include "export/HtmlTable.h"
+#include "support/LanguageScope.h"
 #include "core/Errors.h"
 #include "core/ProgramLanguage.h"
 #include "core/TextCodec.h"
@@ -361,12 +362,8 @@ namespace {
 // by name, the one made under Russian.
 TEST(HtmlTable, TheLanguageChangesNothingOfTheTableOrItsName)
 {
-    int argc = 1;
-    char name[] = "test_export";
-    char* argv[] = {name, nullptr};
-    QCoreApplication app(argc, argv);
     const auto made = [](Language language) {
-        installProgramLanguage(language);
+        const test::LanguageScope scope(language);
         TempFolder folder;
         RecordingOpener opener;
         // The default templates, an unnamed profile's title and a month
@@ -379,7 +376,6 @@ TEST(HtmlTable, TheLanguageChangesNothingOfTheTableOrItsName)
     };
     const auto russian = made(Language::Russian);
     const auto english = made(Language::English);
-    installProgramLanguage(Language::Russian);
     EXPECT_EQ(english.first, russian.first);
     EXPECT_EQ(english.second, russian.second);
     EXPECT_TRUE(russian.first.startsWith(QStringLiteral("Таблицы/Биоритмы (05_12 на 31 дней) "))) << russian.first.toStdString();

@@ -1,4 +1,5 @@
 #include "FakeContext.h"
+#include "support/LanguageScope.h"
 #include "ShownTexts.h"
 #include "UiEnvironment.h"
 
@@ -45,7 +46,7 @@ protected:
 
 TEST_F(CompareDialogTest, InEnglishTheDifferenceCountsItsDaysAndTheScoreHasADecimalPoint)
 {
-    installProgramLanguage(Language::English);
+    const LanguageScope english(Language::English);
     const struct {
         int days;
         const char* difference;
@@ -68,7 +69,6 @@ TEST_F(CompareDialogTest, InEnglishTheDifferenceCountsItsDaysAndTheScoreHasADeci
         });
         EXPECT_EQ(russian, QStringList());
     }
-    installProgramLanguage(Language::Russian);
 }
 
 // The caption left of the score is one word in both languages; it breaks
@@ -76,7 +76,7 @@ TEST_F(CompareDialogTest, InEnglishTheDifferenceCountsItsDaysAndTheScoreHasADeci
 TEST_F(CompareDialogTest, CompatibilityCaptionBreaksOntoTwoLinesWithinItsRoom)
 {
     for (Language language : {Language::Russian, Language::English}) {
-        installProgramLanguage(language);
+        const LanguageScope scope(language);
         CompareDialog dialog(context);
         QLabel* caption = dialog.compatibilityCaption;
         const QFontMetrics metrics(caption->font());
@@ -86,7 +86,6 @@ TEST_F(CompareDialogTest, CompatibilityCaptionBreaksOntoTwoLinesWithinItsRoom)
         EXPECT_LT(caption->height(), 3 * metrics.height());
         EXPECT_EQ(caption->heightForWidth(caption->width()), caption->height());
     }
-    installProgramLanguage(Language::Russian);
 }
 
 struct PairCase {

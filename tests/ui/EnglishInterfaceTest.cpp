@@ -1,6 +1,7 @@
 // Under English every window, menu and control speaks English, and no
 // text of either language is cut by the windows' sizes.
 #include "MainWindowFixture.h"
+#include "ShownTexts.h"
 #include "core/ProgramLanguage.h"
 #include "ui/AboutDialog.h"
 #include "ui/BackupPreviewDialog.h"
@@ -14,97 +15,16 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMenuBar>
-#include <QRegularExpression>
 #include <QTabBar>
-#include <QTabWidget>
 
 namespace velmora::test {
 namespace {
-
-// The language menu names each language in that language.
-bool isOwnNameOfALanguage(const QString& text)
-{
-    const QString plain = QString(text).remove(QLatin1Char('&'));
-    return plain == QStringLiteral("Русский") || plain == QStringLiteral("Язык / Language");
-}
-
-void addText(QStringList& found, const QString& where, const QString& text)
-{
-    static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
-    if (text.contains(cyrillic) && !isOwnNameOfALanguage(text))
-        found << QStringLiteral("%1: %2").arg(where, text);
-}
-
-void addMenuTexts(QStringList& found, const QMenu* menu, const QString& path)
-{
-    addText(found, path, menu->title());
-    for (const QAction* action : menu->actions()) {
-        const QString where = path + QStringLiteral(" > ") + action->text();
-        addText(found, where, action->text());
-        addText(found, where + QStringLiteral(" (tooltip)"), action->toolTip());
-        addText(found, where + QStringLiteral(" (status tip)"), action->statusTip());
-        if (action->menu())
-            addMenuTexts(found, action->menu(), where);
-    }
-}
-
-// Every text a person reads or hears in a window: title, labels, buttons,
-// tooltips, accessible names and descriptions, tabs, list items, menus.
-QStringList cyrillicTexts(QWidget* window)
-{
-    QStringList found;
-    const QString name = QString::fromLatin1(window->metaObject()->className());
-    addText(found, name + QStringLiteral(" title"), window->windowTitle());
-    QList<QWidget*> widgets = window->findChildren<QWidget*>();
-    widgets.prepend(window);
-    for (QWidget* widget : widgets) {
-        // Dialogs are children of the main window: each is looked at on its own.
-        if (widget->window() != window && !qobject_cast<QMenu*>(widget))
-            continue;
-        const QString where = QStringLiteral("%1/%2 (%3)").arg(name, widget->objectName(),
-                                                               QString::fromLatin1(widget->metaObject()->className()));
-        addText(found, where + QStringLiteral(" tooltip"), widget->toolTip());
-        addText(found, where + QStringLiteral(" whatsThis"), widget->whatsThis());
-        addText(found, where + QStringLiteral(" accessible name"), widget->accessibleName());
-        addText(found, where + QStringLiteral(" accessible description"), widget->accessibleDescription());
-        if (auto* label = qobject_cast<QLabel*>(widget))
-            addText(found, where, label->text());
-        if (auto* button = qobject_cast<QAbstractButton*>(widget))
-            addText(found, where, button->text());
-        if (auto* box = qobject_cast<QGroupBox*>(widget))
-            addText(found, where, box->title());
-        if (auto* edit = qobject_cast<QLineEdit*>(widget))
-            addText(found, where + QStringLiteral(" placeholder"), edit->placeholderText());
-        if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-            for (int i = 0; i < combo->count(); ++i)
-                addText(found, where + QStringLiteral(" item"), combo->itemText(i));
-        }
-        if (auto* tabs = qobject_cast<QTabBar*>(widget)) {
-            for (int i = 0; i < tabs->count(); ++i) {
-                addText(found, where + QStringLiteral(" tab"), tabs->tabText(i));
-                addText(found, where + QStringLiteral(" tab tooltip"), tabs->tabToolTip(i));
-            }
-        }
-        if (auto* menu = qobject_cast<QMenu*>(widget))
-            addMenuTexts(found, menu, where);
-        if (auto* bar = qobject_cast<QMenuBar*>(widget)) {
-            for (const QAction* action : bar->actions()) {
-                if (action->menu())
-                    addMenuTexts(found, action->menu(), where);
-            }
-        }
-    }
-    return found;
-}
 
 QString rectText(const QRect& r)
 {
@@ -228,7 +148,8 @@ TEST_P(EnglishInterfaceTest, NoWindowOrMenuSpeaksRussian)
         window->show();
         QApplication::processEvents();
         const QStringList found = cyrillicTexts(window);
-        EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(found.isEmpty()) << window->metaObject()->className() << ":\n"
+                                     << found.join(QLatin1Char('\n')).toStdString();
         if (window != form)
             window->hide();
     }

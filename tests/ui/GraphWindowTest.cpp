@@ -1,4 +1,5 @@
 #include "FakeContext.h"
+#include "support/LanguageScope.h"
 #include "ShownTexts.h"
 #include "UiEnvironment.h"
 
@@ -342,7 +343,7 @@ TEST_F(GraphWindowTest, HideKeepsTheBoxesAndTheWindowHasItsOwnTaskbarButton)
 
 TEST_F(GraphWindowTest, InEnglishTheWindowAndItsPrintedPeriodSpeakEnglish)
 {
-    installProgramLanguage(Language::English);
+    const LanguageScope english(Language::English);
     context.viewDay(kBirth, 7, Algorithm::Ordinary);
     GraphWindow form(context);
     form.onDrawingKey(Qt::Key_Home);

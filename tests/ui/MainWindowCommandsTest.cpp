@@ -1,5 +1,6 @@
 // The menus and command buttons of the main window.
 #include "MainWindowFixture.h"
+#include "ShownTexts.h"
 
 #include "core/Autostart.h"
 #include "core/Calc.h"
@@ -11,7 +12,6 @@
 #include "ui/SpecialDaysWindow.h"
 #include "ui/TableDialog.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QCalendarWidget>
 #include <QCoreApplication>
@@ -25,24 +25,6 @@
 
 namespace velmora::test {
 namespace {
-
-
-// English for one test; Russian again after it, whatever happened.
-struct EnglishForATest {
-    EnglishForATest() { installProgramLanguage(Language::English); }
-    ~EnglishForATest() { installProgramLanguage(Language::Russian); }
-};
-
-// Every text of a menu and its submenus, the accelerators' '&' left in.
-void menuTexts(const QMenu* menu, QStringList& texts)
-{
-    texts << menu->title() << menu->accessibleName() << menu->accessibleDescription();
-    for (const QAction* action : menu->actions()) {
-        texts << action->text() << action->toolTip() << action->statusTip();
-        if (action->menu())
-            menuTexts(action->menu(), texts);
-    }
-}
 
 class MainWindowCommandsTest : public MainWindowFixture {
 protected:
@@ -361,26 +343,12 @@ TEST_F(MainWindowCommandsTest, ALanguageThatCannotBeStoredIsReportedAndNotMarked
 
 TEST_F(MainWindowCommandsTest, InEnglishTheMainWindowSaysNothingInRussian)
 {
-    EnglishForATest english;
+    const LanguageScope english(Language::English);
     writeProfiles({makeRecord(QStringLiteral("Ann"), QStringLiteral("01.01.1990"), 0, 1),
                    makeRecord(QStringLiteral("Boris"), QStringLiteral("12.12.1985"))});
     start();
-    QStringList texts{form->windowTitle()};
-    for (const QAction* action : form->menuBar()->actions())
-        menuTexts(action->menu(), texts);
-    menuTexts(form->profileMenu, texts);
-    for (const QWidget* widget : form->findChildren<QWidget*>()) {
-        texts << widget->accessibleName() << widget->accessibleDescription() << widget->toolTip();
-        if (const auto* label = qobject_cast<const QLabel*>(widget))
-            texts << label->text();
-        if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
-            texts << button->text();
-    }
     // The language item is named in both languages, each language in itself.
-    const QStringList bilingual{QStringLiteral("Язык / Language"), QStringLiteral("Русский")};
-    const QRegularExpression cyrillic(QStringLiteral("\\p{Cyrillic}"));
-    for (const QString& text : texts)
-        EXPECT_FALSE(text.contains(cyrillic) && !bilingual.contains(text)) << text.toStdString();
+    EXPECT_EQ(cyrillicTexts(form), QStringList());
 
     EXPECT_EQ(form->menuBar()->actions()[0]->text(), QStringLiteral("&Action"));
     EXPECT_EQ(captions(form->tableLengthMenu),
@@ -394,7 +362,7 @@ TEST_F(MainWindowCommandsTest, InEnglishTheMainWindowSaysNothingInRussian)
 
 TEST_F(MainWindowCommandsTest, HelpOpensThePageOfTheLanguageOrElseTheRussianOne)
 {
-    EnglishForATest english;
+    const LanguageScope english(Language::English);
     startWithProfiles(1);
     folder.write("data/help.html", "<html></html>");
     form->helpContentsAction->trigger();

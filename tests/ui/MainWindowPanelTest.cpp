@@ -1,9 +1,11 @@
 // The day indicator panel: texts, bar widths, arrows and the two looks.
 #include "MainWindowFixture.h"
+#include "support/LanguageScope.h"
 
 #include "core/ProgramLanguage.h"
 
 #include "core/Calc.h"
+#include "core/LevelText.h"
 #include "ui/ColorSchemeDialog.h"
 
 #include <QCalendarWidget>
@@ -88,10 +90,9 @@ TEST(DayPanelTexts, LevelsFollowTheLanguagesNumberFormat)
         {Language::English, 99.996, "100 %"},   {Language::English, 100.0, "100 %"},
     };
     for (const auto& c : cases) {
-        installProgramLanguage(c.language);
-        EXPECT_EQ(DayPanel::levelText(c.level), QString::fromUtf8(c.text)) << c.level;
+        const LanguageScope scope(c.language);
+        EXPECT_EQ(displayLevelText(c.level), QString::fromUtf8(c.text)) << c.level;
     }
-    installProgramLanguage(Language::Russian);
 }
 
 TEST(DayPanelBars, InnerWidthRoundsHalvesToEven)

@@ -1,4 +1,5 @@
 #include "FakeContext.h"
+#include "support/LanguageScope.h"
 #include "ShownTexts.h"
 #include "UiEnvironment.h"
 
@@ -217,7 +218,7 @@ TEST_F(SpecialDaysWindowTest, TimeLineMarksCarryTheRhythmColourAndTwoLineText)
 
 TEST_F(SpecialDaysWindowTest, InEnglishEveryTextIsEnglishAndTheMarksKeepTheirRhythmColours)
 {
-    installProgramLanguage(Language::English);
+    const LanguageScope english(Language::English);
     const SettingsRecord& settings = context.settingsRecord;
     SpecialDaysWindow window(context);
     window.refresh();
@@ -251,7 +252,6 @@ TEST_F(SpecialDaysWindowTest, InEnglishEveryTextIsEnglishAndTheMarksKeepTheirRhy
     window.refresh();
     EXPECT_EQ(window.minPairs[0]->accessibleName(), window.minTripleLabel->text());
     EXPECT_EQ(cyrillicTexts(&window), QStringList());
-    installProgramLanguage(Language::Russian);
 }
 
 TEST_F(SpecialDaysWindowTest, HiddenRefreshAndShowingFollowTheMainWindow)
