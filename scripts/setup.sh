@@ -26,6 +26,8 @@ PACKAGES=(
   qt6-wayland sway libwayland-dev wayland-protocols
   # The catalogues of the English interface and Russian plural forms.
   qt6-l10n-tools qt6-tools-dev
+  # Every source is compiled with Clang as well (the clang_syntax test).
+  clang
 )
 # The fuzz targets are built with clang's libFuzzer: bash scripts/setup.sh --fuzz
 if [[ "${1:-}" == "--fuzz" ]]; then

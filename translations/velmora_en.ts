@@ -1479,18 +1479,6 @@ The others were skipped too.</numerusform>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
-    <message>
-        <source>Сегодня</source>
-        <translation>Today</translation>
-    </message>
-    <message>
-        <source>Завтра</source>
-        <translation>Tomorrow</translation>
-    </message>
-    <message>
-        <source>Послезавтра</source>
-        <translation>The day after tomorrow</translation>
-    </message>
 </context>
 <context>
     <name>velmora::RemindersDialog</name>

@@ -52,16 +52,6 @@ QString criticalRhythmsText(const CriticalDay& day)
     return names.join(QLatin1Char('+'));
 }
 
-QString reminderDayWord(const QDate& day, const QDate& today)
-{
-    switch (today.daysTo(day)) {
-    case 0: return QCoreApplication::translate("velmora::Reminders", "Сегодня");
-    case 1: return QCoreApplication::translate("velmora::Reminders", "Завтра");
-    case 2: return QCoreApplication::translate("velmora::Reminders", "Послезавтра");
-    default: return listDateText(day);
-    }
-}
-
 std::vector<ReminderDay> criticalDaysAhead(const QString& birthDate, const QDate& today, int daysAhead,
                                            Algorithm algorithm)
 {

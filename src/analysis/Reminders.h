@@ -27,9 +27,6 @@ struct Reminder {
 // "физ", "физ+эмо", "физ+эмо+инт".
 QString criticalRhythmsText(const CriticalDay& day);
 
-// "Сегодня", "Завтра", "Послезавтра", else the date.
-QString reminderDayWord(const QDate& day, const QDate& today);
-
 // The critical days of a birth date from today to today + daysAhead.
 // Throws DateConversionError for a birth date that is not a date.
 std::vector<ReminderDay> criticalDaysAhead(const QString& birthDate, const QDate& today, int daysAhead,

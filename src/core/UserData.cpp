@@ -109,7 +109,17 @@ void UserData::addFromBackup(const ProfileBackup& backup, const BackupMergePlan&
 
 bool UserData::removeDataFiles()
 {
-    return QFile::remove(datesFile()) && QFile::remove(settingsFile());
+    // Everything the person set: profiles and settings (both must be there to
+    // remove), then the reminder choices and memory and the language picked,
+    // which a person may never have set.
+    if (!QFile::remove(datesFile()) || !QFile::remove(settingsFile()))
+        return false;
+    bool removedAll = true;
+    for (const QString& path : {reminderFilePath(programFolder), languageChoiceFile(programFolder)}) {
+        if (QFileInfo(path).exists() || QFileInfo(path).isSymLink())
+            removedAll = QFile::remove(path) && removedAll;
+    }
+    return removedAll;
 }
 
 ReminderFile UserData::readReminders() const

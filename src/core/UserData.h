@@ -73,7 +73,8 @@ public:
     // to dates.qdn (the caller saves, asking about a changed file).
     void addFromBackup(const ProfileBackup& backup, const BackupMergePlan& plan, int currentIndex);
 
-    // "Сбросить все": both data files removed; false when one could not be.
+    // "Сбросить все": profiles, settings, reminders and the language choice
+    // removed; false when one of them could not be.
     bool removeDataFiles();
 
     // The reminder memory (data/reminders.txt).

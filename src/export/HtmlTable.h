@@ -42,11 +42,11 @@ QString missingTemplatesText();
 
 QString tablesFolderPath(const QString& programFolder);
 
-// Throws RangeError when the start day is outside 0..65535,
-// DateConversionError for a bad birth date.
 // A name as part of a file name: no folder separator, no NUL.
 QString safeFileNamePart(const QString& text);
 
+// Throws RangeError when the start day is outside 0..65535,
+// DateConversionError for a bad birth date.
 TableDocument buildTable(const QString& title, int dayCount, const TableTemplates& templates,
                          const QDate& viewedDate, const QString& birthDateText, Algorithm algorithm);
 

@@ -29,18 +29,30 @@ bool runReported(const std::function<void()>& step);
 
 // Wraps a handler for connect(): its errors end the handler and go to the
 // error report right there, so no exception unwinds through Qt's frames.
+// The handler takes either all of the signal's arguments or none; the two
+// cases are two overloads (an if constexpr inside a nested lambda does not
+// compile with Clang).
 template <typename Handler>
-auto reported(Handler handler)
+struct ReportedHandler {
+    Handler handler;
+
+    template <typename... Args>
+    auto operator()(Args&&... args) const -> std::enable_if_t<std::is_invocable_v<const Handler&, Args&&...>>
+    {
+        runReported([&] { handler(std::forward<Args>(args)...); });
+    }
+
+    template <typename... Args>
+    auto operator()(Args&&...) const -> std::enable_if_t<!std::is_invocable_v<const Handler&, Args&&...>>
+    {
+        runReported([&] { handler(); });
+    }
+};
+
+template <typename Handler>
+ReportedHandler<Handler> reported(Handler handler)
 {
-    // The handler takes either all of the signal's arguments or none.
-    return [handler = std::move(handler)](auto&&... args) {
-        runReported([&] {
-            if constexpr (std::is_invocable_v<const Handler&, decltype(args)...>)
-                handler(std::forward<decltype(args)>(args)...);
-            else
-                handler();
-        });
-    };
+    return ReportedHandler<Handler>{std::move(handler)};
 }
 
 } // namespace velmora

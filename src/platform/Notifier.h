@@ -20,14 +20,4 @@ public:
     virtual void notify(const QString& summary, const QString& body, Done done) = 0;
 };
 
-// For runs without a notification seam: shows nothing.
-class SilentNotifier : public Notifier {
-public:
-    void notify(const QString&, const QString&, Done done) override
-    {
-        if (done)
-            done(false);
-    }
-};
-
 } // namespace velmora

@@ -1,7 +1,7 @@
 #pragma once
-// What the secondary windows read from the main window. The main window
-// owns all shared state; the other windows keep no copy and read it here
-// whenever they draw or refresh.
+// What the secondary windows read: the data (held by UserData) and the
+// viewed date. They keep no copy and read it here whenever they draw or
+// refresh.
 #include "core/Calc.h"
 #include "core/Logos.h"
 #include "core/ProfileStore.h"

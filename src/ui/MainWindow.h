@@ -1,6 +1,6 @@
 #pragma once
-// The main window: owns the profiles, the settings, the current profile and
-// the viewed date; shows the day panel, the calendar and the commands.
+// The main window: shows the day panel, the calendar and the commands over
+// the data its UserData holds, and keeps the viewed date.
 #include "core/UserData.h"
 #include "core/Logos.h"
 #include "core/ProfileStore.h"
@@ -97,9 +97,6 @@ private:
     UserData data_;
 
 public:
-    bool physicalRising = false;
-    bool emotionalRising = false;
-    bool intellectualRising = false;
     bool skipSaveOnClose = false;
     QString helpFile; // the Russian help page (the language's own is found beside it); empty: help.html in the data folder
 

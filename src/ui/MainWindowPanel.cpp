@@ -38,12 +38,9 @@ void MainWindow::updateDayPanel()
     }
 
     const TrendFlags trends = trendsBetween(today, next);
-    physicalRising = trends.physical;
-    emotionalRising = trends.emotional;
-    intellectualRising = trends.intellectual;
-    dayPanel->physicalArrow->setRising(physicalRising);
-    dayPanel->emotionalArrow->setRising(emotionalRising);
-    dayPanel->intellectualArrow->setRising(intellectualRising);
+    dayPanel->physicalArrow->setRising(trends.physical);
+    dayPanel->emotionalArrow->setRising(trends.emotional);
+    dayPanel->intellectualArrow->setRising(trends.intellectual);
 
     dayPanel->physicalLabel->setText(displayLevelText(today.physical));
     dayPanel->emotionalLabel->setText(displayLevelText(today.emotional));

@@ -26,7 +26,7 @@ class ProfileEditor : public QDialog {
 public:
     static constexpr int kNameLength = 27;
 
-    // `logos` is the program's image list; imports append to it.
+    // Logo imports are asked of `data`, which owns the logo folder.
     ProfileEditor(AppContext& context, UserData& data, QWidget* parent = nullptr);
 
     // Set by the caller before showing; cleared whenever the dialog closes.

@@ -268,9 +268,12 @@ TEST_F(MainWindowCommandsTest, ResetAnsweredNoChangesNothing)
     EXPECT_FALSE(form->skipSaveOnClose);
 }
 
-TEST_F(MainWindowCommandsTest, ResetAnsweredYesDeletesBothFilesAndClosesWithoutSaving)
+TEST_F(MainWindowCommandsTest, ResetAnsweredYesDeletesEverythingSetAndClosesWithoutSaving)
 {
     startWithProfiles(1);
+    // The reminder choices and the language picked are the person's settings too.
+    folder.write(QStringLiteral("data/reminders.txt"), "VELMORA-REMINDERS\t1\nenabled\t0\n");
+    folder.write(QStringLiteral("data/language"), "en\n");
     prompter.answerYes();
     form->resetAllAction->trigger();
     EXPECT_EQ(prompter.texts(), std::vector<QString>({kResetQuestion, "Файлы конфигурации удалены!\rПерезапустите программу"}));
@@ -280,6 +283,8 @@ TEST_F(MainWindowCommandsTest, ResetAnsweredYesDeletesBothFilesAndClosesWithoutS
     EXPECT_EQ(programEnds, 1);
     EXPECT_FALSE(folder.exists(kDates));
     EXPECT_FALSE(folder.exists(kSettings));
+    EXPECT_FALSE(folder.exists(QStringLiteral("data/reminders.txt")));
+    EXPECT_FALSE(folder.exists(QStringLiteral("data/language")));
 }
 
 TEST_F(MainWindowCommandsTest, ResetThatCannotDeleteTheSettingsSaysSoAndTheNormalCloseRewritesBoth)

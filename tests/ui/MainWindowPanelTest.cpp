@@ -124,8 +124,8 @@ TEST_F(MainWindowPanelTest, BirthDayShowsHalfLevelsRisingWithHalfBars)
     startWith(formatDateText(clock.today()), 1);
     for (QLabel* text : {form->dayPanel->physicalLabel, form->dayPanel->emotionalLabel, form->dayPanel->intellectualLabel})
         EXPECT_EQ(text->text(), QStringLiteral("50,00%"));
-    EXPECT_TRUE(form->physicalRising && form->emotionalRising && form->intellectualRising);
-    EXPECT_TRUE(form->dayPanel->physicalArrow->rising());
+    for (ArrowBox* arrow : {form->dayPanel->physicalArrow, form->dayPanel->emotionalArrow, form->dayPanel->intellectualArrow})
+        EXPECT_TRUE(arrow->rising());
     for (PanelShape* bar : {form->dayPanel->physicalBar, form->dayPanel->emotionalBar, form->dayPanel->intellectualBar}) {
         EXPECT_EQ(bar->width(), 155);
         EXPECT_EQ(bar->x(), 22);
@@ -137,7 +137,6 @@ TEST_F(MainWindowPanelTest, FullEmotionalLevelOnDaySevenOfTheOrdinaryAlgorithm)
     startWith(formatDateText(clock.today().addDays(-7)), 0);
     EXPECT_EQ(form->dayPanel->emotionalLabel->text(), QStringLiteral("100 %"));
     EXPECT_EQ(form->dayPanel->emotionalBar->width(), 308);
-    EXPECT_FALSE(form->emotionalRising);
     EXPECT_FALSE(form->dayPanel->emotionalArrow->rising());
 }
 
@@ -276,9 +275,6 @@ TEST_F(MainWindowPanelTest, EachRowShowsItsOwnRhythmOnEveryDay)
                 trendsDiffer[r][other] |= (next.*row.level > level) != (next.*rows[other].level > otherLevel);
             }
         }
-        EXPECT_EQ(form->physicalRising, rows[0].arrow->rising());
-        EXPECT_EQ(form->emotionalRising, rows[1].arrow->rising());
-        EXPECT_EQ(form->intellectualRising, rows[2].arrow->rising());
     }
     for (int r = 0; r < 3; ++r)
         for (int other = 0; other < 3; ++other)
