@@ -20,7 +20,10 @@ entries = [e for e in json.load(open(commands))
 
 def check(entry):
     words = shlex.split(entry["command"])
-    out, skip = [clang], False
+    compiler = clang
+    if entry["file"].endswith(".c"):
+        compiler = clang[:-2] if clang.endswith("++") else clang.replace("clang++", "clang")
+    out, skip = [compiler], False
     for word in words[1:]:
         if skip:
             skip = False

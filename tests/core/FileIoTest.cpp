@@ -53,7 +53,10 @@ TEST(RegularFilesOnly, PipesAndFoldersAreRefusedByEveryReader)
         {"logo/1.bmp", [](const QString& p) { loadBitmap(p); }},
         {"data/table_beg.inc", [&f](const QString&) { readTemplate(f.path(), QStringLiteral("data/table_beg.inc")); }},
     };
-    for (const auto& [relative, read] : readers) {
+    for (const auto& reader : readers) {
+        // Plain names: a lambda may not capture a structured binding before C++20.
+        const char* relative = reader.first;
+        const auto& read = reader.second;
         const QString path = f.file(QString::fromLatin1(relative));
         makeFifo(path);
         const QString pipe = errorOf([&] { read(path); });
