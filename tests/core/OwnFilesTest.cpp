@@ -137,10 +137,10 @@ TEST(OwnFiles, TheWritePathAndTheRemovalRefuseEveryOwnFileHoweverSpelled)
         const CurrentFolder current(inUse.path());
         for (const Row& row : rows) {
             const std::optional<QByteArray> before = contentsOf(row.path);
-            // The program file is offered its own bytes, so a failure here
-            // cannot break the test program.
-            const QByteArray bytes = before && row.path.startsWith(QStringLiteral("/proc/self/exe")) ? *before
-                                                                                                     : QByteArray("x");
+            // The program's files are offered their own bytes, so a failure
+            // here cannot break the program.
+            const bool program = row.path == part || row.path == QStringLiteral("/proc/self/exe");
+            const QByteArray bytes = before && program ? *before : QByteArray("x");
             try {
                 writeFileAtomically(row.path, bytes);
                 ADD_FAILURE() << row.name << ": written";
