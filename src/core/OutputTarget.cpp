@@ -254,22 +254,22 @@ QString notWrittenText(const QString& path, const QString& why)
 QString ownFileRefusal(const QString& programFolder, const QString& path)
 {
     const QString target = resolvedPath(path);
+    struct stat file {};
+    const bool regular = statOf(target, file) && S_ISREG(file.st_mode);
+    if (regular) {
+        const QList<QString> program = programFiles();
+        for (int i = 0; i < program.size(); ++i) {
+            struct stat node {};
+            if (statOf(program[i], node) && sameNode(node, file))
+                return (i == 0 ? QCoreApplication::translate("velmora::OutputTarget", "это файл самой программы (%1)")
+                               : QCoreApplication::translate("velmora::OutputTarget", "это часть программы (%1)"))
+                    .arg(native(resolvedPath(program[i])));
+        }
+    }
     const QList<OwnFolder> folders = ownFolders(programFolder);
     if (const OwnFolder* own = ownFolderOf(target, folders))
         return ownFolderClause(*own);
-
-    struct stat file {};
-    if (!statOf(target, file) || !S_ISREG(file.st_mode))
-        return QString();
-    const QList<QString> program = programFiles();
-    for (int i = 0; i < program.size(); ++i) {
-        struct stat node {};
-        if (statOf(program[i], node) && sameNode(node, file))
-            return (i == 0 ? QCoreApplication::translate("velmora::OutputTarget", "это файл самой программы (%1)")
-                           : QCoreApplication::translate("velmora::OutputTarget", "это часть программы (%1)"))
-                .arg(native(resolvedPath(program[i])));
-    }
-    if (file.st_nlink > 1) {
+    if (regular && file.st_nlink > 1) {
         // A hard link made elsewhere to one of the program's files.
         for (const OwnFolder& own : folders) {
             if (!own.exists)
