@@ -123,7 +123,21 @@ void UserData::writeProfiles(int selectedIndex)
     if (marks.empty() && clears.empty())
         return;
     marks.insert(marks.end(), clears.begin(), clears.end());
-    if (!patchFileBytes(datesFile(), marks, Writer::DataOwner)) {
+    bool patched = false;
+    try {
+        patched = patchFileBytes(datesFile(), marks, Writer::DataOwner);
+    } catch (const IoError&) {
+        // Some marks may be on disk: the file as it now is stays this run's,
+        // so the next save finishes the change without asking about it.
+        const QByteArray now = bytesOnDisk(datesFile(), profilesBytes_.size());
+        if (now.size() == profilesBytes_.size()) {
+            profilesBytes_ = now;
+            profilesOnDiskList_ = profilesFromBytes(now);
+            profilesOnDisk_ = fingerprintOf(datesFile());
+        }
+        throw;
+    }
+    if (!patched) {
         writeWholeProfiles();
         return;
     }
