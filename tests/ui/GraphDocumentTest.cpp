@@ -172,7 +172,7 @@ TEST_F(GraphDocumentTest, PrintingAndSavingNeverWriteTheProgramsOwnFiles)
             auto* dialog = qobject_cast<QFileDialog*>(modal);
             ASSERT_NE(dialog, nullptr);
             dialog->selectFile(own);
-            dialog->accept();
+            static_cast<QDialog*>(dialog)->accept(); // as the Save button does
             stayed = dialog->isVisible();
             dialog->reject();
         });
