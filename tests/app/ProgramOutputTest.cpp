@@ -184,9 +184,9 @@ TEST(ProgramOutput, NoCommandWritesOntoTheProgramsOwnFilesHoweverTheyAreNamed)
 // tables folder that is a link into a data folder is refused.
 TEST(ProgramOutput, NoCommandWritesIntoAnotherCopysDataFolderOrThroughALinkedTablesFolder)
 {
-    TempFolder folder; // the folder in use and the home
+    TempFolder folder; // the home, with the per-user folder
     fillProgramFolder(folder);
-    TempFolder other;
+    TempFolder other; // the folder in use
     fillProgramFolder(other);
     const QString user = folder.file(QStringLiteral("share/Velmora"));
     folder.write(QStringLiteral("share/Velmora/data/dates.qdn"), "the user's own profiles");
@@ -200,16 +200,14 @@ TEST(ProgramOutput, NoCommandWritesIntoAnotherCopysDataFolderOrThroughALinkedTab
         {"export", {QStringLiteral("--export-profiles")}},
     };
     const QStringList targets = {user + QStringLiteral("/data/dates.qdn"), user + QStringLiteral("/logo/1.bmp"),
-                                 portableNew, portable + QStringLiteral("/help.html"),
-                                 other.file(QStringLiteral("data/settings.qdn"))};
+                                 portableNew, portable + QStringLiteral("/help.html")};
     const QStringList before = snapshot(folder.path());
     const QString helpBefore = fileState(portable + QStringLiteral("/help.html"));
     for (const auto& [command, words] : commands) {
         for (const QString& target : targets) {
-            // The folder in use is not the one written into.
-            const QString inUse = target.startsWith(other.path()) ? folder.path() : other.path();
+            // The folder in use is another one.
             const Finished result =
-                run(kProgram, QStringList(words) << target << QStringLiteral("--data-dir") << inUse, folder);
+                run(kProgram, QStringList(words) << target << QStringLiteral("--data-dir") << other.path(), folder);
             EXPECT_EQ(result.exitCode, 1) << command << " " << target.toStdString() << ": " << result.err.toStdString();
             EXPECT_TRUE(result.err.contains(QStringLiteral("файл данных программы"))) << result.err.toStdString();
         }

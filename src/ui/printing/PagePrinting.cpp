@@ -8,8 +8,11 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrintDialog>
+#include <QFileInfo>
 #include <QPrinter>
 #include <QTemporaryDir>
+
+#include <exception>
 
 namespace velmora {
 
@@ -40,9 +43,20 @@ void printPageAsChosen(QPrinter& printer, const QString& docName, const PagePain
     if (!aside.isValid())
         throw IoError(QCoreApplication::translate("velmora::PagePrinting", "Не удаётся начать печать"));
     printer.setOutputFileName(aside.filePath(QStringLiteral("page.pdf")));
-    printPage(printer, docName, paintPage);
+    // A page whose drawing failed is still finished and put in place, as
+    // on paper; the failure is told after that.
+    std::exception_ptr failure;
+    try {
+        printPage(printer, docName, paintPage);
+    } catch (...) {
+        failure = std::current_exception();
+    }
     printer.setOutputFileName(target);
-    writeFileAtomically(target, readWholeFile(aside.filePath(QStringLiteral("page.pdf"))));
+    const QString page = aside.filePath(QStringLiteral("page.pdf"));
+    if (!failure || QFileInfo::exists(page))
+        writeFileAtomically(target, readWholeFile(page));
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 void printPageWithDialog(QWidget* parent, const QString& docName, const PagePainter& paintPage)
