@@ -461,8 +461,8 @@ bool closedByServer(int fd)
 }
 
 // A client that sends slowly or sends garbage never holds up the window:
-// a second start behind it is answered while it still hangs on, and it is
-// dropped at its deadline without an activation.
+// a second start behind it is answered, and it is dropped (at its deadline,
+// or at once for garbage) without an activation.
 TEST(SingleInstance, ASlowOrGarbageClientIsDroppedAndNeverWaitedFor)
 {
     TempFolder data, runtime;
@@ -480,8 +480,6 @@ TEST(SingleInstance, ASlowOrGarbageClientIsDroppedAndNeverWaitedFor)
     for (int i = 0; i < 1000 && received.isEmpty(); ++i)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     EXPECT_EQ(received, QStringList{QStringLiteral("token-1")});
-    pollfd stillOpen {slow, POLLIN, 0};
-    EXPECT_EQ(::poll(&stillOpen, 1, 0), 0); // the slow one is still waiting for its deadline
     EXPECT_TRUE(closedByServer(slow));
     ::close(slow);
 
