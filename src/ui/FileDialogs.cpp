@@ -3,7 +3,7 @@
 #include "core/OutputTarget.h"
 #include "core/Prompter.h"
 
-#include <QAbstractFileIconProvider>
+#include <QFileIconProvider>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMimeDatabase>
@@ -15,17 +15,17 @@ namespace {
 // Icons and type names from the name alone: Qt's own provider reads a file
 // whose name says nothing to guess its type, and reading a special file
 // can block for ever.
-class NameOnlyIconProvider : public QAbstractFileIconProvider {
+class NameOnlyIconProvider : public QFileIconProvider {
 public:
-    QIcon icon(IconType type) const override { return QAbstractFileIconProvider::icon(type); }
+    using QFileIconProvider::icon;
     QIcon icon(const QFileInfo& info) const override
     {
-        return QAbstractFileIconProvider::icon(info.isDir() ? Folder : File);
+        return QFileIconProvider::icon(info.isDir() ? Folder : File);
     }
     QString type(const QFileInfo& info) const override
     {
         if (info.isDir())
-            return QAbstractFileIconProvider::type(info);
+            return QFileIconProvider::type(info);
         return QMimeDatabase().mimeTypeForFile(info.fileName(), QMimeDatabase::MatchExtension).comment();
     }
 };
