@@ -19,15 +19,18 @@ int signalPipe[2] = {-1, -1};
 // A signal the event loop has not taken within this time finds it blocked
 // (a read that never returns): the signal then ends the program as it
 // would without a handler. The files stay whole, each save being atomic.
+// Once a signal is heard the close runs, which may take long on a slow disk
+// and waits for nobody: later signals do not cut it short.
 constexpr unsigned kUnheardSeconds = 3;
 volatile sig_atomic_t unheardSignal = 0;
+volatile sig_atomic_t signalHeard = 0;
 
 void onTerminationSignal(int number)
 {
     const char byte = static_cast<char>(number);
     const int savedErrno = errno;
     [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &byte, 1);
-    if (unheardSignal == 0) {
+    if (unheardSignal == 0 && signalHeard == 0) {
         unheardSignal = number;
         ::alarm(kUnheardSeconds);
     }
@@ -93,6 +96,7 @@ void SessionEnd::onSignalPipe()
     while (::read(signalPipe[0], bytes, sizeof bytes) > 0) {
     }
     // Heard: the close runs (a slow disk may make it long).
+    signalHeard = 1;
     ::alarm(0);
     unheardSignal = 0;
     closeProgram_();
