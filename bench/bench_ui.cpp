@@ -206,8 +206,8 @@ void BM_DayChangeWindowsClosed(benchmark::State& state)
 BENCHMARK(BM_DayChangeWindowsClosed)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // Picking another profile in a list of 10 000: the pick is saved at once
-// (the whole profile file, through the checked write path) and the panel
-// recomputed. Goal: under 5 ms.
+// (the two marks that changed, in place, through the checked write path)
+// and the panel recomputed. Goal: under 5 ms.
 void BM_ProfileSwitch10000(benchmark::State& state)
 {
     QTemporaryDir folder;

@@ -672,6 +672,10 @@
         <source>файл слишком велик</source>
         <translation>the file is too large</translation>
     </message>
+    <message>
+        <source>Файл %1 не удалён: %2.</source>
+        <translation>The file %1 was not removed: %2.</translation>
+    </message>
 </context>
 <context>
     <name>velmora::GraphArea</name>
@@ -819,6 +823,10 @@
     <message>
         <source>Таблицы удалены, но папка %1 осталась: в ней есть и другие файлы — %2.</source>
         <translation>The tables were deleted, but the folder %1 stays: it holds other files too: %2.</translation>
+    </message>
+    <message>
+        <source>Папка таблиц %1 не годится: %2.</source>
+        <translation>The tables folder %1 cannot be used: %2.</translation>
     </message>
 </context>
 <context>
@@ -1124,6 +1132,10 @@ The others were skipped too.</numerusform>
         <source>Velmora! | %1 | Закрытие через %2</source>
         <translation>Velmora! | %1 | Closing in %2</translation>
     </message>
+    <message>
+        <source>Профилей уже %1: больше программа не хранит.</source>
+        <translation>There are %1 profiles already: the program keeps no more.</translation>
+    </message>
 </context>
 <context>
     <name>velmora::MessageBoxPrompter</name>
@@ -1185,6 +1197,10 @@ The others were skipped too.</numerusform>
     <message>
         <source>Файл %1 не записан: %2.</source>
         <translation>The file %1 was not written: %2.</translation>
+    </message>
+    <message>
+        <source>это папка самой программы (%1); туда ничего не записывается</source>
+        <translation>it is a folder of the program itself (%1); nothing is written there</translation>
     </message>
 </context>
 <context>
@@ -1318,6 +1334,10 @@ The others were skipped too.</numerusform>
     <message>
         <source>логотипов стало бы больше %1: столько программа хранить не может</source>
         <translation>there would be more than %1 logos, more than the program can keep</translation>
+    </message>
+    <message>
+        <source>профилей стало бы больше %1: столько программа хранить не может</source>
+        <translation>there would be more than %1 profiles: the program cannot keep that many</translation>
     </message>
 </context>
 <context>

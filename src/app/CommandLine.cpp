@@ -2,6 +2,7 @@
 
 #include "analysis/CalendarDays.h"
 #include "export/HtmlTable.h"
+#include "core/OutputTarget.h"
 
 #include <QCommandLineOption>
 #include <QCoreApplication>
@@ -184,7 +185,7 @@ QString parserErrorText(const QCommandLineParser& parser, const QStringList& arg
         }
         return QCoreApplication::translate("velmora::CommandLine",
                                            "неизвестный параметр «%1»; список параметров: velmora --help")
-            .arg(typed);
+            .arg(quotedText(typed));
     }
     const Options known;
     for (const QString& argument : options) {
@@ -195,7 +196,7 @@ QString parserErrorText(const QCommandLineParser& parser, const QStringList& arg
             if (flag->names().contains(optionName(argument)))
                 return QCoreApplication::translate("velmora::CommandLine",
                                                    "параметр %1 не принимает значения, а указано «%2»")
-                    .arg(argument.left(equals), argument.mid(equals + 1));
+                    .arg(quotedText(argument.left(equals)), quotedText(argument.mid(equals + 1)));
         }
     }
     if (!options.isEmpty() && !optionName(options.last()).isEmpty()) {
@@ -231,6 +232,8 @@ QString terminalText(const QString& text)
         const char16_t code = ch.unicode();
         if (code < 0x20 || (code >= 0x7f && code <= 0x9f))
             shown += QStringLiteral("\\x%1").arg(code, 2, 16, QLatin1Char('0'));
+        else if (isDirectionControl(ch))
+            shown += QStringLiteral("\\u%1").arg(code, 4, 16, QLatin1Char('0'));
         else
             shown += ch;
     }
@@ -252,7 +255,7 @@ CommandLine parseProgramArguments(int argc, char** argv)
         return failure(QCoreApplication::translate("velmora::CommandLine",
                                                    "аргумент «%1» — не текст в кодировке UTF-8: "
                                                    "имя файла или профиля с такими байтами не принимается")
-                           .arg(shown));
+                           .arg(shown.size() > 400 ? shown.left(400) + QChar(0x2026) : shown));
     }
     return parseCommandLine(argumentList(argc, argv));
 }
@@ -285,7 +288,7 @@ CommandLine parseArguments(const QStringList& arguments)
         return failure(parserErrorText(parser, arguments));
     if (!parser.positionalArguments().isEmpty())
         return failure(QCoreApplication::translate("velmora::CommandLine", "лишний аргумент «%1»")
-                           .arg(parser.positionalArguments().first()));
+                           .arg(quotedText(parser.positionalArguments().first())));
     const QString repeated = repeatedOption(parser, {QStringLiteral("data-dir"), QStringLiteral("table"),
                                                      QStringLiteral("profile"), QStringLiteral("date"),
                                                      QStringLiteral("out"), QStringLiteral("ics"),

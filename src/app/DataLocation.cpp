@@ -1,20 +1,14 @@
 #include "app/DataLocation.h"
 
+#include "core/OutputTarget.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#ifndef VELMORA_INSTALLED_SHARE
-#define VELMORA_INSTALLED_SHARE "../share/velmora"
-#endif
-
 namespace velmora {
 
 namespace {
-
-// The folder name under the per-user data home. Fixed here rather than
-// taken from the application name, which carries the window title.
-const QString kUserFolderName = QStringLiteral("Velmora");
 
 QString installedShareFolder(const QString& executableFolder)
 {
@@ -22,11 +16,6 @@ QString installedShareFolder(const QString& executableFolder)
 }
 
 } // namespace
-
-QString installedShareRelative()
-{
-    return QStringLiteral(VELMORA_INSTALLED_SHARE);
-}
 
 DataLocation resolveDataLocation(const QString& explicitFolder, const QString& executableFolder,
                                  const QString& userDataHome)
@@ -45,10 +34,8 @@ DataLocation resolveDataLocation(const QString& explicitFolder, const QString& e
         location.folder = QDir::cleanPath(QFileInfo(explicitFolder).absoluteFilePath());
     } else if (location.installed) {
         location.mode = DataMode::Installed;
-        QString home = userDataHome;
-        if (home.isEmpty())
-            home = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-        location.folder = QDir::cleanPath(home + QLatin1Char('/') + kUserFolderName);
+        location.folder = userDataHome.isEmpty() ? userProgramFolder()
+                                                 : QDir::cleanPath(userDataHome + QStringLiteral("/Velmora"));
     } else {
         location.mode = DataMode::Portable;
         location.folder = exeFolder;

@@ -20,10 +20,6 @@ struct DataLocation {
     bool installed = false; // the executable is an installed one
 };
 
-// Where an installed executable finds its read-only files, relative to its
-// own folder ("../share/velmora" for the usual layout).
-QString installedShareRelative();
-
 // Decides without creating or touching anything. `explicitFolder` is the
 // --data-dir value (empty when not given), `executableFolder` the folder of
 // the running program, `userDataHome` the per-user data home (empty: the

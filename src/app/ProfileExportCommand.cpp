@@ -14,6 +14,7 @@ namespace velmora {
 int runExportProfiles(const QString& programFolder, const TerminalRequest& request, QTextStream& out,
                       QTextStream& err)
 {
+    knowProgramFolder(programFolder);
     return answer(err, [&]() -> std::optional<Refusal> {
         const QString datesFile = datesFilePath(programFolder);
         if (auto refusal = refuseWithoutDatesFile(datesFile))
@@ -24,7 +25,7 @@ int runExportProfiles(const QString& programFolder, const TerminalRequest& reque
                             QCoreApplication::translate("velmora::ProfileExportCommand", "нет ни одного профиля")};
         const QString why = outputTargetRefusal(programFolder, request.outFile);
         if (!why.isEmpty())
-            return Refusal{TerminalFileError, QStringLiteral("--export-profiles %1: %2").arg(request.outFile, why)};
+            return Refusal{TerminalFileError, QStringLiteral("--export-profiles %1: %2").arg(quotedText(request.outFile), why)};
         const QString path = QFileInfo(request.outFile).absoluteFilePath();
         writeProfileBackup(path, makeProfileBackup(programFolder, profiles, selectedProfileIndex(profiles)));
         out << terminalText(QDir::toNativeSeparators(path)) << '\n';

@@ -1,5 +1,6 @@
 #include "app/SingleInstance.h"
 
+#include "core/FileIo.h"
 #include "core/SettingsStore.h"
 
 #include <QCryptographicHash>
@@ -9,6 +10,7 @@
 #include <QFileInfo>
 #include <QSocketNotifier>
 #include <QThread>
+#include <QTimer>
 
 #include <cerrno>
 #include <cstring>
@@ -28,6 +30,10 @@ const QByteArray kActivate = QByteArrayLiteral("activate");
 // A desktop's activation token is short printable ASCII; anything else is
 // dropped rather than handed on to the window system.
 constexpr int kLongestToken = 255;
+// A second start sends its line at once; a client that has not by then
+// is no second start.
+constexpr int kClientDeadlineMs = 2000;
+constexpr std::size_t kMostClients = 8;
 
 QByteArray acceptableToken(const QByteArray& token)
 {
@@ -114,13 +120,24 @@ SingleInstance::SingleInstance(const QString& dataFolder, const QString& runtime
     placeIn(folder);
 }
 
+struct SingleInstance::Client {
+    QSocketNotifier* notifier = nullptr;
+    QTimer* deadline = nullptr;
+    QByteArray line;
+};
+
 SingleInstance::~SingleInstance()
 {
+    for (auto& [connection, client] : clients_) {
+        delete client->notifier;
+        delete client->deadline;
+        ::close(connection);
+    }
     if (serverFd_ >= 0) {
         delete serverNotifier_;
         ::close(serverFd_);
         // Only the holder of the lock removes the socket it made.
-        QFile::remove(serverName_);
+        removeFile(serverName_);
     }
     if (lockFd_ >= 0)
         ::close(lockFd_); // releases the lock
@@ -294,7 +311,7 @@ void SingleInstance::listen()
     if (fd < 0)
         return;
     // A socket file left by a crashed copy: the lock proves it is dead.
-    ::unlink(address.sun_path);
+    removeFile(QFile::decodeName(address.sun_path));
     if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 || ::listen(fd, 8) != 0) {
         ::close(fd);
         return;
@@ -315,35 +332,69 @@ void SingleInstance::acceptConnections()
                 continue;
             return;
         }
-        emit activationRequested(QString::fromLatin1(readToken(connection)));
-        ::close(connection);
+        if (clients_.size() >= kMostClients) {
+            ::close(connection);
+            continue;
+        }
+        auto client = std::make_unique<Client>();
+        client->notifier = new QSocketNotifier(connection, QSocketNotifier::Read, this);
+        connect(client->notifier, &QSocketNotifier::activated, this, [this, connection] { readClient(connection); });
+        client->deadline = new QTimer(this);
+        client->deadline->setSingleShot(true);
+        connect(client->deadline, &QTimer::timeout, this, [this, connection] { endClient(connection, false); });
+        client->deadline->start(kClientDeadlineMs);
+        clients_[connection] = std::move(client);
+        readClient(connection); // a second start has usually written its line already
     }
 }
 
-QByteArray SingleInstance::readToken(int connection)
+void SingleInstance::readClient(int connection)
 {
-    // The second copy writes its line right after connecting; a copy that
-    // sends nothing (an older one) is not waited for long.
-    const int flags = ::fcntl(connection, F_GETFL);
-    if (flags >= 0)
-        ::fcntl(connection, F_SETFL, flags & ~O_NONBLOCK);
-    timeval timeout {};
-    timeout.tv_usec = 500 * 1000;
-    ::setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
-    QByteArray line;
-    char buffer[128];
-    while (line.size() <= kLongestToken + kActivate.size() + 1 && !line.contains('\n')) {
+    const auto found = clients_.find(connection);
+    if (found == clients_.end())
+        return;
+    Client& client = *found->second;
+    char buffer[512];
+    for (;;) {
         const ssize_t got = ::recv(connection, buffer, sizeof buffer, 0);
         if (got < 0 && errno == EINTR)
             continue;
-        if (got <= 0)
-            break;
-        line.append(buffer, static_cast<qsizetype>(got));
+        if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            return; // more later, before the deadline
+        if (got <= 0) {
+            // Closed without a line: a copy that sends nothing still asks
+            // for the window.
+            endClient(connection, client.line.isEmpty() || client.line.startsWith(kActivate));
+            return;
+        }
+        client.line.append(buffer, static_cast<qsizetype>(got));
+        const bool whole = client.line.contains('\n');
+        if (whole || client.line.size() > kLongestToken + kActivate.size() + 1
+            || !kActivate.startsWith(client.line.left(kActivate.size()))) {
+            endClient(connection, whole && client.line.startsWith(kActivate));
+            return;
+        }
     }
-    line = line.left(line.indexOf('\n'));
-    if (!line.startsWith(kActivate))
-        return QByteArray();
-    return acceptableToken(line.mid(kActivate.size()).trimmed());
+}
+
+void SingleInstance::endClient(int connection, bool activate)
+{
+    const auto found = clients_.find(connection);
+    if (found == clients_.end())
+        return;
+    std::unique_ptr<Client> client = std::move(found->second);
+    clients_.erase(found);
+    client->notifier->setEnabled(false);
+    client->notifier->deleteLater();
+    client->deadline->stop();
+    client->deadline->deleteLater();
+    ::close(connection);
+    if (!activate)
+        return;
+    QByteArray line = client->line.left(client->line.indexOf('\n'));
+    const QByteArray token = line.startsWith(kActivate) ? acceptableToken(line.mid(kActivate.size()).trimmed())
+                                                        : QByteArray();
+    emit activationRequested(QString::fromLatin1(token));
 }
 
 bool SingleInstance::notifyRunning(const QString& serverName, const QString& activationToken, int timeoutMs)

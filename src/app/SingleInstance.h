@@ -8,6 +8,8 @@
 // socket that brings the window forward, and a second lock that guards it,
 // live in a private runtime folder of this user; a data folder that takes
 // no lock file (read-only) falls back to that second lock alone.
+#include <map>
+#include <memory>
 #include <QObject>
 #include <QString>
 
@@ -60,7 +62,12 @@ private:
     bool usePrivateFolder();
     void listen();
     void acceptConnections();
-    static QByteArray readToken(int connection);
+    // A connection's line is read as it comes, never waited for: one that
+    // is not whole by its deadline, or is no activation, is dropped.
+    void readClient(int connection);
+    void endClient(int connection, bool activate);
+    struct Client;
+    std::map<int, std::unique_ptr<Client>> clients_;
 
     QString dataFolder_;
     QString dataLockPath_;

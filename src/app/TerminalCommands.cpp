@@ -75,7 +75,7 @@ std::optional<Refusal> readGlance(const QString& programFolder, const TerminalRe
                         request.profileName.isEmpty()
                             ? QCoreApplication::translate("velmora::TerminalCommands", "нет ни одного профиля")
                             : QCoreApplication::translate("velmora::TerminalCommands", "профиль «%1» не найден")
-                                  .arg(request.profileName)};
+                                  .arg(quotedText(request.profileName))};
     glance.profile = profiles[static_cast<std::size_t>(index)];
 
     if (request.date.isEmpty()) {
@@ -87,7 +87,7 @@ std::optional<Refusal> readGlance(const QString& programFolder, const TerminalRe
             return Refusal{
                 TerminalBadRequest,
                 QCoreApplication::translate("velmora::TerminalCommands", "«%1» — неправильная дата, нужна дд.мм.гггг")
-                    .arg(request.date)};
+                    .arg(quotedText(request.date))};
         }
     }
     return std::nullopt;
@@ -136,7 +136,7 @@ std::optional<Refusal> refuseOutFile(const QString& programFolder, const QString
     const QString why = outputTargetRefusal(programFolder, typed);
     if (why.isEmpty())
         return std::nullopt;
-    return Refusal{TerminalFileError, QStringLiteral("%1 %2: %3").arg(option, typed, why)};
+    return Refusal{TerminalFileError, QStringLiteral("%1 %2: %3").arg(option, quotedText(typed), why)};
 }
 
 // The table is written, never opened.
@@ -192,6 +192,7 @@ int runToday(const QString& programFolder, const TerminalRequest& request, QDate
 int runTable(const QString& programFolder, const TerminalRequest& request, QDate today, QTextStream& out,
              QTextStream& err)
 {
+    knowProgramFolder(programFolder);
     return answer(err, [&]() -> std::optional<Refusal> {
         if (request.tableDays < 0)
             return Refusal{TerminalBadRequest, tableDaysRangeText(QString::number(request.tableDays))};
@@ -231,6 +232,7 @@ int runTable(const QString& programFolder, const TerminalRequest& request, QDate
 int runCalendar(const QString& programFolder, const TerminalRequest& request, QDate today, QDateTime stamp,
                 QIODevice& calendar, QTextStream& out, QTextStream& err)
 {
+    knowProgramFolder(programFolder);
     return answer(err, [&]() -> std::optional<Refusal> {
         if (request.calendarDays < 1 || request.calendarDays > kMaxCalendarDays)
             return Refusal{TerminalBadRequest, calendarDaysRangeText(QString::number(request.calendarDays))};

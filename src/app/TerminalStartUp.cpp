@@ -13,6 +13,7 @@
 #include <QTextStream>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <algorithm>
 #include <cstdio>
 #include <unistd.h>
@@ -41,6 +42,26 @@ bool answersInTerminal(CommandAction action)
 StandardOutput::StandardOutput()
 {
     open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    if (standardOutputWasClosed())
+        failure_ = EBADF;
+}
+
+bool StandardOutput::standardOutputWasClosed()
+{
+    // Looked at once, before anything opened could take descriptor 1: a
+    // file opened later would otherwise receive the answer. It then leads
+    // to /dev/null, and the answer counts as not given.
+    static const bool closed = [] {
+        if (::fcntl(STDOUT_FILENO, F_GETFD) >= 0 || errno != EBADF)
+            return false;
+        const int fd = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (fd >= 0 && fd != STDOUT_FILENO) {
+            ::dup2(fd, STDOUT_FILENO);
+            ::close(fd);
+        }
+        return true;
+    }();
+    return closed;
 }
 
 qint64 StandardOutput::writeData(const char* data, qint64 size)
@@ -91,6 +112,7 @@ int runWithoutWindow(int argc, char** argv, const CommandLine& parsed, const Clo
 {
     // The arguments as given: the application object may take some out.
     std::vector<char*> arguments(argv, argv + argc);
+    StandardOutput::standardOutputWasClosed();
     QCoreApplication core(argc, argv);
     installCommandLineLanguage(parsed);
     // A mistake was put in words before the language was known.

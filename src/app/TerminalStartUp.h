@@ -30,6 +30,9 @@ class StandardOutput : public QIODevice {
 public:
     StandardOutput();
     int failure() const { return failure_; }
+    // True when the program started with its standard output closed (it
+    // then leads to /dev/null). The first call decides.
+    static bool standardOutputWasClosed();
 
 protected:
     qint64 readData(char*, qint64) override { return -1; }

@@ -219,8 +219,8 @@ bool deleteAutostartEntry(const QString& name, Prompter& prompter)
                           .arg(QDir::toNativeSeparators(folder.absoluteFilePath())));
     if (!fileOrLinkExists(path))
         return false;
-    if (::unlink(QFile::encodeName(path).constData()) != 0)
-        return refuse(systemReason(errno));
+    if (const int error = removeFile(path))
+        return refuse(systemReason(error));
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "core/FileIo.h"
 
 #include "core/Errors.h"
+#include "core/OutputTarget.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -238,8 +239,13 @@ QByteArray readWholeFile(const QString& path, qint64 maxBytes)
     return bytes;
 }
 
-void writeFileAtomically(const QString& path, const QByteArray& bytes)
+void writeFileAtomically(const QString& path, const QByteArray& bytes, Writer writer)
 {
+    if (writer != Writer::DataOwner) {
+        const QString why = ownFileRefusal(QString(), path);
+        if (!why.isEmpty())
+            throw IoError(notWrittenText(path, why));
+    }
     // A link is written through: the file it points at is replaced, the link
     // stays. A link to nothing (a drive not mounted) is never replaced.
     const QString missing = missingLinkTarget(path);
@@ -319,6 +325,65 @@ void writeFileAtomically(const QString& path, const QByteArray& bytes)
                           .arg(native(path), native(folder), reason(error)));
 }
 
+bool patchFileBytes(const QString& path, const std::vector<BytePatch>& patches, Writer writer)
+{
+    if (writer != Writer::DataOwner) {
+        const QString why = ownFileRefusal(QString(), path);
+        if (!why.isEmpty())
+            throw IoError(notWrittenText(path, why));
+    }
+    const QByteArray encoded = QFile::encodeName(path);
+    const int fd = ::open(encoded.constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    Fd file(fd);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1)
+        return false;
+    for (const BytePatch& patch : patches) {
+        if (patch.offset < 0 || patch.offset >= st.st_size)
+            return false;
+    }
+    const auto failure = [&](int error) {
+        return IoError(QCoreApplication::translate("velmora::FileIo", "Ошибка записи файла %1 (запись): %2")
+                           .arg(native(path), reason(error)));
+    };
+    for (const BytePatch& patch : patches) {
+        ssize_t n;
+        do
+            n = ::pwrite(fd, &patch.value, 1, static_cast<off_t>(patch.offset));
+        while (n < 0 && errno == EINTR);
+        if (n != 1)
+            throw failure(n < 0 ? errno : EIO);
+    }
+    if (::fdatasync(fd) != 0)
+        throw IoError(QCoreApplication::translate("velmora::FileIo", "Ошибка записи файла %1 (сброс на диск): %2")
+                          .arg(native(path), reason(errno)));
+    if (const int error = file.close())
+        throw IoError(QCoreApplication::translate("velmora::FileIo", "Ошибка записи файла %1 (закрытие): %2")
+                          .arg(native(path), reason(error)));
+    return true;
+}
+
+int removeFile(const QString& path, Writer writer)
+{
+    const QByteArray encoded = QFile::encodeName(path);
+    struct stat st {};
+    if (::lstat(encoded.constData(), &st) != 0)
+        return errno;
+    if (S_ISDIR(st.st_mode))
+        return EISDIR;
+    if (writer != Writer::DataOwner) {
+        // The link itself goes, so only a link placed among the program's
+        // files is the program's; what it leads to stays.
+        const QString why = S_ISLNK(st.st_mode) ? ownFolderRefusal(QString(), QFileInfo(path).absolutePath())
+                                                : ownFileRefusal(QString(), path);
+        if (!why.isEmpty())
+            throw IoError(QCoreApplication::translate("velmora::FileIo", "Файл %1 не удалён: %2.").arg(native(path), why));
+    }
+    return ::unlink(encoded.constData()) == 0 ? 0 : errno;
+}
+
 void removeStaleTempFiles(const QString& folder, const QString& targetName)
 {
     removeStaleTempFilesOf(folder, targetName);
@@ -330,7 +395,7 @@ QString keepDamagedCopy(const QString& path)
     QString copy = path + QStringLiteral(".damaged");
     for (int n = 2; QFileInfo::exists(copy) || QFileInfo(copy).isSymLink(); ++n)
         copy = path + QStringLiteral(".damaged-%1").arg(n);
-    writeFileAtomically(copy, bytes);
+    writeFileAtomically(copy, bytes, Writer::DataOwner);
     return copy;
 }
 

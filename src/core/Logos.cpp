@@ -220,7 +220,7 @@ LogoImport storeLogo(const QString& programFolder, LogoList& logos, const QImage
     while (QFileInfo::exists(logoFilePath(programFolder, number)))
         ++number;
     result.filePath = logoFilePath(programFolder, number);
-    writeFileAtomically(result.filePath, fileBytes);
+    writeFileAtomically(result.filePath, fileBytes, Writer::DataOwner);
     result.imageIndex = logos.append(image);
     return result;
 }

@@ -316,7 +316,10 @@ BackupMergePlan planBackupMerge(const ProfileList& profiles, const LogoList& log
             logoNumbers.insert(number);
     }
     plan.logos.assign(logoNumbers.begin(), logoNumbers.end());
-    if (logos.count() + static_cast<int>(plan.logos.size()) > LogoList::kMaxCount)
+    if (profiles.size() + plan.added.size() > static_cast<std::size_t>(kMaxProfiles))
+        plan.refusal = QCoreApplication::translate("velmora::ProfileBackup", "профилей стало бы больше %1: столько программа хранить не может")
+                           .arg(kMaxProfiles);
+    else if (logos.count() + static_cast<int>(plan.logos.size()) > LogoList::kMaxCount)
         plan.refusal = QCoreApplication::translate("velmora::ProfileBackup", "логотипов стало бы больше %1: столько программа хранить не может")
                            .arg(LogoList::kMaxCount);
     return plan;

@@ -31,7 +31,7 @@ inline constexpr int kProfileBackupVersion = 1;
 // a 24x24 bitmap of a few kilobytes), low enough that reading one and
 // showing what it would add stays quick. Logos are bounded by their
 // numbers (1 .. LogoList::kMaxCount - 1).
-inline constexpr int kMaxBackupProfiles = 10000;
+inline constexpr int kMaxBackupProfiles = kMaxProfiles;
 inline constexpr qint64 kMaxBackupLogoBytes = 16 * 1024;
 inline constexpr qint64 kMaxBackupBytes = 16 * 1024 * 1024;
 

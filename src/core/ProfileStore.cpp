@@ -122,6 +122,7 @@ DatesFileRead readDatesFile(const QString& datesFile)
 {
     DatesFileRead read;
     const QByteArray bytes = readWholeFile(datesFile);
+    read.bytes = bytes;
     read.profiles = profilesFromBytes(bytes);
     // The length judged is the one read, not whatever the file holds now.
     try {
@@ -133,13 +134,13 @@ DatesFileRead readDatesFile(const QString& datesFile)
     return read;
 }
 
-void writeProfiles(const QString& datesFile, const ProfileList& profiles)
+void writeProfiles(const QString& datesFile, const ProfileList& profiles, Writer writer)
 {
     QByteArray bytes;
     bytes.reserve(static_cast<int>(profiles.size()) * ProfileRecord::kSize);
     for (const ProfileRecord& profile : profiles)
         bytes.append(profile.toBytes()); // encoding errors stop before anything is written
-    writeFileAtomically(datesFile, bytes);
+    writeFileAtomically(datesFile, bytes, writer);
 }
 
 void markSelectedProfile(ProfileList& profiles, int index)
@@ -156,7 +157,7 @@ void markSelectedProfile(ProfileList& profiles, int index)
 void saveProfiles(const QString& datesFile, ProfileList& profiles, int currentIndex)
 {
     markSelectedProfile(profiles, currentIndex);
-    writeProfiles(datesFile, profiles);
+    writeProfiles(datesFile, profiles, Writer::DataOwner);
 }
 
 int selectedProfileIndex(const ProfileList& profiles)

@@ -1,6 +1,8 @@
 #pragma once
 // Profiles: the people whose rhythms the program shows, kept in the
 // dates file as 114-byte records.
+#include "core/FileIo.h"
+
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
@@ -27,6 +29,10 @@ struct ProfileRecord {
 
 using ProfileList = std::vector<ProfileRecord>;
 
+// The most profiles the program keeps: a list it can show and a backup it
+// can write and load again. Nothing that adds profiles goes past it.
+inline constexpr int kMaxProfiles = 10000;
+
 // Name + "  -  " + BirthDate.
 QString profileCaption(const ProfileRecord& profile);
 QString profileCaption(const QString& name, const QString& birthDate);
@@ -51,6 +57,7 @@ QString keepDamagedDatesFile(const QString& datesFile);
 // `kept` is false and `damage` says why: the file must then not be replaced.
 // Throws IoError when the file cannot be read.
 struct DatesFileRead {
+    QByteArray bytes; // the file as read
     ProfileList profiles;
     QString damage;
     bool kept = true;
@@ -58,13 +65,13 @@ struct DatesFileRead {
 DatesFileRead readDatesFile(const QString& datesFile);
 
 // Writes every record, replacing the file atomically.
-void writeProfiles(const QString& datesFile, const ProfileList& profiles);
+void writeProfiles(const QString& datesFile, const ProfileList& profiles, Writer writer = Writer::Anyone);
 
 // Marks the profile at index (and unmarks all others). An index outside
 // the list marks the first profile, so a written file always has one mark.
 void markSelectedProfile(ProfileList& profiles, int index);
 
-// Marks the current profile and writes the list.
+// Marks the current profile and writes the list: the data owner's file.
 void saveProfiles(const QString& datesFile, ProfileList& profiles, int currentIndex);
 
 // Index of the last marked profile; the first one when none is marked;

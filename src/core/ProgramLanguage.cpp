@@ -74,12 +74,12 @@ void writeLanguageChoice(const QString& programFolder, LanguageChoice choice)
 {
     const QString path = languageChoiceFile(programFolder);
     if (choice == LanguageChoice::System) {
-        if (fileOrLinkExists(path) && !QFile::remove(path))
+        if (fileOrLinkExists(path) && removeFile(path, Writer::DataOwner) != 0)
             throw IoError(QCoreApplication::translate("velmora::ProgramLanguage",
                                                       "Не удаляется файл %1").arg(path));
         return;
     }
-    writeFileAtomically(path, (choiceText(choice) + QLatin1Char('\n')).toUtf8());
+    writeFileAtomically(path, (choiceText(choice) + QLatin1Char('\n')).toUtf8(), Writer::DataOwner);
 }
 
 Language systemLanguage(const QStringList& uiLanguages)

@@ -113,7 +113,7 @@ void saveReminderFile(const QString& programFolder, ReminderFile file, QDate tod
 {
     keepDaysThatMatter(file.shown, today);
     ensureFolder(dataFolderPath(programFolder));
-    writeFileAtomically(reminderFilePath(programFolder), reminderFileBytes(file));
+    writeFileAtomically(reminderFilePath(programFolder), reminderFileBytes(file), Writer::DataOwner);
 }
 
 } // namespace velmora

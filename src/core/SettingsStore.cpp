@@ -143,7 +143,7 @@ void loadSettings(const QString& programFolder, SettingsRecord& settings)
     const QString path = settingsFilePath(programFolder);
     if (!fileOrLinkExists(path)) {
         ensureDataFolder(programFolder);
-        writeFileAtomically(path, SettingsRecord{}.toBytes());
+        writeFileAtomically(path, SettingsRecord{}.toBytes(), Writer::DataOwner);
     }
     // The defaults too are read back from the file.
     const QByteArray bytes = readWholeFile(path);
@@ -166,7 +166,7 @@ void loadSettings(const QString& programFolder, SettingsRecord& settings)
 
 void saveSettings(const QString& programFolder, const SettingsRecord& settings)
 {
-    writeFileAtomically(settingsFilePath(programFolder), settings.toBytes());
+    writeFileAtomically(settingsFilePath(programFolder), settings.toBytes(), Writer::DataOwner);
 }
 
 } // namespace velmora

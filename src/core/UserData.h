@@ -45,13 +45,19 @@ public:
     // Whether a save writes dates.qdn at all: never over a file this run has
     // not read (what it holds would be lost); a first profile makes it.
     bool writesProfiles() const;
-    // True when the file on disk is not the one this run last read or wrote
-    // (another program replaced or rewrote it). A missing file holds nothing
-    // to lose, and what is not a file fails on the write with its reason.
+    // True when the file on disk holds other bytes than the ones this run
+    // last read or wrote (another program replaced or rewrote it). Its
+    // status is looked at first; only when that differs (touched, its mode
+    // or links changed, copied back) are its bytes compared. A missing file
+    // holds nothing to lose, and what is not a file fails on the write with
+    // its reason.
     bool changedByAnotherProgram(DataFile which) const;
 
     // Writes the file as it is in memory, `selectedIndex` marked; after
-    // that the file on disk is this run's again. Throws IoError.
+    // that the file on disk is this run's again. Only what changed since
+    // this run's last read or write is written: nothing when nothing did,
+    // the marks alone (in place) when only the selection moved. Throws
+    // IoError.
     void writeProfiles(int selectedIndex);
     void writeSettings();
     // The profiles in a new file beside dates.qdn (which stays as it is);
@@ -87,9 +93,18 @@ public:
     void setLanguageChoice(LanguageChoice choice);
 
 private:
+    // The file on disk is the one this run last read or wrote.
+    bool isOurs(DataFile which) const;
+    void writeWholeProfiles();
+
     bool profilesRead_ = false;      // dates.qdn was read or written this run
-    FileFingerprint profilesOnDisk_; // dates.qdn as this run last read or wrote it
-    FileFingerprint settingsOnDisk_;
+    // dates.qdn as this run last read or wrote it: its status, its bytes
+    // and the profiles they hold (only its status changes without a read).
+    mutable FileFingerprint profilesOnDisk_;
+    QByteArray profilesBytes_;
+    ProfileList profilesOnDiskList_;
+    mutable FileFingerprint settingsOnDisk_;
+    QByteArray settingsBytes_;
 };
 
 } // namespace velmora

@@ -5,6 +5,7 @@
 #include "core/DateText.h"
 #include "core/Errors.h"
 #include "core/FileIo.h"
+#include "core/OutputTarget.h"
 #include "core/TextCodec.h"
 #include "core/DocumentOpener.h"
 #include "core/Prompter.h"
@@ -15,9 +16,11 @@
 #include <QLocale>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QUrl>
 #include <algorithm>
 #include <cerrno>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <array>
 #include <vector>
@@ -132,8 +135,10 @@ void appendCell(QString& out, double value, double columnMin, double columnMax, 
 QString safeFileNamePart(const QString& text)
 {
     QString result = text;
+    // What is printed as the file's name is then what is written: no
+    // control or direction character stands in a name.
     for (QChar& ch : result) {
-        if (ch == QLatin1Char('/') || ch == QChar(u'\0'))
+        if (ch == QLatin1Char('/') || ch.category() == QChar::Other_Control || isDirectionControl(ch))
             ch = QLatin1Char('_');
     }
     return result;
@@ -188,6 +193,30 @@ QString tablesFolderPath(const QString& programFolder)
 {
     return QDir(programFolder).filePath(QStringLiteral("Таблицы"));
 }
+
+bool isTableFileName(const QString& name)
+{
+    // What buildTable names a table: the title part may be anything a file
+    // name holds.
+    static const QRegularExpression pattern(QStringLiteral("^Биоритмы \\(\\d{2}_\\d{2} на \\d{1,3} дней\\) .*\\.html$"),
+                                            QRegularExpression::CaseInsensitiveOption
+                                                | QRegularExpression::DotMatchesEverythingOption);
+    return pattern.match(name).hasMatch();
+}
+
+namespace {
+
+// A tables folder that is a link into the program's own folders is refused
+// before anything is written into it or removed from it.
+void refuseOwnTablesFolder(const QString& programFolder, const QString& folder)
+{
+    const QString why = ownFolderRefusal(programFolder, folder);
+    if (!why.isEmpty())
+        throw IoError(QCoreApplication::translate("velmora::HtmlTable", "Папка таблиц %1 не годится: %2.")
+                          .arg(QDir::toNativeSeparators(folder), why));
+}
+
+} // namespace
 
 TableDocument buildTable(const QString& title, int dayCount, const TableTemplates& templates,
                          const QDate& viewedDate, const QString& birthDateText, Algorithm algorithm)
@@ -285,6 +314,7 @@ QString makeHtmlTable(const QString& programFolder, const QString& title, int da
     // Everything that can be refused is refused before the folder is touched.
     const TableDocument document = buildTable(title, dayCount, templates, viewedDate, birthDateText, algorithm);
     const QString folder = tablesFolderPath(programFolder);
+    refuseOwnTablesFolder(programFolder, folder);
     QString whyNot;
     if (!ensureFolder(folder, &whyNot))
         throw IoError(QCoreApplication::translate("velmora::HtmlTable", "Не удаётся создать папку таблиц %1: %2")
@@ -303,18 +333,27 @@ void deleteTables(const QString& programFolder, Prompter& prompter)
         prompter.warning(QCoreApplication::translate("velmora::HtmlTable", "Ни одна таблица для удаления не найдена."));
         return;
     }
+    refuseOwnTablesFolder(programFolder, folder);
     if (!prompter.ask(PromptKind::Confirmation,
                       QCoreApplication::translate("velmora::HtmlTable", "Удалить все созданые ранее таблицы?")))
         return;
 
-    // The wildcard matched any attributes and any letter case; a file that
-    // cannot be deleted is left behind and named below.
-    const QStringList names = dir.entryList({QStringLiteral("*.html")},
-                                            QDir::Files | QDir::Hidden | QDir::System);
+    // Only what the program made goes: regular files named as tables, in
+    // the folder the tables folder really is. A file that cannot be deleted
+    // is left behind and named below.
+    const QString resolved = QFileInfo(folder).canonicalFilePath();
+    const QDir tables(resolved.isEmpty() ? folder : resolved);
+    const QStringList names = tables.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
     int deleteError = 0;
     for (const QString& name : names) {
-        if (::unlink(QFile::encodeName(dir.filePath(name)).constData()) != 0 && deleteError == 0)
-            deleteError = errno;
+        if (!isTableFileName(name))
+            continue;
+        const QString path = tables.filePath(name);
+        struct stat st {};
+        if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+            continue;
+        if (const int error = removeFile(path); error != 0 && deleteError == 0)
+            deleteError = error;
     }
     // Temporary files of a killed write would keep the folder.
     removeStaleTempFiles(folder);

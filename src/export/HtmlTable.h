@@ -41,8 +41,11 @@ bool templatesComplete(const TableTemplates& templates);
 QString missingTemplatesText();
 
 QString tablesFolderPath(const QString& programFolder);
+// True for a file name buildTable gives a table.
+bool isTableFileName(const QString& name);
 
-// A name as part of a file name: no folder separator, no NUL.
+// A name as part of a file name: no folder separator, no control or
+// direction character (each becomes "_").
 QString safeFileNamePart(const QString& text);
 
 // Throws RangeError when the start day is outside 0..65535,
@@ -56,7 +59,9 @@ QString makeHtmlTable(const QString& programFolder, const QString& title, int da
                   const TableTemplates& templates, const QDate& viewedDate,
                   const QString& birthDateText, Algorithm algorithm, DocumentOpener& opener);
 
-// "Удалить таблицы": deletes *.html in the tables folder and the folder.
+// "Удалить таблицы": deletes the tables (regular files named as tables) in
+// the tables folder and the folder. A tables folder that leads into the
+// program's own folders is refused (IoError), as makeHtmlTable refuses it.
 void deleteTables(const QString& programFolder, Prompter& prompter);
 
 } // namespace velmora

@@ -94,7 +94,7 @@ void ensureTemplateFiles(const QString& programFolder)
     for (const QString& name : kTemplateFiles) {
         const QString path = dataFolderPath(programFolder) + name;
         if (!QFileInfo::exists(path))
-            writeFileAtomically(path, defaultTemplateBytes(name));
+            writeFileAtomically(path, defaultTemplateBytes(name), Writer::DataOwner);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "core/Prompter.h"
 #include "ui/MainWindow.h"
 #include "ui/SpecialDaysWindow.h"
+#include "ui/FileDialogs.h"
 
 #include <QAction>
 #include <QCalendarWidget>
@@ -20,7 +21,6 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -48,11 +48,6 @@ namespace {
 // The date is looked at twice a minute: a timer to midnight alone would miss
 // a clock set forward or a machine waking from sleep.
 constexpr int kDateCheckMs = 30 * 1000;
-
-QString chooseSaveFile(QWidget* parent, const QString& title, const QString& suggested, const QString& filter)
-{
-    return QFileDialog::getSaveFileName(parent, title, suggested, filter);
-}
 
 } // namespace
 
@@ -97,14 +92,16 @@ DailyCompanion::DailyCompanion(MainWindow& form, LazyWindow<SpecialDaysWindow>& 
     connect(dateTimer, &QTimer::timeout, this, reported([this] { checkDate(); }));
     dateTimer->start();
 
-    chooseBackupToSave_ = [](QWidget* parent, const QString& suggested) {
-        return chooseSaveFile(parent, tr("Сохранить копию профилей"), suggested, backupFilter());
+    chooseBackupToSave_ = [this](QWidget* parent, const QString& suggested) {
+        return chooseFileToSave(parent, tr("Сохранить копию профилей"), suggested, backupFilter(),
+                                mainWindow_.programFolder(), mainWindow_.prompter());
     };
     chooseBackupToOpen_ = [](QWidget* parent, const QString& suggested) {
-        return QFileDialog::getOpenFileName(parent, tr("Загрузить из копии"), suggested, backupFilter());
+        return chooseFileToOpen(parent, tr("Загрузить из копии"), suggested, backupFilter());
     };
-    chooseCalendarFile_ = [](QWidget* parent, const QString& suggested) {
-        return chooseSaveFile(parent, tr("Экспорт в календарь"), suggested, calendarFilter());
+    chooseCalendarFile_ = [this](QWidget* parent, const QString& suggested) {
+        return chooseFileToSave(parent, tr("Экспорт в календарь"), suggested, calendarFilter(),
+                                mainWindow_.programFolder(), mainWindow_.prompter());
     };
 }
 

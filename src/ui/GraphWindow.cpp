@@ -8,13 +8,13 @@
 #include "core/OutputTarget.h"
 #include "platform/Application.h"
 #include "ui/AppContext.h"
+#include "ui/FileDialogs.h"
 
 #include <QAction>
 #include <QBuffer>
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
 #include <QKeyEvent>
@@ -372,10 +372,12 @@ void GraphWindow::saveDrawingAs()
         QString suggested = tr("Биоритмы %1.png").arg(documentCaption());
         suggested.replace(QLatin1Char('/'), QLatin1Char('_'));
         QString filter = pngFilter;
-        QString path = QFileDialog::getSaveFileName(this, tr("Сохранить как картинку"),
-                                                    QDir::home().filePath(suggested),
-                                                    pngFilter + QStringLiteral(";;") + pdfFilter, &filter);
-        if (path.isEmpty())
+        // The name as chosen is checked before a suffix is added, so the
+        // program file chosen never becomes a picture beside it.
+        QString path = chooseFileToSave(this, tr("Сохранить как картинку"), QDir::home().filePath(suggested),
+                                        pngFilter + QStringLiteral(";;") + pdfFilter, context_.programFolder(),
+                                        context_.prompter(), &filter);
+        if (path.isEmpty() || !mayWriteOutput(context_.programFolder(), path, context_.prompter()))
             return;
         if (QFileInfo(path).suffix().isEmpty())
             path += filter == pdfFilter ? QStringLiteral(".pdf") : QStringLiteral(".png");

@@ -8,13 +8,13 @@
 #include "platform/Application.h"
 #include "core/Prompter.h"
 #include "ui/ProfileEditor.h"
+#include "ui/FileDialogs.h"
 
 #include <QCalendarWidget>
 #include <QTextCharFormat>
 #include <QComboBox>
 #include <QDateTime>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QIcon>
 #include <QLabel>
@@ -98,6 +98,10 @@ void MainWindow::endWithoutProfile()
 
 void MainWindow::onNewProfile()
 {
+    if (data_.profiles.size() >= static_cast<std::size_t>(kMaxProfiles)) {
+        prompter_.error(tr("Профилей уже %1: больше программа не хранит.").arg(kMaxProfiles));
+        return;
+    }
     windows_.profileEditor->NewProfile = true;
     if (windows_.profileEditor->exec() != QDialog::Accepted)
         return;
@@ -191,11 +195,12 @@ bool MainWindow::offerUnsavedProfiles()
     }
 
     if (prompter_.ask(PromptKind::Warning, why + QLatin1Char('\r') + tr("Сохранить профили в другой файл?"))) {
-        const QString chosen = chooseProfileFile_ ? chooseProfileFile_(this)
-                                                  : QFileDialog::getSaveFileName(
-                                                        this, tr("Сохранить профили"),
-                                                        dataFolderPath(data_.programFolder),
-                                                        tr("Профили (*.qdn)"));
+        // Offered in the home folder: the data folder holds only the program's own files.
+        const QString chosen = chooseProfileFile_
+                                   ? chooseProfileFile_(this)
+                                   : chooseFileToSave(this, tr("Сохранить профили"),
+                                                      QDir::home().filePath(QStringLiteral("dates.qdn")),
+                                                      tr("Профили (*.qdn)"), data_.programFolder, prompter_);
         if (chosen.isEmpty())
             return false;
         // The file that was not read is never the one replaced.

@@ -12,13 +12,13 @@
 #include "core/Prompter.h"
 #include "ui/AppContext.h"
 #include "ui/Painters.h"
+#include "ui/FileDialogs.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
@@ -44,8 +44,8 @@ namespace {
 
 QString chooseWithFileDialog(QWidget* parent)
 {
-    return QFileDialog::getOpenFileName(parent, ProfileEditor::tr("Добавить логотип"), QString(),
-                                        ProfileEditor::tr("Картинки BMP 24×24 (*.bmp)"));
+    return chooseFileToOpen(parent, ProfileEditor::tr("Добавить логотип"), QString(),
+                            ProfileEditor::tr("Картинки BMP 24×24 (*.bmp)"));
 }
 
 } // namespace

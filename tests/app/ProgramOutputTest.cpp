@@ -179,6 +179,54 @@ TEST(ProgramOutput, NoCommandWritesOntoTheProgramsOwnFilesHoweverTheyAreNamed)
     EXPECT_TRUE(folder.exists(QStringLiteral("Таблицы/t.html")));
 }
 
+// The program's other data folders are its own too, whichever folder is in
+// use: the portable one beside the program file, the per-user one. A
+// tables folder that is a link into a data folder is refused.
+TEST(ProgramOutput, NoCommandWritesIntoAnotherCopysDataFolderOrThroughALinkedTablesFolder)
+{
+    TempFolder folder; // the home, with the per-user folder
+    fillProgramFolder(folder);
+    TempFolder other; // the folder in use
+    fillProgramFolder(other);
+    const QString user = folder.file(QStringLiteral("share/Velmora"));
+    folder.write(QStringLiteral("share/Velmora/data/dates.qdn"), "the user's own profiles");
+    const QString portable = QFileInfo(kProgram).path() + QStringLiteral("/data");
+    const QString portableNew = portable + QStringLiteral("/written-by-a-test.html");
+    QFile::remove(portableNew);
+
+    const std::vector<std::pair<const char*, QStringList>> commands = {
+        {"table", {QStringLiteral("--table"), QStringLiteral("3"), QStringLiteral("--out")}},
+        {"ics", {QStringLiteral("--ics"), QStringLiteral("30"), QStringLiteral("--out")}},
+        {"export", {QStringLiteral("--export-profiles")}},
+    };
+    const QStringList targets = {user + QStringLiteral("/data/dates.qdn"), user + QStringLiteral("/logo/1.bmp"),
+                                 portableNew, portable + QStringLiteral("/help.html")};
+    const QStringList before = snapshot(folder.path());
+    const QString helpBefore = fileState(portable + QStringLiteral("/help.html"));
+    for (const auto& [command, words] : commands) {
+        for (const QString& target : targets) {
+            // The folder in use is another one.
+            const Finished result =
+                run(kProgram, QStringList(words) << target << QStringLiteral("--data-dir") << other.path(), folder);
+            EXPECT_EQ(result.exitCode, 1) << command << " " << target.toStdString() << ": " << result.err.toStdString();
+            EXPECT_TRUE(result.err.contains(QStringLiteral("файл данных программы"))) << result.err.toStdString();
+        }
+    }
+    EXPECT_EQ(snapshot(folder.path()), before);
+    EXPECT_FALSE(QFileInfo::exists(portableNew));
+    QFile::remove(portableNew);
+    EXPECT_EQ(fileState(portable + QStringLiteral("/help.html")), helpBefore);
+
+    // Tables into a linked tables folder.
+    ASSERT_TRUE(makeLink(folder.file(QStringLiteral("data")), folder.file(QStringLiteral("Таблицы"))));
+    const QStringList linked = snapshot(folder.path());
+    const Finished table = run(kProgram, {QStringLiteral("--table"), QStringLiteral("3"), QStringLiteral("--data-dir"),
+                                          folder.path()}, folder);
+    EXPECT_EQ(table.exitCode, 1) << table.err.toStdString();
+    EXPECT_TRUE(table.err.contains(QStringLiteral("Таблицы"))) << table.err.toStdString();
+    EXPECT_EQ(snapshot(folder.path()), linked);
+}
+
 // An answer that never reached the disk is no success.
 TEST(ProgramOutput, AFullStandardOutputIsAnError)
 {

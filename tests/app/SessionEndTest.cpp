@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #ifndef VELMORA_SESSION_CHILD
 #error "VELMORA_SESSION_CHILD names the child program"
@@ -89,6 +91,47 @@ TEST(SessionEnd, TheSessionManagersSaveRequestClosesTheProgram)
     SessionEnd end([&closes] { ++closes; });
     emit qGuiApp->commitDataRequest(*manager);
     EXPECT_EQ(closes, 1);
+}
+
+// A termination signal ends the program even when its window's thread is
+// stuck in a read that never returns (a special file in a file dialog):
+// what the event loop cannot take in time ends it as without a handler.
+TEST(SessionEnd, ASignalEndsTheProgramWhileItsWindowThreadIsBlocked)
+{
+    int never[2], ready[2];
+    ASSERT_EQ(::pipe(never), 0);
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        int closes = 0;
+        SessionEnd end([&closes] { ++closes; });
+        [[maybe_unused]] const ssize_t told = ::write(ready[1], "r", 1);
+        char byte;
+        // Blocked for good: nothing is ever written, the read is restarted.
+        while (::read(never[0], &byte, 1) != 0) {
+        }
+        ::_exit(closes == 0 ? 3 : 4);
+    }
+    char byte;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1); // the child's handler is in place
+    ASSERT_EQ(::kill(child, SIGTERM), 0);
+    int status = 0;
+    pid_t ended = 0;
+    // Its end is waited for; a child still there after a minute is a failure.
+    for (int i = 0; i < 1200 && ended == 0; ++i) {
+        ended = ::waitpid(child, &status, WNOHANG);
+        if (ended == 0)
+            ::usleep(50 * 1000);
+    }
+    if (ended == 0) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, &status, 0);
+    }
+    for (const int fd : {never[0], never[1], ready[0], ready[1]})
+        ::close(fd);
+    ASSERT_EQ(ended, child) << "the blocked program did not end";
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
 }
 
 } // namespace

@@ -22,7 +22,12 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
+#include <cstring>
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <functional>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -425,6 +430,65 @@ TEST(SingleInstance, TheSecondStartsActivationTokenReachesTheFirst)
         QCoreApplication::processEvents();
         EXPECT_EQ(received, QStringList{c.received});
     }
+}
+
+// Connects to the server like a second start would, without sending.
+int connectTo(const QString& serverName)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    const QByteArray path = QFile::encodeName(serverName);
+    std::memcpy(address.sun_path, path.constData(), std::min<std::size_t>(path.size(), sizeof address.sun_path - 1));
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// True once the server has closed the connection (events run meanwhile).
+bool closedByServer(int fd)
+{
+    for (int i = 0; i < 1000; ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        pollfd poll {fd, POLLIN, 0};
+        char byte;
+        if (::poll(&poll, 1, 10) == 1 && ::recv(fd, &byte, 1, MSG_DONTWAIT) == 0)
+            return true;
+    }
+    return false;
+}
+
+// A client that sends slowly or sends garbage never holds up the window:
+// a second start behind it is answered, and it is dropped (at its deadline,
+// or at once for garbage) without an activation.
+TEST(SingleInstance, ASlowOrGarbageClientIsDroppedAndNeverWaitedFor)
+{
+    TempFolder data, runtime;
+    SingleInstance first(data.path(), runtime.path());
+    ASSERT_TRUE(first.claim());
+    QStringList received;
+    QObject::connect(&first, &SingleInstance::activationRequested,
+                     [&](const QString& token) { received << token; });
+
+    const int slow = connectTo(first.serverName());
+    ASSERT_GE(slow, 0);
+    ASSERT_EQ(::send(slow, "act", 3, MSG_NOSIGNAL), 3);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(SingleInstance::notifyRunning(first.serverName(), QStringLiteral("token-1")));
+    for (int i = 0; i < 1000 && received.isEmpty(); ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(received, QStringList{QStringLiteral("token-1")});
+    EXPECT_TRUE(closedByServer(slow));
+    ::close(slow);
+
+    const int garbage = connectTo(first.serverName());
+    ASSERT_GE(garbage, 0);
+    ASSERT_EQ(::send(garbage, "GET / HTTP/1.0\r\n", 16, MSG_NOSIGNAL), 16);
+    EXPECT_TRUE(closedByServer(garbage));
+    ::close(garbage);
+    EXPECT_EQ(received, QStringList{QStringLiteral("token-1")});
 }
 
 } // namespace

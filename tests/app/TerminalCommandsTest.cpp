@@ -231,6 +231,32 @@ TEST_F(TerminalCommandsTest, TableGoesIntoTheTablesFolderFromTheTemplateFilesAnd
         EXPECT_FALSE(folder.exists(QStringLiteral("data/") + QString::fromUtf8(file))) << file;
 }
 
+// What a message quotes cannot break or turn its line: controls and
+// direction characters show as their codes, a long text is cut. A table's
+// file name holds no control character, so the path printed is the file.
+TEST_F(TerminalCommandsTest, QuotedTextsAreReadableAndThePrintedTablePathIsTheFile)
+{
+    ProfileRecord tab = makeProfile(QStringLiteral("Анна\tМария"), QStringLiteral("15.06.1990"), 0);
+    tab.Selected = 1;
+    folder.write(QStringLiteral("data/dates.qdn"), tab.toBytes());
+    const CommandRun table = run(runTable, request({}, QStringLiteral("05.12.2023"), 3));
+    ASSERT_EQ(table.code, TerminalOk) << table.err.toStdString();
+    const QString printed = table.out.trimmed();
+    EXPECT_TRUE(QFileInfo(printed).isFile()) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(QStringLiteral("Анна_Мария"))) << printed.toStdString();
+
+    const QString turned = QStringLiteral("data/txt.\u202Ehtml");
+    const CommandRun refused = run(runTable, request({}, QStringLiteral("05.12.2023"), 3, folder.file(turned)));
+    EXPECT_EQ(refused.code, TerminalFileError);
+    EXPECT_FALSE(refused.err.contains(QChar(0x202e))) << refused.err.toStdString();
+    EXPECT_TRUE(refused.err.contains(QStringLiteral("\\u202e"))) << refused.err.toStdString();
+
+    const CommandRun missing = run(runToday, request(QString(128 * 1024, QLatin1Char('x')), {}));
+    EXPECT_EQ(missing.code, TerminalBadRequest);
+    EXPECT_LT(missing.err.size(), 400) << missing.err.left(400).toStdString();
+    EXPECT_EQ(missing.err.count(QLatin1Char('\n')), 1);
+}
+
 TEST_F(TerminalCommandsTest, TableGoesWhereOutSaysAndNowhereElse)
 {
     const QString out = folder.file(QStringLiteral("моя таблица.html"));

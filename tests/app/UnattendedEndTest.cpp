@@ -182,8 +182,10 @@ TEST(UnattendedEnd, TheCountdownOnAFullDiskEndsWithTheFilesUnchanged)
     ASSERT_TRUE(end.ended) << "the countdown's close waited: " << end.err.toStdString();
     EXPECT_TRUE(end.normally) << end.err.toStdString();
     EXPECT_EQ(end.exitCode, 0) << end.err.toStdString();
-    // The failed save is told where it is seen later.
-    EXPECT_TRUE(end.err.contains(QStringLiteral("dates.qdn"))) << end.err.toStdString();
+    // The failed save is told where it is seen later; the profiles, which
+    // did not change, are not written at all.
+    EXPECT_TRUE(end.err.contains(QStringLiteral("settings.qdn"))) << end.err.toStdString();
+    EXPECT_FALSE(end.err.contains(QStringLiteral("dates.qdn"))) << end.err.toStdString();
     EXPECT_TRUE(end.err.contains(QStringLiteral("Ошибка записи файла"))) << end.err.toStdString();
     EXPECT_EQ(contentsOf(data.path()), before);
 }

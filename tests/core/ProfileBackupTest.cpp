@@ -188,6 +188,25 @@ TEST_F(BackupSource, RefusesAMergeThatWouldOverfillTheLogoList)
     EXPECT_FALSE(target.exists("logo"));
 }
 
+// One limit for the list and the backup: a merge that would pass it is
+// refused before anything is added, so every list can be backed up.
+TEST_F(BackupSource, RefusesAMergeThatWouldPassTheProfileLimit)
+{
+    const ProfileBackup backup = makeProfileBackup(source.path(), profiles, 0);
+    LogoList logos;
+    ProfileList many;
+    for (int i = 0; many.size() + backup.profiles.size() <= std::size_t(kMaxProfiles); ++i)
+        many.push_back(record(QStringLiteral("P%1").arg(i), QStringLiteral("01.01.2000"), 0, i == 0));
+    const BackupMergePlan plan = planBackupMerge(many, logos, backup);
+    EXPECT_TRUE(plan.refusal.contains(QStringLiteral("10000"))) << plan.refusal.toStdString();
+    TempFolder target;
+    EXPECT_THROW(applyBackupMerge(target.path(), many, 0, logos, backup, plan), RangeError);
+    EXPECT_FALSE(target.exists("logo"));
+    // One fewer fits.
+    many.pop_back();
+    EXPECT_TRUE(planBackupMerge(many, logos, backup).refusal.isEmpty());
+}
+
 TEST(ProfileBackupFile, IsTheDocumentedText)
 {
     ProfileBackup backup;

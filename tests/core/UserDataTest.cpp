@@ -10,6 +10,11 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace velmora::test {
 namespace {
 
@@ -108,6 +113,125 @@ TEST(UserData, ADatesFileThisRunHasNotReadIsNeverWritten)
     const QString beside = later.writeProfilesBeside();
     EXPECT_EQ(folder.read(QStringLiteral("data/dates.qdn")), before);
     EXPECT_EQ(loadProfiles(beside).size(), later.profiles.size());
+}
+
+// Only the bytes tell another program's file: a touch, a new mode, a hard
+// link or the same bytes copied back are still this run's file.
+TEST(UserData, AFileWithTheSameBytesIsNoOtherProgramsFile)
+{
+    TempFolder folder;
+    QDir().mkpath(folder.file(QStringLiteral("data")));
+    UserData data(folder.path());
+    data.profiles = twoProfiles();
+    data.writeProfiles(0);
+    data.writeSettings();
+    const QByteArray profiles = folder.read(QStringLiteral("data/dates.qdn"));
+    const QByteArray settings = folder.read(QStringLiteral("data/settings.qdn"));
+
+    struct Change {
+        const char* name;
+        std::function<void(const QString& path)> make;
+        bool otherBytes;
+    };
+    int copies = 0;
+    const Change changes[] = {
+        {"touched", [](const QString& path) { ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), nullptr, 0), 0); }, false},
+        {"its mode changed", [](const QString& path) { ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0600), 0); }, false},
+        {"a hard link made", [&](const QString& path) {
+             ASSERT_EQ(::link(QFile::encodeName(path).constData(),
+                              QFile::encodeName(folder.file(QStringLiteral("link-%1").arg(++copies))).constData()), 0);
+         }, false},
+        {"the same bytes copied back", [&](const QString& path) {
+             const QString relative = QDir(folder.path()).relativeFilePath(path);
+             replaceByAnotherProgram(folder, relative, folder.read(relative));
+         }, false},
+        {"other bytes of the same size", [&](const QString& path) {
+             const QString relative = QDir(folder.path()).relativeFilePath(path);
+             QByteArray other = folder.read(relative);
+             other[1] = static_cast<char>(other[1] ^ 1);
+             replaceByAnotherProgram(folder, relative, other);
+         }, true},
+    };
+    for (const Change& change : changes) {
+        for (const DataFile which : {DataFile::Profiles, DataFile::Settings}) {
+            SCOPED_TRACE(change.name);
+            QThread::msleep(20); // past the clock's tick
+            change.make(which == DataFile::Profiles ? data.datesFile() : data.settingsFile());
+            EXPECT_EQ(data.changedByAnotherProgram(which), change.otherBytes);
+            // Back to what this run wrote.
+            if (which == DataFile::Profiles)
+                replaceByAnotherProgram(folder, QStringLiteral("data/dates.qdn"), profiles);
+            else
+                replaceByAnotherProgram(folder, QStringLiteral("data/settings.qdn"), settings);
+            EXPECT_FALSE(data.changedByAnotherProgram(which));
+        }
+    }
+}
+
+struct stat statusOf(const QString& path)
+{
+    struct stat status {};
+    ::stat(QFile::encodeName(path).constData(), &status);
+    return status;
+}
+
+// A save writes what changed since the last one: nothing when nothing did
+// (the file keeps its inode and time), the marks alone when only the
+// selection moved, and the whole file otherwise. What is on disk is always
+// what is in memory.
+TEST(UserData, ASaveWritesOnlyWhatChanged)
+{
+    TempFolder folder;
+    QDir().mkpath(folder.file(QStringLiteral("data")));
+    UserData data(folder.path());
+    data.profiles = twoProfiles();
+    data.profiles.push_back(makeProfile(QStringLiteral("Вера"), QStringLiteral("07.07.1977"), 0));
+    data.writeProfiles(0);
+    data.writeSettings();
+    const auto expected = [&] {
+        QByteArray bytes;
+        for (const ProfileRecord& profile : data.profiles)
+            bytes += profile.toBytes();
+        return bytes;
+    };
+    struct stat dates = statusOf(data.datesFile());
+    const struct stat settings = statusOf(data.settingsFile());
+    QThread::msleep(20);
+
+    data.writeProfiles(0);
+    data.writeSettings();
+    EXPECT_EQ(statusOf(data.datesFile()).st_ino, dates.st_ino);
+    EXPECT_EQ(statusOf(data.datesFile()).st_mtim.tv_nsec, dates.st_mtim.tv_nsec);
+    EXPECT_EQ(statusOf(data.settingsFile()).st_ino, settings.st_ino);
+    EXPECT_EQ(statusOf(data.settingsFile()).st_mtim.tv_nsec, settings.st_mtim.tv_nsec);
+
+    // A pick: the marks change in place.
+    for (const int pick : {2, 1, 0}) {
+        data.writeProfiles(pick);
+        EXPECT_EQ(statusOf(data.datesFile()).st_ino, dates.st_ino) << pick;
+        EXPECT_EQ(folder.read(QStringLiteral("data/dates.qdn")), expected()) << pick;
+        EXPECT_EQ(selectedProfileIndex(loadProfiles(data.datesFile())), pick);
+        EXPECT_FALSE(data.changedByAnotherProgram(DataFile::Profiles));
+    }
+
+    // A hard link elsewhere keeps what it held: the file is replaced whole.
+    const QString linked = folder.file(QStringLiteral("linked.qdn"));
+    ASSERT_EQ(::link(QFile::encodeName(data.datesFile()).constData(), QFile::encodeName(linked).constData()), 0);
+    const QByteArray held = folder.read(QStringLiteral("linked.qdn"));
+    data.writeProfiles(2);
+    EXPECT_EQ(folder.read(QStringLiteral("linked.qdn")), held);
+    EXPECT_EQ(folder.read(QStringLiteral("data/dates.qdn")), expected());
+    dates = statusOf(data.datesFile());
+
+    // Any other change: the whole file, replaced.
+    data.profiles[1].Name = QStringLiteral("Борис Петрович");
+    data.writeProfiles(1);
+    EXPECT_NE(statusOf(data.datesFile()).st_ino, dates.st_ino);
+    EXPECT_EQ(folder.read(QStringLiteral("data/dates.qdn")), expected());
+    data.settings.TableDays = 12;
+    data.writeSettings();
+    EXPECT_NE(statusOf(data.settingsFile()).st_ino, settings.st_ino);
+    EXPECT_EQ(folder.read(QStringLiteral("data/settings.qdn")), data.settings.toBytes());
 }
 
 } // namespace

@@ -81,7 +81,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString summary = text(in, 200);
     const QString escaped = escapeCalendarText(summary);
     require(!escaped.contains(QLatin1Char('\n')) && !escaped.contains(QLatin1Char('\r')), "an escaped text is one line");
-    require(unescaped(escaped) == QString(summary).remove(QLatin1Char('\r')), "escaping is undone by unescaping");
+    // Control characters but the line break cannot stand in a text value: they go.
+    QString kept = summary;
+    kept.removeIf([](QChar ch) { return (ch.unicode() < 0x20 && ch != QLatin1Char('\n')) || ch.unicode() == 0x7f; });
+    require(unescaped(escaped) == kept, "escaping is undone by unescaping, controls dropped");
 
     const QString name = text(in, 120);
     const QString birthDate = text(in, 12);

@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     } else {
         require(result.error.isEmpty(), "a request carries no error");
         if (result.action == CommandAction::Table)
-            require(result.request.tableDays > 0, "a table has days");
+            require(result.request.tableDays >= 0, "a table has no negative days");
         if (result.action == CommandAction::Calendar)
             require(result.request.calendarDays > 0 && result.request.date.isEmpty(), "a calendar has days, no date");
         else

@@ -2,6 +2,7 @@
 #include "UiEnvironment.h"
 
 #include "core/Errors.h"
+#include "core/OutputTarget.h"
 #include "support/Input.h"
 #include "support/Modal.h"
 #include "support/TempFolder.h"
@@ -12,7 +13,9 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QPrintDialog>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
@@ -130,6 +133,75 @@ protected:
     FakeContext context;
     TempFolder folder;
 };
+
+// Printing to a file and saving the picture go through the write path: the
+// program's own files are refused (the save dialog refuses them when they
+// are chosen, before any question about replacing them) and stay as they
+// were; anywhere else the document is written.
+TEST_F(GraphDocumentTest, PrintingAndSavingNeverWriteTheProgramsOwnFiles)
+{
+    folder.write(QStringLiteral("data/dates.qdn"), "profiles");
+    folder.write(QStringLiteral("data/settings.qdn"), "settings");
+    context.folder = folder.path();
+    knowProgramFolder(folder.path());
+    const QString programFile = QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
+    GraphWindow form(context);
+
+    for (const QString& own : {folder.file(QStringLiteral("data/dates.qdn")), programFile}) {
+        SCOPED_TRACE(own.toStdString());
+        QFile file(own);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        file.close();
+
+        onNextModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QPrintDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+            dialog->printer()->setOutputFileName(own);
+            dialog->done(QDialog::Accepted);
+        });
+        reportedErrors().clear();
+        form.printWithDialog();
+        ASSERT_EQ(reportedErrors().size(), 1u);
+        EXPECT_TRUE(reportedErrors()[0].contains(QStringLiteral("не записан"))) << reportedErrors()[0].toStdString();
+
+        context.recordingPrompter.clear();
+        bool stayed = false;
+        onNextModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            dialog->selectFile(own);
+            static_cast<QDialog*>(dialog)->accept(); // as the Save button does
+            stayed = dialog->isVisible();
+            dialog->reject();
+        });
+        form.saveDrawingAs();
+        EXPECT_TRUE(stayed);
+        ASSERT_EQ(context.recordingPrompter.prompts.size(), 1u);
+        EXPECT_TRUE(context.recordingPrompter.prompts[0].text.contains(QStringLiteral("не записан")));
+        EXPECT_FALSE(QFileInfo::exists(own + QStringLiteral(".png")));
+
+        QFile again(own);
+        ASSERT_TRUE(again.open(QIODevice::ReadOnly));
+        EXPECT_EQ(again.readAll(), bytes);
+    }
+
+    const QString elsewhere = folder.file(QStringLiteral("printed.pdf"));
+    onNextModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QPrintDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+        dialog->printer()->setOutputFileName(elsewhere);
+        dialog->done(QDialog::Accepted);
+    });
+    reportedErrors().clear();
+    form.printWithDialog();
+    EXPECT_TRUE(reportedErrors().empty());
+    QFile printed(elsewhere);
+    ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(printed.readAll().startsWith("%PDF"));
+}
 
 TEST_F(GraphDocumentTest, HeadingNamesTheCaptionAndTheDaysTheDrawingShows)
 {

@@ -219,8 +219,11 @@ TEST_F(ProfileCommandsTest, AProfileAddedAfterTheDatesFileWasNotReadIsOfferedToA
         const char* chosen; // the file dialog's answer; null: cancelled
         bool closes;
         bool savedToChosen;
+        bool ownFile = false; // the chosen file is the program's own: refused, left as it was
     } const cases[] = {
         {"saved to another file", Close::Person, {true}, "elsewhere/mine.qdn", true, true},
+        {"the settings file chosen", Close::Person, {true}, "data/settings.qdn", false, false, true},
+        {"a new file in the data folder chosen", Close::Person, {true}, "data/mine.qdn", false, false, true},
         {"file dialog cancelled", Close::Person, {true}, nullptr, false, false},
         {"not saved, then leave", Close::Person, {false, true}, nullptr, true, false},
         {"not saved, then stay", Close::Person, {false, false}, nullptr, false, false},
@@ -253,6 +256,8 @@ TEST_F(ProfileCommandsTest, AProfileAddedAfterTheDatesFileWasNotReadIsOfferedToA
         if (c.chosen)
             QDir().mkpath(QFileInfo(chosen).path());
         form->setProfileFileChooser([&](QWidget*) { return chosen; });
+        const QByteArray chosenBefore = c.chosen ? folder.read(QString::fromLatin1(c.chosen)) : QByteArray();
+        reportedErrors().clear();
         if (c.by == Close::Person)
             form->close();
         else
@@ -265,6 +270,12 @@ TEST_F(ProfileCommandsTest, AProfileAddedAfterTheDatesFileWasNotReadIsOfferedToA
         EXPECT_TRUE(prompter.prompts[0].text.contains(QStringLiteral("не был прочитан")));
         EXPECT_TRUE(prompter.prompts[0].text.contains(QStringLiteral("dates.qdn")));
         EXPECT_EQ(prompter.prompts[0].asked, c.by == Close::Person);
+        if (c.ownFile) {
+            EXPECT_EQ(folder.read(QString::fromLatin1(c.chosen)), chosenBefore);
+            EXPECT_EQ(QFileInfo::exists(chosen), !chosenBefore.isEmpty());
+            ASSERT_EQ(reportedErrors().size(), 1u);
+            EXPECT_TRUE(reportedErrors()[0].contains(QStringLiteral("не записан"))) << reportedErrors()[0].toStdString();
+        }
         if (c.savedToChosen) {
             const ProfileList saved = loadProfiles(chosen);
             ASSERT_EQ(saved.size(), 1u);

@@ -23,6 +23,11 @@ using PagePainter = std::function<void(QPainter& painter, const QRectF& page)>;
 // finished.
 void printPage(QPrinter& printer, const QString& docName, const PagePainter& paintPage);
 
+// Prints as the print dialog left `printer`: to the printer, or to the
+// file it names through the one write path, which refuses the program's
+// own files before anything is printed. Throws as printPage, or IoError.
+void printPageAsChosen(QPrinter& printer, const QString& docName, const PagePainter& paintPage);
+
 // Asks for the printer (landscape by default) and prints the page unless the
 // dialog is cancelled. Throws as printPage.
 void printPageWithDialog(QWidget* parent, const QString& docName, const PagePainter& paintPage);
