@@ -78,7 +78,8 @@ std::vector<ReminderDay> criticalDaysAhead(const QString& birthDate, const QDate
 }
 
 std::vector<Reminder> dueReminders(const ProfileList& profiles, int currentIndex, const ReminderSettings& settings,
-                                   const std::set<ShownReminder>& shown, const QDate& today, Algorithm algorithm)
+                                   const std::set<ShownReminder>& shown, const QDate& today, Algorithm algorithm,
+                                   std::size_t withTexts)
 {
     std::vector<Reminder> reminders;
     if (!settings.enabled)
@@ -107,6 +108,10 @@ std::vector<Reminder> dueReminders(const ProfileList& profiles, int currentIndex
         }
         if (reminder.days.empty())
             continue;
+        if (reminders.size() >= withTexts) {
+            reminders.push_back(std::move(reminder));
+            continue;
+        }
         const ReminderDay& first = reminder.days.front();
         reminder.summary = reminderSummary(first.date, today, criticalRhythmsText(first.critical), profile.Name);
         QStringList lines;
