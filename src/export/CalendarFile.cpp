@@ -2,6 +2,8 @@
 
 #include <QCryptographicHash>
 
+#include <cstdio>
+
 #ifndef VELMORA_VERSION
 #define VELMORA_VERSION "0.0"
 #endif
@@ -12,22 +14,36 @@ namespace {
 
 constexpr int kMaxLineOctets = 75;
 
+// Digits written directly: thousands of dates go through here, and a
+// format string is parsed anew for each.
 QString dateValue(const QDate& date)
 {
-    return date.toString(QStringLiteral("yyyyMMdd"));
+    int year = 0, month = 0, day = 0;
+    date.getDate(&year, &month, &day);
+    char text[24];
+    std::snprintf(text, sizeof text, "%04d%02d%02d", year, month, day);
+    return QString::fromLatin1(text);
+}
+
+// A digest keeps the name out of the UID and the UID short.
+QString profileUidPart(const QString& name, const QString& birthDate)
+{
+    return QString::fromLatin1(
+        QCryptographicHash::hash((name + QLatin1Char('\n') + birthDate).toUtf8(), QCryptographicHash::Sha256)
+            .toHex()
+            .left(16));
+}
+
+QString eventUid(const QString& profilePart, const QDate& date, const QString& kind)
+{
+    return dateValue(date) + QLatin1Char('-') + kind + QLatin1Char('-') + profilePart + QStringLiteral("@velmora");
 }
 
 } // namespace
 
 QString calendarEventUid(const QString& name, const QString& birthDate, const QDate& date, const QString& kind)
 {
-    // A digest keeps the name out of the UID and the UID short.
-    const QByteArray profile =
-        QCryptographicHash::hash((name + QLatin1Char('\n') + birthDate).toUtf8(), QCryptographicHash::Sha256)
-            .toHex()
-            .left(16);
-    return dateValue(date) + QLatin1Char('-') + kind + QLatin1Char('-') + QString::fromLatin1(profile)
-        + QStringLiteral("@velmora");
+    return eventUid(profileUidPart(name, birthDate), date, kind);
 }
 
 QString escapeCalendarText(const QString& text)
@@ -85,9 +101,10 @@ QByteArray calendarFileBytes(const QString& name, const QString& birthDate, cons
     line(QStringLiteral("VERSION:2.0"));
     line(QStringLiteral("PRODID:-//Velmora//Velmora " VELMORA_VERSION "//RU"));
     line(QStringLiteral("CALSCALE:GREGORIAN"));
+    const QString profilePart = profileUidPart(name, birthDate);
     for (const CalendarEvent& event : events) {
         line(QStringLiteral("BEGIN:VEVENT"));
-        line(QStringLiteral("UID:") + calendarEventUid(name, birthDate, event.date, event.kind));
+        line(QStringLiteral("UID:") + eventUid(profilePart, event.date, event.kind));
         line(QStringLiteral("DTSTAMP:") + stampText);
         line(QStringLiteral("DTSTART;VALUE=DATE:") + dateValue(event.date));
         // The day after the last one would need a five-digit year.
