@@ -2,8 +2,6 @@
 
 #include <QCryptographicHash>
 
-#include <cstdio>
-
 #ifndef VELMORA_VERSION
 #define VELMORA_VERSION "0.0"
 #endif
@@ -14,15 +12,20 @@ namespace {
 
 constexpr int kMaxLineOctets = 75;
 
-// Digits written directly: thousands of dates go through here, and a
-// format string is parsed anew for each.
+// Digits written directly: thousands of dates go through here, and both a
+// format string and printf cost more than the rest of the line.
 QString dateValue(const QDate& date)
 {
     int year = 0, month = 0, day = 0;
     date.getDate(&year, &month, &day);
-    char text[24];
-    std::snprintf(text, sizeof text, "%04d%02d%02d", year, month, day);
-    return QString::fromLatin1(text);
+    if (year < 0 || year > 9999)
+        return date.toString(QStringLiteral("yyyyMMdd"));
+    const int digits[8] = {year / 1000, year / 100 % 10, year / 10 % 10, year % 10,
+                           month / 10,  month % 10,      day / 10,       day % 10};
+    QChar text[8];
+    for (int i = 0; i < 8; ++i)
+        text[i] = QChar(u'0' + digits[i]);
+    return QString(text, 8);
 }
 
 // A digest keeps the name out of the UID and the UID short.
@@ -102,10 +105,15 @@ QByteArray calendarFileBytes(const QString& name, const QString& birthDate, cons
     line(QStringLiteral("PRODID:-//Velmora//Velmora " VELMORA_VERSION "//RU"));
     line(QStringLiteral("CALSCALE:GREGORIAN"));
     const QString profilePart = profileUidPart(name, birthDate);
+    // The lines every event repeats, folded once.
+    const QByteArray beginEvent = foldCalendarLine(QStringLiteral("BEGIN:VEVENT"));
+    const QByteArray stampLine = foldCalendarLine(QStringLiteral("DTSTAMP:") + stampText);
+    const QByteArray eventEnd =
+        foldCalendarLine(QStringLiteral("TRANSP:TRANSPARENT")) + foldCalendarLine(QStringLiteral("END:VEVENT"));
     for (const CalendarEvent& event : events) {
-        line(QStringLiteral("BEGIN:VEVENT"));
+        out += beginEvent;
         line(QStringLiteral("UID:") + eventUid(profilePart, event.date, event.kind));
-        line(QStringLiteral("DTSTAMP:") + stampText);
+        out += stampLine;
         line(QStringLiteral("DTSTART;VALUE=DATE:") + dateValue(event.date));
         // The day after the last one would need a five-digit year.
         if (event.date < QDate(9999, 12, 31))
@@ -114,8 +122,7 @@ QByteArray calendarFileBytes(const QString& name, const QString& birthDate, cons
             line(QStringLiteral("DURATION:P1D"));
         line(QStringLiteral("SUMMARY:") + escapeCalendarText(event.summary));
         // A reminder of a day, not an appointment: the time stays free.
-        line(QStringLiteral("TRANSP:TRANSPARENT"));
-        line(QStringLiteral("END:VEVENT"));
+        out += eventEnd;
     }
     line(QStringLiteral("END:VCALENDAR"));
     return out;
