@@ -48,14 +48,17 @@ mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 unset DBUS_SESSION_BUS_ADDRESS
 
-# Instructions of a whole run, or of the calls of one function (--toggle-collect).
-count=0
+# Instructions of a whole run, or of the calls of one function
+# (--toggle-collect); the run's output goes to $work/run.N.log, N counted
+# in a file because each call runs in a subshell.
+echo 0 >"$work/runs"
 instructions() {
-  count=$((count + 1))
-  local out="$work/callgrind.$count"
-  valgrind --tool=callgrind --callgrind-out-file="$out" "$@" >"$work/run.$count.log" 2>&1 || true
+  local n
+  n=$(($(cat "$work/runs") + 1))
+  echo "$n" >"$work/runs"
+  valgrind --tool=callgrind --callgrind-out-file="$work/callgrind.$n" "$@" >"$work/run.$n.log" 2>&1 || true
   local total
-  total="$(grep -m1 -E '^(summary|totals):' "$out" 2>/dev/null | awk '{print $2}')"
+  total="$(grep -m1 -E '^(summary|totals):' "$work/callgrind.$n" 2>/dev/null | awk '{print $2}')"
   echo "${total:-0}"
 }
 
@@ -70,7 +73,7 @@ per_call() {
   total="$(instructions --toggle-collect="*$function*" "$bench_ui" --benchmark_filter="$filter" \
            --benchmark_min_time=0.01)"
   local calls
-  calls="$(grep -m1 "^$counter:" "$work/run.$count.log" | awk '{print $NF}')"
+  calls="$(grep -m1 "^$counter:" "$work/run.$(cat "$work/runs").log" | awk '{print $NF}')"
   awk -v t="$total" -v c="${calls:-0}" 'BEGIN { if (c > 0) printf "%d", t / c; else print 0 }'
 }
 
