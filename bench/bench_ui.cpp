@@ -13,6 +13,7 @@
 #include "ui/GraphWindow.h"
 #include "ui/MainWindow.h"
 #include "ui/ProgramWindows.h"
+#include "ui/ProgramStyle.h"
 #include "ui/SpecialDaysWindow.h"
 #include "ui/DailyCompanion.h"
 #include "platform/Notifier.h"
@@ -346,6 +347,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     Application app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    // The program's own style, as the program runs with it.
+    installProgramStyle();
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -102,8 +102,11 @@ std::vector<Reminder> dueReminders(const ProfileList& profiles, int currentIndex
         Reminder reminder;
         reminder.name = profile.Name;
         reminder.birthDate = profile.BirthDate;
+        // The file's form of the profile, made once for all its days.
+        ShownReminder key = shown.empty() ? ShownReminder() : shownReminderFor(QDate(), profile.BirthDate, profile.Name);
         for (const ReminderDay& day : days) {
-            if (!shown.count(shownReminderFor(day.date, profile.BirthDate, profile.Name)))
+            key.day = day.date;
+            if (shown.empty() || !shown.count(key))
                 reminder.days.push_back(day);
         }
         if (reminder.days.empty())
