@@ -67,9 +67,11 @@ std::vector<ReminderDay> criticalDaysAhead(const QString& birthDate, const QDate
 {
     const QDate birth = parseDateText(birthDate);
     const std::int32_t start = computeDayNumber(birthDate, today);
+    const std::vector<CriticalDay> found = nextCriticalDays(start, daysAhead + 1, algorithm);
     std::vector<ReminderDay> days;
+    days.reserve(found.size());
     // At most one entry per day, so daysAhead + 1 entries cover the window.
-    for (const CriticalDay& critical : nextCriticalDays(start, daysAhead + 1, algorithm)) {
+    for (const CriticalDay& critical : found) {
         if (static_cast<std::int64_t>(critical.day) - start > daysAhead)
             break;
         days.push_back({birth.addDays(critical.day), critical});
@@ -103,6 +105,7 @@ std::vector<Reminder> dueReminders(const ProfileList& profiles, int currentIndex
         reminder.name = profile.Name;
         reminder.birthDate = profile.BirthDate;
         // The file's form of the profile, made once for all its days.
+        reminder.days.reserve(days.size());
         ShownReminder key = shown.empty() ? ShownReminder() : shownReminderFor(QDate(), profile.BirthDate, profile.Name);
         for (const ReminderDay& day : days) {
             key.day = day.date;
