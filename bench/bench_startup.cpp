@@ -97,14 +97,17 @@ struct Figures {
     }
 };
 
-// A data folder with one selected profile and default settings.
-void writeProfileFolder(const QString& folder)
+// A data folder with `count` profiles, the first one selected, and default
+// settings.
+void writeProfileFolder(const QString& folder, int count = 1)
 {
     QDir(folder).mkpath(QStringLiteral("data"));
     saveSettings(folder, SettingsRecord());
-    ProfileRecord profile = makeProfile(QStringLiteral("Иван"), QStringLiteral("24.08.1995"), 0);
-    profile.Selected = 1;
-    writeProfiles(datesFilePath(folder), {profile});
+    ProfileList profiles{makeProfile(QStringLiteral("Иван"), QStringLiteral("24.08.1995"), 0)};
+    for (int i = 1; i < count; ++i)
+        profiles.push_back(makeProfile(QStringLiteral("Человек %1").arg(i), QStringLiteral("01.02.1980"), i % 3));
+    profiles[0].Selected = 1;
+    writeProfiles(datesFilePath(folder), profiles);
 }
 
 class ProfileFolder {
@@ -164,12 +167,18 @@ void BM_AlternatingPairs(benchmark::State& state, Comparison* comparison)
 
 int main(int argc, char** argv)
 {
-    // --prepare=DIR: only write the data folder the runs use, for measuring
-    // one program by hand (e.g. under callgrind with --data-dir DIR).
+    // --prepare=DIR [--profiles=N]: only write the data folder the runs use
+    // (or one of N profiles), for measuring one program by hand (e.g. under
+    // callgrind with --data-dir DIR, as scripts/bench.sh does).
+    int profileCount = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--profiles=", 11) == 0)
+            profileCount = std::max(1, std::atoi(argv[i] + 11));
+    }
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--prepare=", 10) == 0) {
             QDir().mkpath(QString::fromLocal8Bit(argv[i] + 10));
-            writeProfileFolder(QString::fromLocal8Bit(argv[i] + 10));
+            writeProfileFolder(QString::fromLocal8Bit(argv[i] + 10), profileCount);
             return 0;
         }
     }

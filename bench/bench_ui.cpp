@@ -13,7 +13,10 @@
 #include "ui/GraphWindow.h"
 #include "ui/MainWindow.h"
 #include "ui/ProgramWindows.h"
+#include "ui/ProgramStyle.h"
 #include "ui/SpecialDaysWindow.h"
+#include "ui/DailyCompanion.h"
+#include "platform/Notifier.h"
 #include "RatioReporter.h"
 
 #include <QCheckBox>
@@ -22,9 +25,11 @@
 #include <QComboBox>
 #include <QMainWindow>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -208,6 +213,15 @@ BENCHMARK(BM_DayChangeWindowsClosed)->Arg(0)->Arg(1)->Unit(benchmark::kMicroseco
 // Picking another profile in a list of 10 000: the pick is saved at once
 // (the two marks that changed, in place, through the checked write path)
 // and the panel recomputed. Goal: under 5 ms.
+long g_profilePicks = 0;
+
+__attribute__((noinline)) void pickProfileOnce(MainWindow& main, int pick)
+{
+    ++g_profilePicks;
+    main.profileCombo->setCurrentIndex(pick);
+    main.onProfileChange();
+}
+
 void BM_ProfileSwitch10000(benchmark::State& state)
 {
     QTemporaryDir folder;
@@ -225,11 +239,87 @@ void BM_ProfileSwitch10000(benchmark::State& state)
     int pick = 0;
     for (auto _ : state) {
         pick = (pick + 7919) % 10000;
-        main.profileCombo->setCurrentIndex(pick);
-        main.onProfileChange();
+        pickProfileOnce(main, pick);
     }
 }
 BENCHMARK(BM_ProfileSwitch10000)->Unit(benchmark::kMillisecond);
+
+// A folder of `count` profiles, the first one picked.
+void writeManyProfiles(const QString& folder, int count, const QDate& today)
+{
+    ensureDataFolder(folder);
+    ProfileList profiles;
+    profiles.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        // Born on days that put each one's critical days in the coming week.
+        profiles.push_back(makeProfile(QStringLiteral("Человек %1").arg(i),
+                                       today.addDays(-230 + i % 7).toString(QStringLiteral("dd.MM.yyyy")), i % 3));
+    }
+    profiles[0].Selected = 1;
+    writeProfiles(datesFilePath(folder), profiles);
+    saveSettings(folder, SettingsRecord{});
+}
+
+// Opening the profile list of 10 000 profiles, until it has painted.
+long g_listOpenings = 0;
+
+__attribute__((noinline)) void openProfileListOnce(QComboBox* combo)
+{
+    ++g_listOpenings;
+    combo->showPopup();
+    QCoreApplication::processEvents();
+    combo->hidePopup();
+    QCoreApplication::processEvents();
+}
+
+void BM_ProfileListOpen10000(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    writeManyProfiles(folder.path(), 10000, kViewed);
+    RunningProgram program(folder.path());
+    QComboBox* combo = program.windows->mainWindow->profileCombo;
+    QCoreApplication::processEvents();
+    for (auto _ : state)
+        openProfileListOnce(combo);
+}
+BENCHMARK(BM_ProfileListOpen10000)->Unit(benchmark::kMillisecond);
+
+// A notification service that never answers: nothing is remembered as
+// shown, so each run finds the same reminders due.
+class UnansweredNotifier : public Notifier {
+public:
+    void notify(const QString&, const QString&, Done) override { ++sent; }
+    long sent = 0;
+};
+
+// The reminders after the first paint when they cover all of 3 000
+// profiles, each of them with a critical day in the coming week.
+long g_reminderRuns = 0;
+
+__attribute__((noinline)) void showRemindersOnce(DailyCompanion& companion)
+{
+    ++g_reminderRuns;
+    companion.showDueReminders();
+}
+
+void BM_RemindersAllProfiles3000(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    writeManyProfiles(folder.path(), 3000, kViewed);
+    QFile reminders(QDir(folder.path()).filePath(QStringLiteral("data/reminders.txt")));
+    reminders.open(QIODevice::WriteOnly);
+    reminders.write("VELMORA-REMINDERS\t1\nenabled\t1\ndays\t7\nprofiles\tall\n");
+    reminders.close();
+    RunningProgram program(folder.path());
+    UnansweredNotifier notifier;
+    DailyCompanion companion(*program.windows->mainWindow, program.windows->specialDaysWindow, notifier,
+                             program.clock);
+    QCoreApplication::processEvents();
+    for (auto _ : state)
+        showRemindersOnce(companion);
+    state.counters["notices"] = static_cast<double>(notifier.sent) / std::max<long>(1, state.iterations());
+}
+BENCHMARK(BM_RemindersAllProfiles3000)->Unit(benchmark::kMillisecond);
 
 // The yardstick: a bare main window with a calendar (605 x 358), one
 // selection change until it has painted.
@@ -257,6 +347,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     Application app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    // The program's own style, as the program runs with it.
+    installProgramStyle();
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -278,6 +370,9 @@ int main(int argc, char** argv)
     }
     std::printf("goals: windows open <= 1000 us, closed/bare <= 3\n");
     std::printf("day changes made: %ld\n", g_dayChanges);
+    std::printf("profile list openings: %ld\n", g_listOpenings);
+    std::printf("reminder runs: %ld\n", g_reminderRuns);
+    std::printf("profile picks: %ld\n", g_profilePicks);
     benchmark::Shutdown();
     return 0;
 }

@@ -90,8 +90,15 @@ std::vector<CalendarDay> calendarDaysAhead(const QString& name, const QString& b
         before = now;
         now = after;
     }
-    for (CalendarDay& day : result)
-        day.summary = summaryText(day, name);
+    // A few texts repeat over the whole range: each is made once.
+    QString summaries[3][8];
+    for (CalendarDay& day : result) {
+        const int rhythms = (day.physical ? 1 : 0) | (day.emotional ? 2 : 0) | (day.intellectual ? 4 : 0);
+        QString& summary = summaries[static_cast<int>(day.kind)][rhythms];
+        if (summary.isNull())
+            summary = summaryText(day, name);
+        day.summary = summary;
+    }
     return result;
 }
 

@@ -57,9 +57,11 @@ std::vector<ReminderDay> criticalDaysAhead(const QString& birthDate, const QDate
 {
     const QDate birth = parseDateText(birthDate);
     const std::int32_t start = computeDayNumber(birthDate, today);
+    const std::vector<CriticalDay> found = nextCriticalDays(start, daysAhead + 1, algorithm);
     std::vector<ReminderDay> days;
+    days.reserve(found.size());
     // At most one entry per day, so daysAhead + 1 entries cover the window.
-    for (const CriticalDay& critical : nextCriticalDays(start, daysAhead + 1, algorithm)) {
+    for (const CriticalDay& critical : found) {
         if (static_cast<std::int64_t>(critical.day) - start > daysAhead)
             break;
         days.push_back({birth.addDays(critical.day), critical});
@@ -68,7 +70,8 @@ std::vector<ReminderDay> criticalDaysAhead(const QString& birthDate, const QDate
 }
 
 std::vector<Reminder> dueReminders(const ProfileList& profiles, int currentIndex, const ReminderSettings& settings,
-                                   const std::set<ShownReminder>& shown, const QDate& today, Algorithm algorithm)
+                                   const std::set<ShownReminder>& shown, const QDate& today, Algorithm algorithm,
+                                   std::size_t withTexts)
 {
     std::vector<Reminder> reminders;
     if (!settings.enabled)
@@ -91,12 +94,20 @@ std::vector<Reminder> dueReminders(const ProfileList& profiles, int currentIndex
         Reminder reminder;
         reminder.name = profile.Name;
         reminder.birthDate = profile.BirthDate;
+        // The file's form of the profile, made once for all its days.
+        reminder.days.reserve(days.size());
+        ShownReminder key = shown.empty() ? ShownReminder() : shownReminderFor(QDate(), profile.BirthDate, profile.Name);
         for (const ReminderDay& day : days) {
-            if (!shown.count(shownReminderFor(day.date, profile.BirthDate, profile.Name)))
+            key.day = day.date;
+            if (shown.empty() || !shown.count(key))
                 reminder.days.push_back(day);
         }
         if (reminder.days.empty())
             continue;
+        if (reminders.size() >= withTexts) {
+            reminders.push_back(std::move(reminder));
+            continue;
+        }
         const ReminderDay& first = reminder.days.front();
         reminder.summary = reminderSummary(first.date, today, criticalRhythmsText(first.critical), profile.Name);
         QStringList lines;

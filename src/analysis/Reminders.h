@@ -6,6 +6,8 @@
 
 #include <QDate>
 #include <QString>
+#include <cstddef>
+#include <limits>
 #include <vector>
 
 namespace velmora {
@@ -35,8 +37,11 @@ std::vector<ReminderDay> criticalDaysAhead(const QString& birthDate, const QDate
 // The reminders due today: one per profile (the current one, or every one)
 // with critical days in the window that `shown` does not hold. Nothing when
 // reminders are off. Profiles whose birth date is no date are left out.
+// Only the first `withTexts` get their summary and body: the rest are sent
+// later, and counted and named now.
 std::vector<Reminder> dueReminders(const ProfileList& profiles, int currentIndex, const ReminderSettings& settings,
-                                   const std::set<ShownReminder>& shown, const QDate& today, Algorithm algorithm);
+                                   const std::set<ShownReminder>& shown, const QDate& today, Algorithm algorithm,
+                                   std::size_t withTexts = std::numeric_limits<std::size_t>::max());
 
 // Adds the reminder's days to the memory.
 void rememberShown(const Reminder& reminder, std::set<ShownReminder>& shown);

@@ -81,10 +81,12 @@ SessionEnd::SessionEnd(std::function<void()> closeProgram, QObject* parent)
 
 SessionEnd::~SessionEnd()
 {
-    // Back to the default: a signal after the window is gone ends the program.
+    // Back to the default: a signal after the window is gone ends the
+    // program. Once a signal has asked for the end, the ones that follow
+    // (a second SIGTERM during the tear-down) ask for what is done already.
     ::alarm(0);
     struct sigaction action {};
-    action.sa_handler = SIG_DFL;
+    action.sa_handler = endRequested_ ? SIG_IGN : SIG_DFL;
     sigemptyset(&action.sa_mask);
     for (const int number : kSignals)
         ::sigaction(number, &action, nullptr);
@@ -99,6 +101,7 @@ void SessionEnd::onSignalPipe()
     signalHeard = 1;
     ::alarm(0);
     unheardSignal = 0;
+    endRequested_ = true;
     closeProgram_();
 }
 

@@ -23,6 +23,7 @@ private:
 
     std::function<void()> closeProgram_;
     QSocketNotifier* notifier_ = nullptr;
+    bool endRequested_ = false;
 };
 
 } // namespace velmora

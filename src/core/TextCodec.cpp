@@ -38,16 +38,17 @@ int byteFor(char16_t ch)
 
 QString decodeCp1251(const QByteArray& bytes)
 {
-    QString text;
-    text.reserve(bytes.size());
+    // Written in place: a start reads every name of every profile here.
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar* out = text.data();
     for (const char c : bytes) {
         const auto b = static_cast<unsigned char>(c);
         if (b < 0x80)
-            text.append(QChar(b));
+            *out++ = QChar(b);
         else if (b >= 0xC0)
-            text.append(QChar(char16_t(0x0410 + (b - 0xC0))));
+            *out++ = QChar(char16_t(0x0410 + (b - 0xC0)));
         else
-            text.append(QChar(kHighHalf[b - 0x80]));
+            *out++ = QChar(kHighHalf[b - 0x80]);
     }
     return text;
 }

@@ -12,22 +12,41 @@ namespace {
 
 constexpr int kMaxLineOctets = 75;
 
+// Digits written directly: thousands of dates go through here, and both a
+// format string and printf cost more than the rest of the line.
 QString dateValue(const QDate& date)
 {
-    return date.toString(QStringLiteral("yyyyMMdd"));
+    int year = 0, month = 0, day = 0;
+    date.getDate(&year, &month, &day);
+    if (year < 0 || year > 9999)
+        return date.toString(QStringLiteral("yyyyMMdd"));
+    const int digits[8] = {year / 1000, year / 100 % 10, year / 10 % 10, year % 10,
+                           month / 10,  month % 10,      day / 10,       day % 10};
+    QChar text[8];
+    for (int i = 0; i < 8; ++i)
+        text[i] = QChar(u'0' + digits[i]);
+    return QString(text, 8);
+}
+
+// A digest keeps the name out of the UID and the UID short.
+QString profileUidPart(const QString& name, const QString& birthDate)
+{
+    return QString::fromLatin1(
+        QCryptographicHash::hash((name + QLatin1Char('\n') + birthDate).toUtf8(), QCryptographicHash::Sha256)
+            .toHex()
+            .left(16));
+}
+
+QString eventUid(const QString& profilePart, const QDate& date, const QString& kind)
+{
+    return dateValue(date) + QLatin1Char('-') + kind + QLatin1Char('-') + profilePart + QStringLiteral("@velmora");
 }
 
 } // namespace
 
 QString calendarEventUid(const QString& name, const QString& birthDate, const QDate& date, const QString& kind)
 {
-    // A digest keeps the name out of the UID and the UID short.
-    const QByteArray profile =
-        QCryptographicHash::hash((name + QLatin1Char('\n') + birthDate).toUtf8(), QCryptographicHash::Sha256)
-            .toHex()
-            .left(16);
-    return dateValue(date) + QLatin1Char('-') + kind + QLatin1Char('-') + QString::fromLatin1(profile)
-        + QStringLiteral("@velmora");
+    return eventUid(profileUidPart(name, birthDate), date, kind);
 }
 
 QString escapeCalendarText(const QString& text)
@@ -85,10 +104,16 @@ QByteArray calendarFileBytes(const QString& name, const QString& birthDate, cons
     line(QStringLiteral("VERSION:2.0"));
     line(QStringLiteral("PRODID:-//Velmora//Velmora " VELMORA_VERSION "//RU"));
     line(QStringLiteral("CALSCALE:GREGORIAN"));
+    const QString profilePart = profileUidPart(name, birthDate);
+    // The lines every event repeats, folded once.
+    const QByteArray beginEvent = foldCalendarLine(QStringLiteral("BEGIN:VEVENT"));
+    const QByteArray stampLine = foldCalendarLine(QStringLiteral("DTSTAMP:") + stampText);
+    const QByteArray eventEnd =
+        foldCalendarLine(QStringLiteral("TRANSP:TRANSPARENT")) + foldCalendarLine(QStringLiteral("END:VEVENT"));
     for (const CalendarEvent& event : events) {
-        line(QStringLiteral("BEGIN:VEVENT"));
-        line(QStringLiteral("UID:") + calendarEventUid(name, birthDate, event.date, event.kind));
-        line(QStringLiteral("DTSTAMP:") + stampText);
+        out += beginEvent;
+        line(QStringLiteral("UID:") + eventUid(profilePart, event.date, event.kind));
+        out += stampLine;
         line(QStringLiteral("DTSTART;VALUE=DATE:") + dateValue(event.date));
         // The day after the last one would need a five-digit year.
         if (event.date < QDate(9999, 12, 31))
@@ -97,8 +122,7 @@ QByteArray calendarFileBytes(const QString& name, const QString& birthDate, cons
             line(QStringLiteral("DURATION:P1D"));
         line(QStringLiteral("SUMMARY:") + escapeCalendarText(event.summary));
         // A reminder of a day, not an appointment: the time stays free.
-        line(QStringLiteral("TRANSP:TRANSPARENT"));
-        line(QStringLiteral("END:VEVENT"));
+        out += eventEnd;
     }
     line(QStringLiteral("END:VCALENDAR"));
     return out;

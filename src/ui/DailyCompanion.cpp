@@ -129,7 +129,7 @@ void DailyCompanion::showDueReminders()
     std::set<ShownReminder> known = file.shown;
     known.insert(awaited_.begin(), awaited_.end());
     const std::vector<Reminder> due = dueReminders(mainWindow_.profiles(), mainWindow_.currentProfileIndex(), file.settings, known,
-                                             clock_.today(), mainWindow_.algorithm());
+                                             clock_.today(), mainWindow_.algorithm(), kRemindersAtOnce);
     // In the list's order, a few at a time: a long list is not a pile of
     // notices.
     const std::size_t sendNow = std::min(due.size(), kRemindersAtOnce);

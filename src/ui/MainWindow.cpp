@@ -1,5 +1,7 @@
 #include "ui/MainWindow.h"
 
+#include "ui/ProfileListModel.h"
+
 #include "core/FileFingerprint.h"
 
 #include "core/Autostart.h"
@@ -38,6 +40,7 @@
 #include <QKeySequence>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListView>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
@@ -85,6 +88,12 @@ void MainWindow::buildControls()
     profileCombo->setAccessibleName(tr("Профиль"));
     profileCombo->setFont(uiFont(17));
     profileCombo->setIconSize(QSize(LogoList::kSize, LogoList::kSize));
+    profileModel_ = new ProfileListModel(profileCombo);
+    profileCombo->setModel(profileModel_);
+    // Every row as high as the first: thousands of profiles are not measured
+    // one by one when the list opens.
+    if (auto* rows = qobject_cast<QListView*>(profileCombo->view()))
+        rows->setUniformItemSizes(true);
     profileCombo->setMaxVisibleItems(4);
     profileCombo->setMinimumWidth(120);
     profileCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);

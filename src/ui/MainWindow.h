@@ -33,6 +33,7 @@ class AboutDialog;
 class ColorSchemeDialog;
 class CompareDialog;
 class ProfileEditor;
+class ProfileListModel;
 class SpecialDaysWindow;
 class TableDialog;
 class GraphWindow;
@@ -269,6 +270,7 @@ private:
     enum class Closing { Open, Unattended, Closed };
     Closing closing_ = Closing::Open;
     std::function<bool()> firstStartRestore_;
+    ProfileListModel* profileModel_ = nullptr; // the rows of profileCombo
     QString currentBirthDate_; // of the profile shown, as the dates file holds it
     ProfileFileChooser chooseProfileFile_;
     bool outerSizePending_ = false;

@@ -1,5 +1,7 @@
 #include "ui/MainWindow.h"
 
+#include "ui/ProfileListModel.h"
+
 #include "core/DateText.h"
 #include "core/FileFingerprint.h"
 #include "core/Errors.h"
@@ -35,9 +37,7 @@ void MainWindow::readProfileFile()
 
 void MainWindow::fillProfileCombo()
 {
-    profileCombo->clear();
-    for (const ProfileRecord& profile : data_.profiles)
-        profileCombo->addItem(QIcon(QPixmap::fromImage(data_.logos.image(profile.LogoIndex))), profileCaption(profile));
+    profileModel_->setProfiles(data_.profiles, data_.logos);
     // The last marked profile; the first one when none is marked.
     const int selected = selectedProfileIndex(data_.profiles);
     profileCombo->setCurrentIndex(selected);

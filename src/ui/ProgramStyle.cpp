@@ -16,17 +16,19 @@ namespace {
 
 // Qt's own arrows, which a calendar asks for three times per month button as
 // it is built, each time decoding the 16, 32 and 128 px files: a tenth of
-// the program's start. The same files, read only at the size drawn.
+// the program's start. The same files, read only at the size drawn. The
+// desktop's icon theme is not asked first: its search through the theme
+// folders costs more than the rest of the start before the first paint.
 struct ResourceIcon {
     QStyle::StandardPixmap icon;
-    const char* files;      // with %1 for the size
+    const char* files; // with %1 for the size
     QList<int> sizes;
-    const char* themeName;  // the desktop theme's icon the style prefers
 };
 
 const ResourceIcon kResourceIcons[] = {
-    {QStyle::SP_ArrowLeft, ":/qt-project.org/styles/commonstyle/images/left-%1.png", {16, 32, 128}, "go-previous"},
-    {QStyle::SP_ArrowRight, ":/qt-project.org/styles/commonstyle/images/right-%1.png", {16, 32, 128}, "go-next"},
+    {QStyle::SP_ArrowLeft, ":/qt-project.org/styles/commonstyle/images/left-%1.png", {16, 32, 128}},
+    {QStyle::SP_ArrowRight, ":/qt-project.org/styles/commonstyle/images/right-%1.png", {16, 32, 128}},
+    {QStyle::SP_ArrowDown, ":/qt-project.org/styles/commonstyle/images/down-%1.png", {16, 32, 128}},
 };
 
 class ProgramStyle : public QProxyStyle {
@@ -38,18 +40,21 @@ public:
         // Right to left the style mirrors some of them: its own choice then.
         const bool rightToLeft = option ? option->direction == Qt::RightToLeft : QGuiApplication::isRightToLeft();
         for (const ResourceIcon& known : kResourceIcons) {
-            if (known.icon == icon && !rightToLeft && !desktopThemeHas(known.themeName))
+            if (known.icon == icon && !rightToLeft)
                 return sizedFilesIcon(QString::fromLatin1(known.files), known.sizes);
         }
         return QProxyStyle::standardIcon(icon, option, widget);
     }
 
-private:
-    // A desktop icon theme that has the icon: the style takes it from there.
-    static bool desktopThemeHas(const char* name)
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
     {
-        return !QIcon::themeName().isEmpty() && QApplication::desktopSettingsAware()
-            && QIcon::hasThemeIcon(QString::fromLatin1(name));
+        // Lists drop down under their box, as many rows as set for them: one
+        // opened over its box would measure every row's text each time, which
+        // thousands of profiles make slow.
+        if (hint == SH_ComboBox_Popup)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 };
 

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <algorithm>
+#include <cstdlib>
 #include <limits>
+#include <string>
 #include <vector>
 
 using namespace velmora;
@@ -244,15 +247,36 @@ void compareRange(Algorithm algorithm, std::int32_t from, std::int32_t to)
     }
 }
 
-TEST(SpecialDaysFast, SameAsLiteralOrdinary)
+// The start days from -2000 to 30000 in parts of their own, so the test
+// program's shards share them out.
+struct StartDays {
+    Algorithm algorithm;
+    std::int32_t from, to;
+};
+
+class SpecialDaysFastRange : public ::testing::TestWithParam<StartDays> {};
+
+TEST_P(SpecialDaysFastRange, SameAsLiteral)
 {
-    compareRange(Algorithm::Ordinary, -2000, 30000);
+    compareRange(GetParam().algorithm, GetParam().from, GetParam().to);
 }
 
-TEST(SpecialDaysFast, SameAsLiteralRefined)
+std::vector<StartDays> startDayParts()
 {
-    compareRange(Algorithm::Refined, -2000, 30000);
+    std::vector<StartDays> parts;
+    constexpr std::int32_t kFirst = -2000, kLast = 30000, kPart = 2000;
+    for (const Algorithm algorithm : {Algorithm::Ordinary, Algorithm::Refined}) {
+        for (std::int32_t from = kFirst; from <= kLast; from += kPart)
+            parts.push_back({algorithm, from, std::min(from + kPart - 1, kLast)});
+    }
+    return parts;
 }
+
+INSTANTIATE_TEST_SUITE_P(SpecialDaysFast, SpecialDaysFastRange, ::testing::ValuesIn(startDayParts()),
+                         [](const ::testing::TestParamInfo<StartDays>& info) {
+                             return std::string(info.param.algorithm == Algorithm::Ordinary ? "Ordinary" : "Refined")
+                                 + "_" + (info.param.from < 0 ? "minus" : "") + std::to_string(std::abs(info.param.from));
+                         });
 
 TEST(SpecialDaysFast, SameAsLiteralAroundTripleDays)
 {

@@ -1,11 +1,15 @@
-// The real program's terminal answers speak the language of the locale, or
-// the one the person stored in the data folder.
+// The real program's terminal answers and windows speak the language of the
+// locale, or the one the person stored in the data folder.
 #include "core/ProfileStore.h"
 #include "ProgramRun.h"
 #include "support/TempFolder.h"
 
+#include <QDir>
+#include <QFile>
+#include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 namespace velmora {
@@ -99,6 +103,59 @@ TEST(ProgramLanguage, ARussianLocaleGetsRussianAndAStoredChoiceOverridesIt)
     EXPECT_TRUE(chosen.error.contains(QStringLiteral("--bogus"))) << chosen.error.toStdString();
     EXPECT_FALSE(chosen.error.contains(QStringLiteral("неизвестный")));
     EXPECT_TRUE(chosen.noDisplay.startsWith(QStringLiteral("velmora: no graphical display"))) << chosen.noDisplay.toStdString();
+}
+
+// The windows follow the stored choice over the locale: the title of the
+// first start's profile editor, as the X server has it, under Xvfb.
+TEST(ProgramLanguage, TheWindowsSpeakTheStoredChoice)
+{
+    const QString xvfbRun = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
+    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+    ASSERT_FALSE(xvfbRun.isEmpty() || xdotool.isEmpty()) << "bash scripts/setup.sh installs xvfb and xdotool";
+    struct Case {
+        const char* what;
+        const char* locale;
+        const char* choice; // nullptr: none stored
+        bool cyrillic;
+    } const cases[] = {
+        {"English chosen, Russian locale", "ru_RU.UTF-8", "en\n", false},
+        {"Russian chosen, English locale", "en_US.UTF-8", "ru\n", true},
+        {"no choice, Russian locale", "ru_RU.UTF-8", nullptr, true},
+    };
+    static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
+    TempFolder home;
+    const QString runtime = home.file(QStringLiteral("run"));
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    // Each wait is a limit against a hang, not a measure.
+    const QString script = QStringLiteral(R"SH(
+set -u
+"$1" --data-dir "$2" 2>/dev/null &
+program=$!
+window=$(timeout 120 xdotool search --sync --onlyvisible --pid $program | head -1)
+echo "title: $(xdotool getwindowname $window)"
+kill -KILL $program
+)SH");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder data; // empty: the first start opens the profile editor
+        if (c.choice)
+            data.write(QStringLiteral("data/language"), c.choice);
+        QProcessEnvironment env = localeEnvironment(home, {{"LANG", c.locale}});
+        env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.start(xvfbRun, {QStringLiteral("-a"), QStringLiteral("bash"), QStringLiteral("-c"), script,
+                                QStringLiteral("bash"), test::programUnderTest(), data.path()});
+        ASSERT_TRUE(process.waitForFinished(300000));
+        const QString out = QString::fromUtf8(process.readAllStandardOutput());
+        const int at = out.indexOf(QStringLiteral("title: "));
+        ASSERT_GE(at, 0) << out.toStdString() << process.readAllStandardError().toStdString();
+        const QString title = out.mid(at + 7).trimmed();
+        EXPECT_FALSE(title.isEmpty()) << out.toStdString();
+        EXPECT_EQ(cyrillic.match(title).hasMatch(), c.cyrillic) << title.toStdString();
+    }
 }
 
 } // namespace

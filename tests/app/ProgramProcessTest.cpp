@@ -13,7 +13,6 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
-#include <QThread>
 #include <gtest/gtest.h>
 
 namespace velmora {
@@ -94,24 +93,16 @@ TEST(Program, SecondStartOnTheSameDataEndsWithoutWriting)
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.file(QStringLiteral("run")));
     const QStringList arguments{QStringLiteral("--data-dir"), data.path()};
 
-    // The first copy waits in its first-profile editor.
+    // The first copy waits in its first-profile editor, its start-up files
+    // written.
     QProcess first;
     first.setProcessEnvironment(env);
     first.start(kProgram, arguments);
     ASSERT_TRUE(first.waitForStarted(10000));
     const QString lock = SingleInstance(data.path(), home.file(QStringLiteral("run"))).lockFilePath();
-    for (int i = 0; i < 600 && !QFileInfo::exists(lock); ++i)
-        QThread::msleep(50);
-    ASSERT_TRUE(QFileInfo::exists(lock)) << first.readAllStandardError().toStdString();
-    // Let it finish whatever it writes at start-up.
-    QStringList before;
-    for (int i = 0; i < 100; ++i) {
-        QThread::msleep(200);
-        const QStringList now = snapshot(data.path());
-        if (now == before && !now.isEmpty())
-            break;
-        before = now;
-    }
+    ASSERT_TRUE(test::waitUntilWaitingForEvents(first, [&] { return QFileInfo::exists(lock); }))
+        << first.readAllStandardError().toStdString();
+    const QStringList before = snapshot(data.path());
 
     const Finished second = run(arguments, env);
     EXPECT_EQ(second.exitCode, 0) << second.err.toStdString();
@@ -212,9 +203,7 @@ TEST(Program, InstalledFirstStartCreatesTheUserDataFolder)
     program.setProcessEnvironment(env);
     program.start(installed, {});
     ASSERT_TRUE(program.waitForStarted(10000));
-    for (int i = 0; i < 600 && !QFileInfo::exists(settings) && program.state() == QProcess::Running; ++i)
-        QThread::msleep(50);
-    const bool running = program.state() == QProcess::Running;
+    const bool running = test::waitUntilWaitingForEvents(program);
     program.kill();
     program.waitForFinished();
     EXPECT_TRUE(running) << program.readAllStandardError().toStdString();

@@ -2,10 +2,13 @@
 // The real program run as a child process, for the app tests.
 #include "support/TempFolder.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 #ifndef VELMORA_PROGRAM
 #error "VELMORA_PROGRAM names the program under test"
@@ -58,6 +61,29 @@ inline ProgramRun runProgram(const QString& program, const QStringList& argument
     result.out = QString::fromUtf8(process.readAllStandardOutput());
     result.err = QString::fromUtf8(process.readAllStandardError());
     return result;
+}
+
+// Whether the main thread of process `pid` is blocked waiting for events
+// (poll or ppoll), as an idle event loop is: a box, a window.
+inline bool waitsForEvents(qint64 pid)
+{
+    QFile syscall(QStringLiteral("/proc/%1/syscall").arg(pid));
+    if (!syscall.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray number = syscall.readAll().split(' ').value(0).trimmed();
+    return number == "7" || number == "271";
+}
+
+// Waits until the running `program` sits idle in an event loop and `ready`
+// (if given) holds as well; false when it ended first or a minute passed.
+inline bool waitUntilWaitingForEvents(QProcess& program, const std::function<bool()>& ready = {})
+{
+    for (int i = 0; i < 3000 && program.state() == QProcess::Running; ++i) {
+        if ((!ready || ready()) && waitsForEvents(program.processId()))
+            return true;
+        program.waitForFinished(20); // returns at once when the program ends
+    }
+    return false;
 }
 
 } // namespace velmora::test

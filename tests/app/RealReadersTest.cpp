@@ -249,8 +249,8 @@ TEST(RealReaders, DunstShowsEachReminderOnceAcrossTwoStartsOfADay)
     const QString script = kStartNotificationServer + QStringLiteral(R"(
 for start in 1 2; do
   QT_QPA_PLATFORM=offscreen timeout 60 "$1" --data-dir "$2" || echo "program failed: $?"
+  # Answered once the server has moved the shown notices to its history.
   dunstctl close-all
-  sleep 0.5
   echo "=== history $start"
   dunstctl history
 done
@@ -347,23 +347,29 @@ TEST(RealReaders, AStoppedNotificationServerHoldsNeitherTheWindowNorTheEnd)
 kill -STOP $server
 dbus-monitor --session "type='method_call',interface='org.freedesktop.Notifications',member='Notify'" > "$3/monitor" 2>/dev/null &
 watcher=$!
-# A probe call of the same member, so the monitor is known to be listening.
-for i in $(seq 100); do
-  dbus-send --session --type=method_call --dest=org.freedesktop.DBus / org.freedesktop.Notifications.Notify 2>/dev/null
-  grep -q "member=Notify" "$3/monitor" && break
-  sleep 0.1
-done
+# Probe calls of the same member on a path of their own: the first one
+# seen says the monitor listens, a later one that what came before it was seen.
 log="$3/monitor"
-probes=$(grep -c "member=Notify" "$log")
-notices() { echo $(( $(grep -c "member=Notify" "$log") - probes )); }
+probe() {
+  dbus-send --session --type=method_call --dest=org.freedesktop.DBus /velmora/probe$1 \
+    org.freedesktop.Notifications.Notify 2>/dev/null
+}
+probe 0
+for i in $(seq 600); do
+  grep -q "path=/velmora/probe" "$log" && break
+  sleep 0.05
+  probe 0
+done
+notices() { grep "member=Notify" "$log" | grep -vc "path=/velmora/probe"; }
 VELMORA_QUIT_AFTER_FIRST_PAINT=1 QT_QPA_PLATFORM=offscreen timeout 300 "$1" --data-dir "$2"
 echo "painted: $?"
-sleep 0.5
+probe 1
+for i in $(seq 600); do grep -q "path=/velmora/probe1;" "$log" && break; sleep 0.05; done
 echo "sent before the first paint: $(notices)"
 QT_QPA_PLATFORM=offscreen "$1" --data-dir "$2" &
 program=$!
+# The notices go out in one call; the signal is taken after it.
 for i in $(seq 600); do [ "$(notices)" -ge 4 ] && break; sleep 0.1; done
-sleep 0.5
 kill -TERM $program
 for i in $(seq 600); do kill -0 $program 2>/dev/null || break; sleep 0.1; done
 if kill -0 $program 2>/dev/null; then echo "still running after SIGTERM"; kill -KILL $program; fi

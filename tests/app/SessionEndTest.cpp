@@ -81,6 +81,41 @@ TEST(SessionEnd, AProfileAddedInTheWindowSurvivesEveryWayTheProgramIsEnded)
     }
 }
 
+// A question a person opened from the running window (whether to delete a
+// profile) is answered "no" by a signal, and the program ends.
+TEST(SessionEnd, ASignalCancelsAQuestionOpenInTheRunningWindow)
+{
+    TempFolder data;
+    const QByteArray profiles = record(QStringLiteral("Анна"), QStringLiteral("01.01.1990"), 1).toBytes()
+                                + record(QStringLiteral("Борис"), QStringLiteral("05.06.1985"), 0).toBytes();
+    data.write(QStringLiteral("data/dates.qdn"), profiles);
+
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    child.setProcessEnvironment(env);
+    child.start(QStringLiteral(VELMORA_SESSION_CHILD), {data.path(), QStringLiteral("--ask-to-delete")});
+    ASSERT_TRUE(child.waitForStarted(10000));
+    QByteArray out;
+    while (!out.contains("ready") && child.waitForReadyRead(60000))
+        out += child.readAllStandardOutput();
+    ASSERT_TRUE(out.contains("ready")) << child.readAllStandardError().toStdString();
+
+    ::kill(static_cast<pid_t>(child.processId()), SIGTERM);
+    // The box is open and the program idle: its end takes moments, so a
+    // box left open fails here rather than at the test's time limit.
+    const bool ended = child.waitForFinished(30000);
+    if (!ended) {
+        child.kill();
+        child.waitForFinished();
+    }
+    const QString err = QString::fromLocal8Bit(child.readAllStandardError());
+    ASSERT_TRUE(ended) << "the question stayed open after SIGTERM: " << err.toStdString();
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << err.toStdString();
+    EXPECT_EQ(child.exitCode(), 0) << err.toStdString();
+    EXPECT_EQ(loadProfiles(data.file(QStringLiteral("data/dates.qdn"))).size(), 2u) << err.toStdString();
+}
+
 // A session manager's "save yourself" closes the program as a signal does.
 TEST(SessionEnd, TheSessionManagersSaveRequestClosesTheProgram)
 {

@@ -12,7 +12,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <QThread>
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -107,32 +106,24 @@ QProcessEnvironment programEnvironment(const TempFolder& home)
     return env;
 }
 
-// CPU time the process has used, in clock ticks.
-long long cpuTicks(qint64 pid)
+// The signals the process has a handler for, from its status file.
+quint64 caughtSignals(qint64 pid)
 {
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray line = stat.readAll();
-    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-    return fields.size() > 12 ? fields[11].toLongLong() + fields[12].toLongLong() : -1;
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("SigCgt:"))
+            return line.mid(7).trimmed().toULongLong(nullptr, 16);
+    }
+    return 0;
 }
 
-// Waits until the program sits in an event loop (a box, or its window):
-// its CPU time stops growing for a second.
-bool waitUntilIdle(QProcess& program)
+// Whether the program has its termination handlers in place.
+bool handlesTermination(qint64 pid)
 {
-    long long last = -2;
-    int still = 0;
-    for (int i = 0; i < 600 && program.state() == QProcess::Running; ++i) {
-        QThread::msleep(100);
-        const long long now = cpuTicks(program.processId());
-        still = now == last ? still + 1 : 0;
-        last = now;
-        if (still >= 10)
-            return true;
-    }
-    return false;
+    const quint64 handled = (quint64(1) << (SIGTERM - 1)) | (quint64(1) << (SIGHUP - 1)) | (quint64(1) << (SIGINT - 1));
+    return (caughtSignals(pid) & handled) == handled;
 }
 
 // Starts the real program on `data`, with a home of its own.
@@ -153,7 +144,7 @@ struct Ended {
 Ended waitForEnd(QProcess& program, int milliseconds)
 {
     Ended result;
-    result.ended = program.waitForFinished(milliseconds);
+    result.ended = program.state() == QProcess::NotRunning || program.waitForFinished(milliseconds);
     if (!result.ended) {
         program.kill();
         program.waitForFinished();
@@ -197,12 +188,12 @@ TEST(UnattendedEnd, ATerminationSignalEndsTheProgramWhateverBoxIsOpen)
         const char* what;
         Box box;
         int signal;
-        int signalCount;
+        bool repeated;
     } const cases[] = {
-        {"SIGTERM, a start-up box of a wrong birth date", Box::BadBirthDate, SIGTERM, 1},
-        {"SIGHUP, a start-up box of a wrong birth date", Box::BadBirthDate, SIGHUP, 1},
-        {"SIGINT, the box of a failed save", Box::FailedSave, SIGINT, 1},
-        {"two SIGTERMs, the box of a failed save", Box::FailedSave, SIGTERM, 2},
+        {"SIGTERM, a start-up box of a wrong birth date", Box::BadBirthDate, SIGTERM, false},
+        {"SIGHUP, a start-up box of a wrong birth date", Box::BadBirthDate, SIGHUP, false},
+        {"SIGINT, the box of a failed save", Box::FailedSave, SIGINT, false},
+        {"SIGTERM again and again, the box of a failed save", Box::FailedSave, SIGTERM, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -224,11 +215,14 @@ TEST(UnattendedEnd, ATerminationSignalEndsTheProgramWhateverBoxIsOpen)
 
         QProcess program;
         ASSERT_TRUE(startProgram(program, home, data));
-        ASSERT_TRUE(waitUntilIdle(program)) << program.readAllStandardError().toStdString();
-        for (int i = 0; i < c.signalCount; ++i) {
-            ::kill(static_cast<pid_t>(program.processId()), c.signal);
-            QThread::msleep(100);
-        }
+        // In its box, with the handlers in place.
+        ASSERT_TRUE(test::waitUntilWaitingForEvents(program, [&] { return handlesTermination(program.processId()); }))
+            << program.readAllStandardError().toStdString();
+        const pid_t pid = static_cast<pid_t>(program.processId());
+        ::kill(pid, c.signal);
+        // Repeated until the end, so that some land while the program tears down.
+        for (int i = 0; c.repeated && i < 3000 && !program.waitForFinished(10); ++i)
+            ::kill(pid, c.signal);
         const Ended end = waitForEnd(program, 30000);
 
         ASSERT_TRUE(end.ended) << "still running after the signal: " << end.err.toStdString();

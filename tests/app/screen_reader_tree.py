@@ -29,6 +29,17 @@ def fail(text):
     print("FAIL:", text, flush=True)
 
 
+def wait_for_window_manager(display, seconds=30):
+    env = dict(os.environ, DISPLAY=display)
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        shown = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=env, check=False,
+                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True).stdout
+        if "window id" in shown:
+            return
+        time.sleep(0.05)
+
+
 def start_display():
     for number in range(91, 120):
         if not os.path.exists("/tmp/.X%d-lock" % number):
@@ -40,7 +51,7 @@ def start_display():
                     # A window manager gives the keyboard to the active window.
                     manager = subprocess.Popen(["openbox"], env=dict(os.environ, DISPLAY=display),
                                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-                    time.sleep(0.5)
+                    wait_for_window_manager(display)
                     return server, manager, display
                 time.sleep(0.05)
             server.kill()
@@ -86,7 +97,7 @@ CONTROL_ROLES = {
 }
 
 
-def check_window(app, what):
+def check_window(app, what, report=True):
     unnamed = []
     names = []
     descriptions = []
@@ -104,7 +115,7 @@ def check_window(app, what):
         focusable = state.contains(pyatspi.STATE_FOCUSABLE)
         if focusable and role in CONTROL_ROLES and not name.strip():
             unnamed.append("%s (%s)" % (node.getRoleName(), node.description or ""))
-    if unnamed:
+    if unnamed and report:
         fail("%s: unnamed controls: %s" % (what, ", ".join(unnamed)))
     return names, descriptions
 
@@ -112,7 +123,36 @@ def check_window(app, what):
 def key(display, *keys):
     env = dict(os.environ, DISPLAY=display)
     subprocess.run(["xdotool", "key", "--clearmodifiers"] + list(keys), env=env, check=False)
-    time.sleep(0.8)
+
+
+def wait_until(condition, seconds=60):
+    """Waits for what the program shows; the limit is against a hang."""
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        try:
+            if condition():
+                return True
+        except Exception:
+            pass
+        time.sleep(0.05)
+    return False
+
+
+def window_titles(app):
+    titles = []
+    for index in range(app.childCount):
+        try:
+            window = app.getChildAtIndex(index)
+            if window is not None and window.getState().contains(pyatspi.STATE_SHOWING):
+                titles.append(window.name or "")
+        except Exception:
+            pass
+    return titles
+
+
+def panel_levels(names):
+    level = re.compile(r"^(Физическая|Эмоциональная|Интеллектуальная): \d+(,\d+)? ?%, (растёт|падает)$")
+    return sorted(n.split(":")[0] for n in names if level.match(n))
 
 
 def main():
@@ -133,12 +173,12 @@ def main():
         if app is None:
             fail("the program never appeared on the accessibility bus")
             return
-        time.sleep(1.5)
+        all_levels = ["Интеллектуальная", "Физическая", "Эмоциональная"]
+        wait_until(lambda: panel_levels(check_window(app, "main window", report=False)[0]) == all_levels)
 
         names, descriptions = check_window(app, "main window")
-        level = re.compile(r"^(Физическая|Эмоциональная|Интеллектуальная): \d+(,\d+)? ?%, (растёт|падает)$")
-        read = sorted(n.split(":")[0] for n in names if level.match(n))
-        if read != ["Интеллектуальная", "Физическая", "Эмоциональная"]:
+        read = panel_levels(names)
+        if read != all_levels:
             fail("day panel: levels read %s; names seen: %s" % (read, [n for n in names if n][:60]))
         date = re.compile(r"^(понедельник|вторник|среда|четверг|пятница|суббота|воскресенье), \d{1,2} \w+ \d{4}")
         if not any(date.match(d) for d in names + descriptions):
@@ -157,10 +197,13 @@ def main():
                                 ("ctrl+r", "Сравнение биоритмов двух людей"),
                                 ("ctrl+t", "Параметры HTML таблицы"), ("ctrl+n", "Редактор профиля")):
             key(display, shortcut)
+            wait_until(lambda: title in window_titles(app))
             names, _ = check_window(app, title)
             if title not in names:
                 fail("%s did not open the window «%s»" % (shortcut, title))
             key(display, "Escape")
+            if not wait_until(lambda: title not in window_titles(app)):
+                fail("Escape did not close the window «%s»" % title)
     finally:
         if program is not None:
             program.terminate()

@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QScreen>
 #include <QWindow>
 #include <cmath>
@@ -355,6 +356,17 @@ TEST_F(GraphWindowTest, InEnglishTheWindowAndItsPrintedPeriodSpeakEnglish)
     EXPECT_EQ(form.documentPeriod(), QStringLiteral("29.12.1999 – 26.02.2000"));
 }
 
+// Types `path` into the real file dialog's name field and accepts it.
+// selectFile() alone leaves the field as it was when the field has the
+// focus, which depends on when the window manager activates the dialog.
+void typeFileNameAndAccept(QFileDialog* dialog, const QString& path)
+{
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(name, nullptr);
+    name->setText(path);
+    QMetaObject::invokeMethod(dialog, "accept");
+}
+
 // The picture's save dialog never writes onto the program's own files: the
 // real dialog is given each spelling, and an error box names the file.
 TEST_F(GraphWindowTest, PictureSaveRefusesTheProgramsOwnFiles)
@@ -378,8 +390,7 @@ TEST_F(GraphWindowTest, PictureSaveRefusesTheProgramsOwnFiles)
             auto* dialog = qobject_cast<QFileDialog*>(modal);
             ASSERT_NE(dialog, nullptr);
             dialog->setOption(QFileDialog::DontConfirmOverwrite);
-            dialog->selectFile(path);
-            QMetaObject::invokeMethod(dialog, "accept");
+            typeFileNameAndAccept(dialog, path);
         });
         form.saveDrawingAs();
         ASSERT_EQ(context.recordingPrompter.prompts.size(), 1u) << path.toStdString();
@@ -397,8 +408,7 @@ TEST_F(GraphWindowTest, PictureSaveRefusesTheProgramsOwnFiles)
     onNextModal([&](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         ASSERT_NE(dialog, nullptr);
-        dialog->selectFile(own);
-        QMetaObject::invokeMethod(dialog, "accept");
+        typeFileNameAndAccept(dialog, own);
     });
     form.saveDrawingAs();
     EXPECT_TRUE(QImage(own).width() > 0);

@@ -16,7 +16,7 @@ TEST(ProgramStyle, LazyStandardIconsMatchTheStylesOwn)
 {
     const std::unique_ptr<QStyle> program(createProgramStyle());
     QStyle* own = QApplication::style();
-    for (const QStyle::StandardPixmap icon : {QStyle::SP_ArrowLeft, QStyle::SP_ArrowRight}) {
+    for (const QStyle::StandardPixmap icon : {QStyle::SP_ArrowLeft, QStyle::SP_ArrowRight, QStyle::SP_ArrowDown}) {
         const QIcon lazy = program->standardIcon(icon);
         const QIcon reference = own->standardIcon(icon);
         EXPECT_EQ(lazy.availableSizes(), reference.availableSizes()) << icon;

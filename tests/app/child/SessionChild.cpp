@@ -1,8 +1,9 @@
 // The program's windows and its session-end handling in a process of their
-// own, for the test that ends it with a signal. It starts on the data folder
+// own, for the tests that end it with a signal. It starts on the data folder
 // given, adds the profile named on the command line through the main
 // window's menu and its editor, says "ready" on stdout and runs until it is
-// ended.
+// ended. Given --ask-to-delete instead of a name, it asks the real delete
+// question in a real box and says "ready" once the box is open.
 #include "app/SessionEnd.h"
 #include "app/StartUp.h"
 #include "app/DataLocation.h"
@@ -13,6 +14,7 @@
 #include "ui/ProfileEditor.h"
 #include "ui/MainWindow.h"
 #include "ui/ProgramWindows.h"
+#include "platform/MessageBoxPrompter.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -31,17 +33,34 @@ int main(int argc, char** argv)
     }
     const velmora::DataLocation location =
         velmora::resolveDataLocation(arguments[1], QCoreApplication::applicationDirPath());
+    const bool askToDelete = arguments[2] == QLatin1String("--ask-to-delete");
     velmora::test::RecordingPrompter prompter;
+    velmora::MessageBoxPrompter boxes;
     velmora::test::RecordingOpener opener;
     velmora::SystemClock clock;
-    auto windows = velmora::createWindows(location, prompter, opener, clock);
+    auto windows = velmora::createWindows(location, askToDelete ? static_cast<velmora::Prompter&>(boxes) : prompter,
+                                          opener, clock);
     velmora::MainWindow* form = windows->mainWindow.get();
     velmora::endProgramWhenMainWindowCloses(*form);
     velmora::SessionEnd sessionEnd([form] { form->closeUnattended(); });
     velmora::showMainWindow(*windows);
 
+    if (askToDelete) {
+        QTimer::singleShot(0, form, [form] {
+            // Within the box's own event loop.
+            QTimer::singleShot(0, form, [] {
+                if (QApplication::activeModalWidget()) {
+                    std::printf("ready\n");
+                    std::fflush(stdout);
+                }
+            });
+            form->deleteProfileAction->trigger();
+        });
+    }
     const QString name = arguments[2];
-    QTimer::singleShot(0, form, [form, name] {
+    QTimer::singleShot(0, form, [form, name, askToDelete] {
+        if (askToDelete)
+            return;
         QTimer::singleShot(0, form, [name] {
             auto* editor = qobject_cast<velmora::ProfileEditor*>(QApplication::activeModalWidget());
             if (!editor)
