@@ -1,9 +1,12 @@
 // The real program's terminal answers speak the language of the locale, or
 // the one the person stored in the data folder.
 #include "core/ProfileStore.h"
+#include "core/TextCodec.h"
 #include "ProgramRun.h"
 #include "support/TempFolder.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -35,6 +38,7 @@ QProcessEnvironment localeEnvironment(const TempFolder& home, const QList<QPair<
 // Everything the program said, standard output and error together.
 struct Answers {
     QString help, today, error, calendar, noDisplay;
+    QString tableName, table; // the --table file's name and its text
 };
 
 Answers answersUnder(const QProcessEnvironment& env, const TempFolder& folder)
@@ -50,6 +54,17 @@ Answers answersUnder(const QProcessEnvironment& env, const TempFolder& folder)
     answers.error = said(QStringList{QStringLiteral("--bogus")} + data);
     answers.calendar = said(QStringList{QStringLiteral("--ics"), QStringLiteral("40")} + data);
     answers.noDisplay = said(data); // the windows part, with no display to show them on
+    const test::ProgramRun table = test::runProgram(
+        test::programUnderTest(),
+        QStringList{QStringLiteral("--table"), QStringLiteral("7"), QStringLiteral("--date"), QStringLiteral("05.03.2024")}
+            + data,
+        env, folder.path());
+    const QString tablePath = table.out.trimmed();
+    QFile tableFile(tablePath);
+    if (tableFile.open(QIODevice::ReadOnly))
+        answers.table = decodeCp1251(tableFile.readAll());
+    answers.tableName = QFileInfo(tablePath).fileName();
+    QFile::remove(tablePath);
     return answers;
 }
 
@@ -76,6 +91,9 @@ TEST(ProgramLanguage, AnEnglishLocaleGetsEveryTerminalAnswerInEnglish)
         EXPECT_TRUE(answers.error.contains(QStringLiteral("--bogus"))) << answers.error.toStdString();
         EXPECT_TRUE(answers.calendar.contains(QStringLiteral("SUMMARY:"))) << answers.calendar.toStdString();
         EXPECT_TRUE(answers.noDisplay.contains(QStringLiteral("DISPLAY"))) << answers.noDisplay.toStdString();
+        EXPECT_EQ(answers.tableName, QStringLiteral("Biorhythms (05 Mar, 7 days) Anna  -  08.02.1980.html"));
+        EXPECT_TRUE(answers.table.contains(QStringLiteral("<th>Intellectual</th>"))) << answers.table.toStdString();
+        EXPECT_FALSE(cyrillic.match(answers.table).hasMatch()) << answers.table.toStdString();
     }
 }
 
@@ -90,6 +108,8 @@ TEST(ProgramLanguage, ARussianLocaleGetsRussianAndAStoredChoiceOverridesIt)
     EXPECT_TRUE(answers.today.contains(QStringLiteral("\nФизическая      40,35%  ↓   мин "))) << answers.today.toStdString();
     EXPECT_TRUE(answers.error.contains(QStringLiteral("неизвестный параметр «--bogus»"))) << answers.error.toStdString();
     EXPECT_TRUE(answers.noDisplay.contains(QStringLiteral("нет графического дисплея"))) << answers.noDisplay.toStdString();
+    EXPECT_EQ(answers.tableName, QStringLiteral("Биоритмы (05_03 на 7 дней) Anna  -  08.02.1980.html"));
+    EXPECT_TRUE(answers.table.contains(QStringLiteral("<p>Ближайший минимум биоритмов - "))) << answers.table.toStdString();
 
     // The choice lives in the data folder the command line names.
     folder.write(QStringLiteral("data/language"), "en\n");
