@@ -47,7 +47,7 @@ TEST_F(MainWindowCommandsTest, MenusHoldEveryItemWithItsCaption)
     EXPECT_EQ(titles, QStringList({"&Действие", "&Вид", "&Пользователи", "&Настройка", "&Справка"}));
 
     EXPECT_EQ(captions(form->actionMenu), QStringList({"Сравнение", "-", "Особые дни", "График", "-", "HTML - Таблица",
-                                                "Удалить таблицы", "-", "&Выход"}));
+                                                "Удалить таблицы", "-", "Выход"}));
     EXPECT_EQ(captions(form->viewMenu), QStringList({"Полный", "Сокращёный"}));
     EXPECT_EQ(captions(form->profilesMenu), QStringList({"Новый профиль", "Редактор профиля", "Удалить профиль"}));
     EXPECT_EQ(captions(form->settingsMenu), QStringList({"Автозагрузка", "Выход через", "-", "Алгоритм", "Цветовая гама",
