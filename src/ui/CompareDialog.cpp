@@ -121,7 +121,7 @@ void CompareDialog::fillSelector(QComboBox* box)
     box->clear();
     const LogoList& logos = context_.logos();
     for (const ProfileRecord& profile : context_.profiles())
-        box->addItem(QIcon(QPixmap::fromImage(logos.image(profile.LogoIndex))), profileCaption(profile));
+        box->addItem(QIcon(QPixmap::fromImage(logos.image(profile.LogoIndex))), shownProfileCaption(profile.Name, profile.BirthDate));
 }
 
 void CompareDialog::prepareToShow()
