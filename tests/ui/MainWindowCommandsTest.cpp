@@ -350,9 +350,9 @@ TEST_F(MainWindowCommandsTest, InEnglishTheMainWindowSaysNothingInRussian)
     // The language item is named in both languages, each language in itself.
     EXPECT_EQ(cyrillicTexts(form), QStringList());
 
-    EXPECT_EQ(form->menuBar()->actions()[0]->text(), QStringLiteral("&Action"));
+    EXPECT_EQ(form->menuBar()->actions()[0]->text(), QStringLiteral("&Actions"));
     EXPECT_EQ(captions(form->tableLengthMenu),
-              QStringList({"A week", "Two weeks", "30 days", "90 days", "180 days", "240 days"}));
+              QStringList({"7 days", "14 days", "30 days", "90 days", "180 days", "240 days"}));
     // Month names and the day read to a screen reader come from the language.
     EXPECT_EQ(form->calendar->accessibleDescription(), QStringLiteral("Friday, 15 March 2024"));
     // The panel's levels carry a decimal point.
