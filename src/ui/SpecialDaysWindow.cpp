@@ -3,6 +3,7 @@
 #include "analysis/CriticalDays.h"
 #include "analysis/SpecialDays.h"
 #include "core/DateText.h"
+#include "core/ProgramLanguage.h"
 #include "analysis/TimeLine.h"
 #include "platform/Application.h"
 #include "ui/AppContext.h"
@@ -109,7 +110,7 @@ QStringList entriesOf(const QStringList& rhythmTexts)
 }
 
 // Where the page's right edge leaves no more room for a column.
-constexpr int kListRightEdge = 590;
+constexpr int kListRightEdge = 594;
 constexpr int kColumnGap = 12;
 
 } // namespace
@@ -128,10 +129,15 @@ SpecialDaysWindow::ListColumns SpecialDaysWindow::listColumns()
     pairs << refinedNoticeRows();
     ListColumns columns;
     columns.font = uiFont(15);
+    // The designed places are the Russian entries' own.
+    if (programLanguage() == Language::Russian)
+        return columns;
     for (;;) {
         const int single = widestText(columns.font, singles);
         const int pair = widestText(columns.font, pairs);
-        if (single <= 105 && pair <= 150)
+        // The designed places hold labels up to a few pixels short of the
+        // next column and of the page's edge.
+        if (single <= 130 && 432 + pair <= kListRightEdge)
             return columns;
         columns.singleWidth = std::max(single, 105);
         columns.singleStep = columns.singleWidth + kColumnGap;
@@ -154,11 +160,13 @@ SpecialDaysWindow::ListColumns SpecialDaysWindow::criticalColumns()
     columns.font = uiFont(15);
     columns.singleWidth = 180;
     columns.singleStep = 195;
+    if (programLanguage() == Language::Russian)
+        return columns;
     for (;;) {
         QFont bold = columns.font; // a day of several rhythms is bold
         bold.setBold(true);
         const int width = widestText(bold, entries);
-        if (width <= 180)
+        if (width <= 190)
             return columns;
         columns.singleWidth = width;
         columns.singleStep = width + kColumnGap;

@@ -233,10 +233,10 @@ TEST_F(SpecialDaysWindowTest, InEnglishEveryTextIsEnglishAndTheMarksKeepTheirRhy
         Color color;
         const char* readAs;
     } marks[] = {
-        {window.maxMarkLabels[0], window.maxMarks[0], "21 Jun 1990\n     phys", settings.PhysicalColor, "High 1: 21 Jun 1990, phys"},
-        {window.maxMarkLabels[1], window.maxMarks[1], "22 Jun 1990\n     emo", settings.EmotionalColor, "High 2: 22 Jun 1990, emo"},
-        {window.maxMarkLabels[2], window.maxMarks[2], "23 Jun 1990\n     int", settings.IntellectualColor, "High 3: 23 Jun 1990, int"},
-        {window.minMarkLabels[0], window.minMarks[0], "2 Jul 1990\n     phys", settings.PhysicalColor, "Low 1: 2 Jul 1990, phys"},
+        {window.maxMarkLabels[0], window.maxMarks[0], "21 Jun 1990\n     Phys", settings.PhysicalColor, "High 1: 21 Jun 1990, Phys"},
+        {window.maxMarkLabels[1], window.maxMarks[1], "22 Jun 1990\n     Emo", settings.EmotionalColor, "High 2: 22 Jun 1990, Emo"},
+        {window.maxMarkLabels[2], window.maxMarks[2], "23 Jun 1990\n     Intel", settings.IntellectualColor, "High 3: 23 Jun 1990, Intel"},
+        {window.minMarkLabels[0], window.minMarks[0], "2 Jul 1990\n     Phys", settings.PhysicalColor, "Low 1: 2 Jul 1990, Phys"},
     };
     for (const auto& mark : marks) {
         EXPECT_EQ(mark.label->text(), QString::fromUtf8(mark.text));
@@ -244,9 +244,9 @@ TEST_F(SpecialDaysWindowTest, InEnglishEveryTextIsEnglishAndTheMarksKeepTheirRhy
         EXPECT_EQ(mark.label->palette().color(QPalette::WindowText), toQColor(mark.color)) << mark.text;
         EXPECT_EQ(mark.bar->fill(), toQColor(mark.color)) << mark.text;
     }
-    EXPECT_EQ(window.minSingles[0]->text(), QStringLiteral("2 Jul 1990 -  phys"));
-    EXPECT_EQ(window.criticalDays[0]->text(), QStringLiteral("15 Jun 1990 -  phys+emo+int"));
-    EXPECT_EQ(window.minTripleLabel->text(), QStringLiteral("Next triple low  - ") + QLocale().toString(kBirth.addDays(4249), QStringLiteral("d MMM yyyy")));
+    EXPECT_EQ(window.minSingles[0]->text(), QStringLiteral("2 Jul 1990 -  Phys"));
+    EXPECT_EQ(window.criticalDays[0]->text(), QStringLiteral("15 Jun 1990 -  Phys+Emo+Intel"));
+    EXPECT_EQ(window.minTripleLabel->text(), QStringLiteral("Next triple low: ") + QLocale().toString(kBirth.addDays(4249), QStringLiteral("d MMM yyyy")));
     EXPECT_EQ(cyrillicTexts(&window), QStringList());
 
     context.setAlgorithm(Algorithm::Refined);
