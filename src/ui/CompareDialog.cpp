@@ -25,8 +25,8 @@ namespace {
 
 // From the frame's left edge to the score's background.
 constexpr int kCaptionWidth = 508 - 439 - 2;
-// From the profile boxes' right edge (415) and a gap to the score.
-constexpr int kWideCaptionRoom = 508 - 2 - 420;
+// Inside the bevel (429) and a gap short of the score.
+constexpr int kWideCaptionRoom = 508 - 2 - 432;
 
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int x, int y, int pixelSize)
 {
@@ -95,8 +95,8 @@ CompareDialog::CompareDialog(AppContext& context, QWidget* parent)
         compatibilityCaption->setFixedWidth(kCaptionWidth);
         compatibilityCaption->setFixedHeight(compatibilityCaption->heightForWidth(kCaptionWidth));
     } else {
-        // A word without one stands whole on one line, reaching left towards
-        // the profile boxes and a pixel smaller at a time where it must.
+        // A word without one stands whole on one line, reaching left within
+        // the bevel and a pixel smaller at a time where it must.
         QFont font = compatibilityCaption->font();
         while (font.pixelSize() > 9 && QFontMetrics(font).horizontalAdvance(captionText) > kWideCaptionRoom)
             font.setPixelSize(font.pixelSize() - 1);

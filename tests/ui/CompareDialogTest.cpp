@@ -90,7 +90,7 @@ TEST_F(CompareDialogTest, CompatibilityCaptionKeepsWithinItsRoom)
             EXPECT_EQ(caption->heightForWidth(caption->width()), caption->height());
         } else {
             EXPECT_LE(metrics.horizontalAdvance(caption->text()), caption->width());
-            EXPECT_GT(caption->x(), dialog.firstPersonCombo->geometry().right());
+            EXPECT_GT(caption->x(), dialog.frame->x());
         }
     }
 }
