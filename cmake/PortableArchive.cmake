@@ -34,11 +34,21 @@ endforeach()
 # Debian's own notes have no place outside a Debian package.
 file(REMOVE_RECURSE ${root}/share/velmora ${root}/share/lintian)
 
-# The same files give the same archive: names sorted, no owner, no times.
+# The same files give the same archive: names sorted, no owner, and every
+# file dated with the commit it was built from (SOURCE_DATE_EPOCH when the
+# build sets one), not with the day it was packed.
+set(date $ENV{SOURCE_DATE_EPOCH})
+if(NOT date)
+  execute_process(COMMAND git -C ${CMAKE_CURRENT_LIST_DIR}/.. log -1 --format=%ct
+                  OUTPUT_VARIABLE date OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+endif()
+if(NOT date MATCHES "^[0-9]+$")
+  message(FATAL_ERROR "no date for the archive's files: set SOURCE_DATE_EPOCH outside a git checkout")
+endif()
 execute_process(COMMAND uname -m OUTPUT_VARIABLE machine OUTPUT_STRIP_TRAILING_WHITESPACE)
 set(archive ${OUTPUT_DIR}/${name}-linux-${machine}.tar.gz)
 file(REMOVE ${archive})
-execute_process(COMMAND tar --sort=name --owner=0 --group=0 --numeric-owner --mtime=@0
+execute_process(COMMAND tar --sort=name --owner=0 --group=0 --numeric-owner --mtime=@${date}
                             -C ${stage} -cf - ${name}
                 COMMAND gzip -9 -n
                 OUTPUT_FILE ${archive}

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Re-makes the README's screenshots (docs/screenshots/) on a virtual display
-# with a window manager: a fresh data folder, two profiles typed in as a user
-# would, then the main window, the graph, the special days and the
-# compatibility window. Run it again whenever the windows change.
+# with a window manager, once in Russian and once in English (*-en.png): a
+# fresh data folder, two profiles typed in as a user would, then the main
+# window, the graph, the special days and the compatibility window. Run it
+# again whenever the windows change.
 # Usage: bash scripts/screenshots.sh [PROGRAM]   (default: build-release/src/velmora, built here)
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -38,9 +39,6 @@ openbox >/dev/null 2>&1 &
 pids+=($!)
 sleep 1
 
-"$PROGRAM" --data-dir "$DATA" >/dev/null 2>&1 &
-pids+=($!)
-
 window() { timeout 30 xdotool search --sync --onlyvisible --name "$1" | head -1; }
 shot() { # window id, file name
   xdotool windowactivate --sync "$1" >/dev/null 2>&1 || xdotool windowraise "$1"
@@ -48,38 +46,57 @@ shot() { # window id, file name
   import -window "$1" -strip "$OUT/$2"
 }
 
-# The first start asks for a profile: a name, the proposed birth date.
-window 'Редактор профиля' >/dev/null
-xdotool type --delay 40 'Anna'
-xdotool key Return
-main="$(window '^Velmora')"
-# The windows open at their stored places on a first start, so the
-# controls lie at fixed points of the screen.
-sleep 1
-xdotool mousemove 680 131 click 1   # "+": the profile menu
-sleep 0.7
-xdotool mousemove 730 141 click 1   # "Создать"
-window 'Редактор профиля' >/dev/null
-xdotool type --delay 40 'Boris'
-xdotool key Tab
-for _ in $(seq 9); do xdotool key Down; done # nine days earlier
-xdotool key Return
-sleep 1
-
 mkdir -p "$OUT"
-shot "$main" main-window.png
-xdotool mousemove 623 206 click 1   # "График"
-graph="$(window 'Графическая')"
-shot "$graph" graph.png
-xdotool key Escape
-xdotool windowactivate --sync "$main"
-xdotool mousemove 623 172 click 1   # "Особые дни"
-days="$(window 'Дни макс')"
-shot "$days" special-days.png
-xdotool key Escape
-xdotool windowactivate --sync "$main"
-xdotool mousemove 623 241 click 1   # "Сравнение"
-compare="$(window 'Сравнение')"
-shot "$compare" compatibility.png
-xdotool key Escape
+# language (ru or en), file name suffix
+pictures() {
+  local language="$1" suffix="$2" folder="$DATA/$1"
+  mkdir -p "$folder/data"
+  printf '%s\n' "$language" >"$folder/data/language"
+  "$PROGRAM" --data-dir "$folder" >/dev/null 2>&1 &
+  local program=$!
+  pids+=("$program")
+
+  # The first start asks for a profile: a name, the proposed birth date.
+  window 'Редактор профиля|Profile Editor' >/dev/null
+  xdotool type --delay 40 'Anna'
+  xdotool key Return
+  local main
+  main="$(window '^Velmora')"
+  # The windows open at their stored places on a first start, so the
+  # controls lie at fixed points of the screen.
+  sleep 1
+  xdotool mousemove 680 131 click 1   # "+": the profile menu
+  sleep 1
+  xdotool key Down Return             # its first item: "Создать" / "New…"
+  window 'Редактор профиля|Profile Editor' >/dev/null
+  xdotool type --delay 40 'Boris'
+  xdotool key Tab
+  for _ in $(seq 9); do xdotool key Down; done # nine days earlier
+  xdotool key Return
+  sleep 1
+
+  shot "$main" "main-window$suffix.png"
+  xdotool mousemove 623 206 click 1   # "График" / "Graph"
+  local graph
+  graph="$(window 'Графическая|Biorhythm Graph')"
+  shot "$graph" "graph$suffix.png"
+  xdotool key Escape
+  xdotool windowactivate --sync "$main"
+  xdotool mousemove 623 172 click 1   # "Особые дни" / "Special days"
+  local days
+  days="$(window 'Дни макс|Highs and Lows')"
+  shot "$days" "special-days$suffix.png"
+  xdotool key Escape
+  xdotool windowactivate --sync "$main"
+  xdotool mousemove 623 241 click 1   # "Сравнение" / "Compatibility"
+  local compare
+  compare="$(window 'Сравнение|Compare the Biorhythms')"
+  shot "$compare" "compatibility$suffix.png"
+  xdotool key Escape
+  kill "$program" 2>/dev/null || true
+  wait "$program" 2>/dev/null || true
+}
+
+pictures ru ""
+pictures en "-en"
 ls "$OUT"

@@ -5,7 +5,7 @@
     <name>velmora::AboutDialog</name>
     <message>
         <source>О программе</source>
-        <translation>About</translation>
+        <translation>About Velmora</translation>
     </message>
     <message>
         <source>Программа вычисления биоритмов</source>
@@ -61,12 +61,16 @@
         <source>на месте папки %1 находится файл</source>
         <translation>there is a file where the folder %1 should be</translation>
     </message>
+    <message>
+        <source>Биоритмы на сегодня</source>
+        <translation>Today’s biorhythms</translation>
+    </message>
 </context>
 <context>
     <name>velmora::BackupPreviewDialog</name>
     <message>
         <source>Загрузить из копии</source>
-        <translation>Restore from Backup</translation>
+        <translation>Restore Profiles from Backup</translation>
     </message>
     <message>
         <source>Копия: %1</source>
@@ -124,15 +128,32 @@
     </message>
     <message>
         <source>Минимум активности: %1 (%2)</source>
-        <translation>Activity minimum: %1 (%2)</translation>
+        <translation>%1 low (%2)</translation>
     </message>
     <message>
         <source>Максимум активности: %1 (%2)</source>
-        <translation>Activity maximum: %1 (%2)</translation>
+        <translation>%1 high (%2)</translation>
     </message>
     <message>
         <source>число дней календаря — от 1 до %1, а не «%2»</source>
         <translation>the number of calendar days is 1 to %1, not “%2”</translation>
+    </message>
+    <message>
+        <source>физ</source>
+        <translation>Physical</translation>
+    </message>
+    <message>
+        <source>эмо</source>
+        <translation>Emotional</translation>
+    </message>
+    <message>
+        <source>инт</source>
+        <translation>Intellectual</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <comment>between the rhythms of one day</comment>
+        <translation> + </translation>
     </message>
 </context>
 <context>
@@ -157,39 +178,39 @@
     <name>velmora::ColorSchemeDialog</name>
     <message>
         <source>Выберите цвета:</source>
-        <translation>Choose colours:</translation>
+        <translation>Colors</translation>
     </message>
     <message>
         <source>Цвет фона</source>
-        <translation>Background colour</translation>
+        <translation>Background color</translation>
     </message>
     <message>
         <source>Цвет текста (и осей графика)</source>
-        <translation>Text colour (and graph axes)</translation>
+        <translation>Text color (and graph axes)</translation>
     </message>
     <message>
         <source>Цвет Физического показателя</source>
-        <translation>Physical colour</translation>
+        <translation>Physical color</translation>
     </message>
     <message>
         <source>Цвет Эмоционального показателя</source>
-        <translation>Emotional colour</translation>
+        <translation>Emotional color</translation>
     </message>
     <message>
         <source>Цвет Интелектуального показателя</source>
-        <translation>Intellectual colour</translation>
+        <translation>Intellectual color</translation>
     </message>
     <message>
         <source>Цвет Творческого показателя</source>
-        <translation>Creative colour</translation>
+        <translation>Creative color</translation>
     </message>
     <message>
         <source>Использовать цветные подписи</source>
-        <translation>Use coloured labels</translation>
+        <translation>Use colored labels</translation>
     </message>
     <message>
         <source>По умолчанию</source>
-        <translation>Defaults</translation>
+        <translation>Restore Defaults</translation>
     </message>
     <message>
         <source>Отмена</source>
@@ -232,7 +253,7 @@
     </message>
     <message>
         <source>Сохранить копию всех профилей с логотипами в FILE.</source>
-        <translation>Save a copy of all profiles with their logos to FILE.</translation>
+        <translation>Back up all profiles with their logos to FILE.</translation>
     </message>
     <message>
         <source>Файл таблицы (для --table; по умолчанию папка таблиц) или календаря (для --ics).</source>
@@ -343,7 +364,7 @@
     </message>
     <message>
         <source>Совмес­тимость</source>
-        <translation>Compat­ibility</translation>
+        <translation>Compatibility</translation>
     </message>
     <message>
         <source>физической</source>
@@ -371,8 +392,8 @@
     <message numerus="yes">
         <source>Разница в %n дней</source>
         <translation>
-            <numerusform>%n day apart</numerusform>
-            <numerusform>%n days apart</numerusform>
+            <numerusform>%Ln day apart</numerusform>
+            <numerusform>%Ln days apart</numerusform>
         </translation>
     </message>
     <message>
@@ -387,32 +408,16 @@
 <context>
     <name>velmora::DailyCompanion</name>
     <message>
-        <source>Сохранить копию профилей…</source>
-        <translation>Save profiles backup…</translation>
-    </message>
-    <message>
-        <source>Загрузить из копии…</source>
-        <translation>Load from backup…</translation>
-    </message>
-    <message>
-        <source>Напоминания…</source>
-        <translation>Reminders…</translation>
-    </message>
-    <message>
-        <source>Экспорт в календарь (.ics)…</source>
-        <translation>Export to calendar (.ics)…</translation>
-    </message>
-    <message>
         <source>Сохранить копию профилей</source>
-        <translation>Save profiles backup</translation>
+        <translation>Back Up Profiles</translation>
     </message>
     <message>
         <source>Загрузить из копии</source>
-        <translation>Load from backup</translation>
+        <translation>Restore Profiles from Backup</translation>
     </message>
     <message>
         <source>Экспорт в календарь</source>
-        <translation>Export to calendar</translation>
+        <translation>Export to Calendar</translation>
     </message>
     <message>
         <source>Копия профилей Velmora (*.velmora-profiles);;Все файлы (*)</source>
@@ -453,6 +458,22 @@
             <numerusform>Special days (%n days from %1) have been written to the calendar %2</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Сохранить копию профилей…</source>
+        <translation>&amp;Back Up Profiles…</translation>
+    </message>
+    <message>
+        <source>&amp;Загрузить из копии…</source>
+        <translation>&amp;Restore Profiles from Backup…</translation>
+    </message>
+    <message>
+        <source>&amp;Напоминания…</source>
+        <translation>&amp;Reminders…</translation>
+    </message>
+    <message>
+        <source>&amp;Экспорт в календарь (.ics)…</source>
+        <translation>&amp;Export to Calendar (.ics)…</translation>
+    </message>
 </context>
 <context>
     <name>velmora::DateField</name>
@@ -484,19 +505,19 @@
     <name>velmora::DayPanel</name>
     <message>
         <source>Двойной клик мышью - переключение полный &lt;-&gt; сокращеный вид.</source>
-        <translation>Double-click to switch between the full and the short view.</translation>
+        <translation>Double-click to switch between the full and the compact view.</translation>
     </message>
     <message>
         <source>физической</source>
-        <translation>physical</translation>
+        <translation>Physical</translation>
     </message>
     <message>
         <source>эмоциональной</source>
-        <translation>emotional</translation>
+        <translation>Emotional</translation>
     </message>
     <message>
         <source>интелектуальной</source>
-        <translation>intellectual</translation>
+        <translation>Intellectual</translation>
     </message>
     <message>
         <source>Физическая</source>
@@ -719,20 +740,12 @@
         <translation>Hide</translation>
     </message>
     <message>
-        <source>Сохранить как картинку…</source>
-        <translation>Save as Picture…</translation>
-    </message>
-    <message>
-        <source>Печать…</source>
-        <translation>Print…</translation>
-    </message>
-    <message>
         <source>%1 – %2</source>
         <translation>%1 – %2</translation>
     </message>
     <message>
         <source>Не удаётся записать картинку %1</source>
-        <translation>Cannot write the picture %1</translation>
+        <translation>Cannot write the image %1</translation>
     </message>
     <message>
         <source>Картинка PNG (*.png)</source>
@@ -748,7 +761,7 @@
     </message>
     <message>
         <source>Сохранить как картинку</source>
-        <translation>Save as Picture</translation>
+        <translation>Save as Image</translation>
     </message>
     <message>
         <source>График: %1, %2</source>
@@ -757,6 +770,14 @@
     <message>
         <source>График</source>
         <translation>Graph</translation>
+    </message>
+    <message>
+        <source>&amp;Сохранить как картинку…</source>
+        <translation>Save as &amp;Image…</translation>
+    </message>
+    <message>
+        <source>&amp;Печать…</source>
+        <translation>&amp;Print…</translation>
     </message>
 </context>
 <context>
@@ -827,6 +848,25 @@
     <message>
         <source>Папка таблиц %1 не годится: %2.</source>
         <translation>The tables folder %1 cannot be used: %2.</translation>
+    </message>
+    <message>
+        <source>Неизвестный</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>Ближайший минимум биоритмов - </source>
+        <translation>Next biorhythm low: </translation>
+    </message>
+    <message>
+        <source>Ближайший максимум биоритмов - </source>
+        <translation>Next biorhythm high: </translation>
+    </message>
+    <message numerus="yes">
+        <source>Биоритмы (%1 на %n дней) </source>
+        <translation>
+            <numerusform>Biorhythms (%1, %n day) </numerusform>
+            <numerusform>Biorhythms (%1, %n days) </numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -918,123 +958,31 @@ The others were skipped too.</numerusform>
     </message>
     <message>
         <source>&amp;Действие</source>
-        <translation>&amp;Action</translation>
-    </message>
-    <message>
-        <source>HTML - Таблица</source>
-        <translation>HTML table</translation>
-    </message>
-    <message>
-        <source>Удалить таблицы</source>
-        <translation>Delete tables</translation>
+        <translation>&amp;Actions</translation>
     </message>
     <message>
         <source>&amp;Выход</source>
-        <translation>E&amp;xit</translation>
+        <translation>&amp;Quit</translation>
     </message>
     <message>
         <source>&amp;Вид</source>
         <translation>&amp;View</translation>
     </message>
     <message>
-        <source>Полный</source>
-        <translation>Full</translation>
-    </message>
-    <message>
-        <source>Сокращёный</source>
-        <translation>Short</translation>
-    </message>
-    <message>
         <source>&amp;Пользователи</source>
         <translation>&amp;Profiles</translation>
-    </message>
-    <message>
-        <source>Новый профиль</source>
-        <translation>New profile</translation>
-    </message>
-    <message>
-        <source>Редактор профиля</source>
-        <translation>Edit profile</translation>
-    </message>
-    <message>
-        <source>Удалить профиль</source>
-        <translation>Delete profile</translation>
     </message>
     <message>
         <source>&amp;Настройка</source>
         <translation>&amp;Settings</translation>
     </message>
     <message>
-        <source>Автозагрузка</source>
-        <translation>Start with the system</translation>
-    </message>
-    <message>
-        <source>Выход через</source>
-        <translation>Exit after</translation>
-    </message>
-    <message>
-        <source>Алгоритм</source>
-        <translation>Algorithm</translation>
-    </message>
-    <message>
-        <source>Обычный</source>
-        <translation>Ordinary</translation>
-    </message>
-    <message>
-        <source>Уточнённый</source>
-        <translation>Refined</translation>
-    </message>
-    <message>
-        <source>Цветовая гама</source>
-        <translation>Colour scheme</translation>
-    </message>
-    <message>
-        <source>Таблица на...</source>
-        <translation>Table for...</translation>
-    </message>
-    <message>
-        <source>Сбросить все</source>
-        <translation>Reset all</translation>
-    </message>
-    <message>
         <source>Язык интерфейса программы</source>
         <translation>The language of the program</translation>
     </message>
     <message>
-        <source>Системный</source>
-        <translation>System</translation>
-    </message>
-    <message>
         <source>&amp;Справка</source>
         <translation>&amp;Help</translation>
-    </message>
-    <message>
-        <source>Содержание</source>
-        <translation>Contents</translation>
-    </message>
-    <message>
-        <source>Сайт программы</source>
-        <translation>Website</translation>
-    </message>
-    <message>
-        <source>Написать автору</source>
-        <translation>Write to the author</translation>
-    </message>
-    <message>
-        <source>О программе...</source>
-        <translation>About...</translation>
-    </message>
-    <message>
-        <source>Создать</source>
-        <translation>New</translation>
-    </message>
-    <message>
-        <source>Редактировать</source>
-        <translation>Edit</translation>
-    </message>
-    <message>
-        <source>Удалить</source>
-        <translation>Delete</translation>
     </message>
     <message>
         <source>Язык интерфейса изменится при следующем запуске программы.</source>
@@ -1070,7 +1018,7 @@ The others were skipped too.</numerusform>
     </message>
     <message>
         <source>Необходимо минимум ДВА профиля пользователя!</source>
-        <translation>At least TWO profiles are needed!</translation>
+        <translation>Compatibility needs two profiles. Add another profile first.</translation>
     </message>
     <message>
         <source>Установить все настройки по умолчанию?<byte value="xd"/>Всё внесёные вами изменения (включая даты рождения) будут потеряны</source>
@@ -1091,10 +1039,6 @@ The others were skipped too.</numerusform>
     <message>
         <source>Последнего удалить нельзя!</source>
         <translation>The last profile cannot be deleted!</translation>
-    </message>
-    <message>
-        <source>Хотите удалить выбраную запись?</source>
-        <translation>Delete the selected profile?</translation>
     </message>
     <message>
         <source>Файл профилей %1 не был прочитан при запуске программы. Чтобы не потерять то, что в нём есть, программа его не перезаписывает, и профили (%2) не сохранены.</source>
@@ -1135,6 +1079,115 @@ The others were skipped too.</numerusform>
     <message>
         <source>Профилей уже %1: больше программа не хранит.</source>
         <translation>There are %1 profiles already: the program keeps no more.</translation>
+    </message>
+    <message>
+        <source>&amp;Сравнение</source>
+        <translation>&amp;Compatibility</translation>
+    </message>
+    <message>
+        <source>&amp;Особые дни</source>
+        <translation>&amp;Special Days</translation>
+    </message>
+    <message>
+        <source>&amp;График</source>
+        <translation>&amp;Graph</translation>
+    </message>
+    <message>
+        <source>HTML - &amp;Таблица</source>
+        <translation>HTML &amp;Table…</translation>
+    </message>
+    <message>
+        <source>&amp;Удалить таблицы</source>
+        <translation>&amp;Delete Tables…</translation>
+    </message>
+    <message>
+        <source>&amp;Полный</source>
+        <translation>&amp;Full</translation>
+    </message>
+    <message>
+        <source>&amp;Сокращёный</source>
+        <translation>&amp;Compact</translation>
+    </message>
+    <message>
+        <source>&amp;Новый профиль</source>
+        <translation>&amp;New Profile…</translation>
+    </message>
+    <message>
+        <source>&amp;Редактор профиля</source>
+        <translation>&amp;Edit Profile…</translation>
+    </message>
+    <message>
+        <source>&amp;Удалить профиль</source>
+        <translation>&amp;Delete Profile…</translation>
+    </message>
+    <message>
+        <source>Авто&amp;загрузка</source>
+        <translation>&amp;Start at Login</translation>
+    </message>
+    <message>
+        <source>&amp;Выход через</source>
+        <translation>&amp;Close Compact View After</translation>
+    </message>
+    <message>
+        <source>&amp;Алгоритм</source>
+        <translation>&amp;Algorithm</translation>
+    </message>
+    <message>
+        <source>&amp;Обычный</source>
+        <translation>&amp;Ordinary</translation>
+    </message>
+    <message>
+        <source>&amp;Уточнённый</source>
+        <translation>&amp;Refined</translation>
+    </message>
+    <message>
+        <source>&amp;Цветовая гама</source>
+        <translation>C&amp;olors…</translation>
+    </message>
+    <message>
+        <source>&amp;Таблица на...</source>
+        <translation>&amp;Table Length</translation>
+    </message>
+    <message>
+        <source>&amp;Сбросить все</source>
+        <translation>R&amp;eset All Settings…</translation>
+    </message>
+    <message>
+        <source>&amp;Системный</source>
+        <translation>&amp;System</translation>
+    </message>
+    <message>
+        <source>&amp;Содержание</source>
+        <translation>&amp;Contents</translation>
+    </message>
+    <message>
+        <source>Сайт &amp;программы</source>
+        <translation>&amp;Website</translation>
+    </message>
+    <message>
+        <source>&amp;Написать автору</source>
+        <translation>Contact the &amp;Author…</translation>
+    </message>
+    <message>
+        <source>&amp;О программе...</source>
+        <translation>A&amp;bout Velmora…</translation>
+    </message>
+    <message>
+        <source>&amp;Создать</source>
+        <translation>&amp;New…</translation>
+    </message>
+    <message>
+        <source>&amp;Редактировать</source>
+        <translation>&amp;Edit…</translation>
+    </message>
+    <message>
+        <source>&amp;Удалить</source>
+        <translation>&amp;Delete…</translation>
+    </message>
+    <message>
+        <source>Хотите удалить выбраную запись?</source>
+        <comment>a translation may hold %1, the profile&apos;s name</comment>
+        <translation>Delete the profile “%1”?</translation>
     </message>
 </context>
 <context>
@@ -1356,7 +1409,7 @@ The others were skipped too.</numerusform>
     </message>
     <message>
         <source>Имя / ник:</source>
-        <translation>Name / nickname:</translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>Дата рождения:</source>
@@ -1368,11 +1421,11 @@ The others were skipped too.</numerusform>
     </message>
     <message>
         <source>Импорт логотипа</source>
-        <translation>Import logo</translation>
+        <translation>Add Logo</translation>
     </message>
     <message>
         <source>Имя / ник</source>
-        <translation>Name / nickname</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Дата рождения</source>
@@ -1392,11 +1445,11 @@ The others were skipped too.</numerusform>
     </message>
     <message>
         <source>Загрузить из копии…</source>
-        <translation>Restore from Backup…</translation>
+        <translation>Restore Profiles from Backup…</translation>
     </message>
     <message>
         <source>Незаполнены поля!</source>
-        <translation>Some fields are empty!</translation>
+        <translation>Enter a name and a birth date.</translation>
     </message>
     <message>
         <source>В имени есть управляющие знаки (табуляция, перевод строки). Уберите их.</source>
@@ -1412,7 +1465,12 @@ The others were skipped too.</numerusform>
     </message>
     <message>
         <source>Выйти из программы?</source>
-        <translation>Exit the program?</translation>
+        <translation>Quit Velmora?</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <comment>the logo import button; a translation may name it</comment>
+        <translation>Add Logo…</translation>
     </message>
 </context>
 <context>
@@ -1619,15 +1677,15 @@ The others were skipped too.</numerusform>
     </message>
     <message>
         <source>физ</source>
-        <translation>phys</translation>
+        <translation>Phys</translation>
     </message>
     <message>
         <source>эмо</source>
-        <translation>emo</translation>
+        <translation>Emo</translation>
     </message>
     <message>
         <source>инт</source>
-        <translation>int</translation>
+        <translation>Intel</translation>
     </message>
     <message>
         <source>Для творческого ритма нет особых дней</source>
@@ -1664,7 +1722,7 @@ algorithm.</translation>
     </message>
     <message>
         <source>Линия времени</source>
-        <translation>Time line</translation>
+        <translation>Timeline</translation>
     </message>
     <message>
         <source>Критические дни</source>
@@ -1688,11 +1746,11 @@ algorithm.</translation>
     </message>
     <message>
         <source>Ближайщая дата тройного минимума  - %1</source>
-        <translation>Next triple low  - %1</translation>
+        <translation>Next triple low: %1</translation>
     </message>
     <message>
         <source>Ближайщая дата тройного максимума  - %1</source>
-        <translation>Next triple high  - %1</translation>
+        <translation>Next triple high: %1</translation>
     </message>
     <message>
         <source>Максимум %1: %2, %3</source>
@@ -1750,11 +1808,11 @@ algorithm.</translation>
     </message>
     <message>
         <source>Цвет для max</source>
-        <translation>Colour for max</translation>
+        <translation>Color for max</translation>
     </message>
     <message>
         <source>Цвет для min</source>
-        <translation>Colour for min</translation>
+        <translation>Color for min</translation>
     </message>
     <message>
         <source>Дней</source>
@@ -1762,7 +1820,7 @@ algorithm.</translation>
     </message>
     <message>
         <source>Сделать</source>
-        <translation>Make</translation>
+        <translation>Create</translation>
     </message>
     <message>
         <source>Скрыть</source>
@@ -1786,6 +1844,42 @@ algorithm.</translation>
     <message>
         <source>Шаблон %1 слишком велик: %2 байт, а шаблон может занимать не больше 1 МБ</source>
         <translation>The template %1 is too large: %2 bytes, and a template may take at most 1 MB</translation>
+    </message>
+    <message>
+        <source>-Ваши биоритмы-</source>
+        <translation>Your Biorhythms</translation>
+    </message>
+    <message>
+        <source>Ваша активность:</source>
+        <translation>Your activity:</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Физическая</source>
+        <translation>Physical</translation>
+    </message>
+    <message>
+        <source>Эмоциональная</source>
+        <translation>Emotional</translation>
+    </message>
+    <message>
+        <source>Интелектуальная</source>
+        <translation>Intellectual</translation>
+    </message>
+    <message>
+        <source>Таблица составлена программой Velmora! Автор: &lt;a href=&quot;%1&quot; target=&quot;_blank&quot;&gt;%2&lt;/a&gt;</source>
+        <translation>Table made by Velmora. Author: &lt;a href=&quot;%1&quot; target=&quot;_blank&quot;&gt;%2&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Вопросы и пожелания присылайте на &lt;a href=&quot;mailto:%1&quot;&gt;%1&lt;/a&gt;</source>
+        <translation>Questions and wishes: &lt;a href=&quot;mailto:%1&quot;&gt;%1&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Новая версия программы всегда на &lt;a href=&quot;%1&quot; target=&quot;_blank&quot;&gt;сайте программы&lt;/a&gt;</source>
+        <translation>The newest version is always on &lt;a href=&quot;%1&quot; target=&quot;_blank&quot;&gt;the program’s website&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
@@ -1869,17 +1963,17 @@ algorithm.</translation>
     <message numerus="yes">
         <source>%n сек</source>
         <translation>
-            <numerusform>%n sec</numerusform>
-            <numerusform>%n sec</numerusform>
+            <numerusform>%n second</numerusform>
+            <numerusform>%n seconds</numerusform>
         </translation>
     </message>
     <message>
         <source>Неделю</source>
-        <translation>A week</translation>
+        <translation>7 days</translation>
     </message>
     <message>
         <source>Две недели</source>
-        <translation>Two weeks</translation>
+        <translation>14 days</translation>
     </message>
     <message numerus="yes">
         <source>%n дней</source>

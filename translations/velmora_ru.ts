@@ -32,6 +32,17 @@
     </message>
 </context>
 <context>
+    <name>velmora::HtmlTable</name>
+    <message numerus="yes">
+        <source>Биоритмы (%1 на %n дней) </source>
+        <translation>
+            <numerusform>Биоритмы (%1 на %n дней) </numerusform>
+            <numerusform>Биоритмы (%1 на %n дней) </numerusform>
+            <numerusform>Биоритмы (%1 на %n дней) </numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>velmora::Logos</name>
     <message numerus="yes">
         <source>Не удалось загрузить логотипы из папки %1 — всего %n файлов. Первые %2:

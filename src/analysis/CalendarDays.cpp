@@ -13,15 +13,19 @@ namespace velmora {
 namespace {
 
 
+// A calendar entry has room for the whole word where the language has one.
 QString rhythmsText(const CalendarDay& day)
 {
+    static const char* const names[3] = {QT_TRANSLATE_NOOP("velmora::CalendarDays", "физ"),
+                                         QT_TRANSLATE_NOOP("velmora::CalendarDays", "эмо"),
+                                         QT_TRANSLATE_NOOP("velmora::CalendarDays", "инт")};
     const bool on[3] = {day.physical, day.emotional, day.intellectual};
-    QStringList names;
+    QStringList shown;
     for (int r = 0; r < 3; ++r) {
         if (on[r])
-            names << rhythmAbbreviation(kMainRhythms[r]);
+            shown << QCoreApplication::translate("velmora::CalendarDays", names[r]);
     }
-    return names.join(QLatin1Char('+'));
+    return shown.join(QCoreApplication::translate("velmora::CalendarDays", "+", "between the rhythms of one day"));
 }
 
 QString summaryText(const CalendarDay& day, const QString& name)

@@ -178,8 +178,13 @@ SingleInstance::DataLock SingleInstance::lockDataFolder()
     // read-only folder still takes a lock when opened for reading.
     const QByteArray lockName = QFile::encodeName(dataLockPath_);
     int fd = ::open(lockName.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
-    if (fd < 0 && (errno == EROFS || errno == EACCES || errno == EPERM))
+    if (fd < 0 && (errno == EROFS || errno == EACCES || errno == EPERM)) {
+        const int refused = errno;
         fd = ::open(lockName.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        // No lock file to read: the cause is that it could not be made.
+        if (fd < 0 && errno == ENOENT)
+            errno = refused;
+    }
     struct stat status {};
     if (fd >= 0 && (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))) {
         ::close(fd);

@@ -185,16 +185,21 @@ bool writeAutostartEntry(const QString& name, const QString& programPath, Prompt
                              .arg(QDir::toNativeSeparators(autostartEntryPath(name)), whyNot));
         return false;
     }
-    // TryExec lets the session skip the entry once the program is gone.
+    // TryExec lets the session skip the entry once the program is gone. The
+    // comment speaks the language in use, and Russian to a Russian session.
+    const QString russianComment = QStringLiteral("Биоритмы на сегодня");
+    const QString comment = QCoreApplication::translate("velmora::Autostart", "Биоритмы на сегодня");
     const QString entry = QStringLiteral("[Desktop Entry]\n"
                                          "Type=Application\n"
                                          "Name=Velmora\n"
-                                         "Comment=Биоритмы на сегодня\n"
+                                         "Comment=%3\n"
+                                         "Comment[ru]=%4\n"
                                          "TryExec=%1\n"
                                          "Exec=%2\n"
                                          "Terminal=false\n"
                                          "X-GNOME-Autostart-enabled=true\n")
-                              .arg(escapeStringValue(programPath), quoteExecArgument(programPath));
+                              .arg(escapeStringValue(programPath), quoteExecArgument(programPath),
+                                   escapeStringValue(comment), russianComment);
     // A failed write is no "cannot open" case: it goes to the error report
     // with the system's reason, the way the registry's own error would.
     try {

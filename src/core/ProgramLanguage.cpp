@@ -112,6 +112,11 @@ QLocale languageLocale(Language language)
                                          : QLocale(QLocale::English, QLocale::UnitedStates);
 }
 
+Qt::DayOfWeek weekStart(Language language, const QLocale& system)
+{
+    return language == Language::Russian ? Qt::Monday : system.firstDayOfWeek();
+}
+
 void installProgramLanguage(Language language)
 {
     initTranslationResources();

@@ -30,6 +30,10 @@ void installProgramLanguage(Language language);
 Language programLanguage();
 QLocale languageLocale(Language language);
 
+// The first day of the calendars' weeks: Monday in Russian, the person's
+// own locale's first day otherwise (Sunday in the United States).
+Qt::DayOfWeek weekStart(Language language, const QLocale& system = QLocale::system());
+
 // The help page of the program's language beside the Russian page
 // `russianPage` while there is one; the Russian page otherwise.
 QString helpPageInLanguage(const QString& russianPage);

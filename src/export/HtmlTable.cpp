@@ -8,6 +8,7 @@
 #include "core/OutputTarget.h"
 #include "core/TextCodec.h"
 #include "core/DocumentOpener.h"
+#include "core/ProgramLanguage.h"
 #include "core/Prompter.h"
 #include "core/SettingsStore.h"
 
@@ -35,10 +36,22 @@ QString twoDigits(int value)
     return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
 }
 
-// "05 дек 2024"
+// The page's own words follow the program's language; in Russian they are
+// the texts tables were always made with, byte for byte.
+bool englishTable()
+{
+    return programLanguage() == Language::English;
+}
+
+QString monthAbbreviation(int month)
+{
+    return englishTable() ? QLocale::c().monthName(month, QLocale::ShortFormat) : russianMonthAbbreviation(month);
+}
+
+// "05 дек 2024", "05 Dec 2024"
 QString extremeDateText(const QDate& date)
 {
-    return twoDigits(date.day()) + QLatin1Char(' ') + russianMonthAbbreviation(date.month()) + QLatin1Char(' ')
+    return twoDigits(date.day()) + QLatin1Char(' ') + monthAbbreviation(date.month()) + QLatin1Char(' ')
         + QStringLiteral("%1").arg(date.year(), 4, 10, QLatin1Char('0'));
 }
 
@@ -48,9 +61,16 @@ void appendTwoDigits(QString& out, int value)
     out += QChar(char16_t(u'0' + value % 10));
 }
 
-// "05.12.24", straight into the document.
+// "05.12.24", straight into the document; in English "Thu 05 Dec 2024",
+// as a dotted date reads differently there.
 void appendRowDate(QString& out, const QDate& date)
 {
+    if (englishTable()) {
+        out += QLocale::c().dayName(date.dayOfWeek(), QLocale::ShortFormat);
+        out += QLatin1Char(' ');
+        out += extremeDateText(date);
+        return;
+    }
     int year = 0, month = 0, day = 0;
     date.getDate(&year, &month, &day);
     appendTwoDigits(out, day);
@@ -221,8 +241,8 @@ void refuseOwnTablesFolder(const QString& programFolder, const QString& folder)
 TableDocument buildTable(const QString& title, int dayCount, const TableTemplates& templates,
                          const QDate& viewedDate, const QString& birthDateText, Algorithm algorithm)
 {
-    // What goes into the file and its name is the same in every language.
-    const QString shownTitle = title.isEmpty() ? QStringLiteral("Неизвестный") : title;
+    const QString shownTitle =
+        title.isEmpty() ? QCoreApplication::translate("velmora::HtmlTable", "Неизвестный") : title;
     const std::uint16_t d0 = tableStartDay(birthDateText, viewedDate);
     if (dayCount < 0 || dayCount > kMaxTableDays)
         throw RangeError(QCoreApplication::translate("velmora::HtmlTable", "Таблица строится на 0–%1 дней, а не на %2")
@@ -262,13 +282,16 @@ TableDocument buildTable(const QString& title, int dayCount, const TableTemplate
     document += escapeHtml(shownTitle);
     document += QLatin1String("</h2>");
     document += crlf;
-    document += QStringLiteral("<p>Ближайший минимум биоритмов - <font color=\"");
+    document += QLatin1String("<p>");
+    document += QCoreApplication::translate("velmora::HtmlTable", "Ближайший минимум биоритмов - ");
+    document += QLatin1String("<font color=\"");
     document += templates.minColor;
     document += QLatin1String("\">");
     document += extremeDateText(minDate);
     document += QLatin1String("</font><br>");
     document += crlf;
-    document += QStringLiteral("Ближайший максимум биоритмов - <font color=\"");
+    document += QCoreApplication::translate("velmora::HtmlTable", "Ближайший максимум биоритмов - ");
+    document += QLatin1String("<font color=\"");
     document += templates.maxColor;
     document += QLatin1String("\">");
     document += extremeDateText(maxDate);
@@ -297,9 +320,13 @@ TableDocument buildTable(const QString& title, int dayCount, const TableTemplate
     document += templates.end;
 
     TableDocument result;
-    const QString namePrefix = QStringLiteral("Биоритмы (") + twoDigits(viewedDate.day()) + QLatin1Char('_')
-        + twoDigits(viewedDate.month()) + QStringLiteral(" на ") + QString::number(dayCount)
-        + QStringLiteral(" дней) ");
+    // The Russian name never changed with the count ("на 1 дней"): every
+    // Russian plural form is the same text.
+    const QString nameDate = englishTable()
+        ? twoDigits(viewedDate.day()) + QLatin1Char(' ') + monthAbbreviation(viewedDate.month())
+        : twoDigits(viewedDate.day()) + QLatin1Char('_') + twoDigits(viewedDate.month());
+    const QString namePrefix =
+        QCoreApplication::translate("velmora::HtmlTable", "Биоритмы (%1 на %n дней) ", nullptr, dayCount).arg(nameDate);
     const QString nameSuffix = QStringLiteral(".html");
     const int titleBytes = kMaxFileNameBytes - static_cast<int>(QFile::encodeName(namePrefix + nameSuffix).size());
     result.fileName = namePrefix + fileNameTitle(safeFileNamePart(shownTitle), titleBytes) + nameSuffix;

@@ -21,7 +21,7 @@ struct TableTemplates {
 };
 
 struct TableDocument {
-    QString fileName;  // "Биоритмы (05_12 на 7 дней) <title>.html"
+    QString fileName;  // "Биоритмы (05_12 на 7 дней) <title>.html", "Biorhythms (05 Dec, 7 days) <title>.html"
     QByteArray bytes;  // Windows-1251
 };
 

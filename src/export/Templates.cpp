@@ -16,13 +16,16 @@ namespace velmora {
 
 namespace {
 
+// The defaults are written in the program's language at the first start;
+// a file that exists keeps its words whatever the language later is.
 QStringList beginLines()
 {
     return {
         QStringLiteral("<html>"),
         QStringLiteral(" <head>"),
         QStringLiteral("\t\t<meta http-equiv=\"Content-Type\" content=\"text/html\" charset=\"windows-1251\">"),
-        QStringLiteral("\t\t<title>-Ваши биоритмы-</title>"),
+        QStringLiteral("\t\t<title>%1</title>")
+            .arg(QCoreApplication::translate("velmora::Templates", "-Ваши биоритмы-")),
         QStringLiteral("\t\t<style type=\"text/css\">"),
         QStringLiteral("\t\t\t<!--"),
         QStringLiteral("\t\t\t\tH2{color: #92304d};"),
@@ -38,13 +41,13 @@ QStringList beginLines()
 QStringList headLines()
 {
     return {
-        QStringLiteral("\t<p>Ваша активность:</p>"),
+        QStringLiteral("\t<p>%1</p>").arg(QCoreApplication::translate("velmora::Templates", "Ваша активность:")),
         QStringLiteral("\t<table width=\"80%\" border=\"2\" align=\"center\" bordercolor=\"#33CC00\">"),
         QStringLiteral("\t\t<tr align=center>"),
-        QStringLiteral("\t\t\t<th>Дата</th>"),
-        QStringLiteral("\t\t\t<th>Физическая</th>"),
-        QStringLiteral("\t\t\t<th>Эмоциональная</th>"),
-        QStringLiteral("\t\t\t<th>Интелектуальная</th>"),
+        QStringLiteral("\t\t\t<th>%1</th>").arg(QCoreApplication::translate("velmora::Templates", "Дата")),
+        QStringLiteral("\t\t\t<th>%1</th>").arg(QCoreApplication::translate("velmora::Templates", "Физическая")),
+        QStringLiteral("\t\t\t<th>%1</th>").arg(QCoreApplication::translate("velmora::Templates", "Эмоциональная")),
+        QStringLiteral("\t\t\t<th>%1</th>").arg(QCoreApplication::translate("velmora::Templates", "Интелектуальная")),
         QStringLiteral("\t\t</tr>"),
     };
 }
@@ -54,14 +57,23 @@ QStringList endLines()
     const QString home = QString::fromUtf8(links::kHomePage);
     const QString site = QString::fromUtf8(links::kWebSite);
     const QString mail = QString::fromUtf8(links::kAuthorMail);
-    const QString author = QString::fromUtf8(links::kAuthorName);
+    const QString author = links::authorName();
     return {
         QStringLiteral("\t\t</table>"),
-        QStringLiteral("\t\t<p>Таблица составлена программой Velmora! Автор: <a href=\"%1\" target=\"_blank\">%2</a><br>")
-            .arg(home, author),
-        QStringLiteral("\t\tВопросы и пожелания присылайте на <a href=\"mailto:%1\">%1</a><br>").arg(mail),
-        QStringLiteral("\t\tНовая версия программы всегда на <a href=\"%1\" target=\"_blank\">сайте программы</a></p>")
-            .arg(site),
+        QStringLiteral("\t\t<p>%1<br>")
+            .arg(QCoreApplication::translate("velmora::Templates",
+                                             "Таблица составлена программой Velmora! Автор: "
+                                             "<a href=\"%1\" target=\"_blank\">%2</a>")
+                     .arg(home, author)),
+        QStringLiteral("\t\t%1<br>")
+            .arg(QCoreApplication::translate("velmora::Templates",
+                                             "Вопросы и пожелания присылайте на <a href=\"mailto:%1\">%1</a>")
+                     .arg(mail)),
+        QStringLiteral("\t\t%1</p>")
+            .arg(QCoreApplication::translate("velmora::Templates",
+                                             "Новая версия программы всегда на "
+                                             "<a href=\"%1\" target=\"_blank\">сайте программы</a>")
+                     .arg(site)),
         QStringLiteral("\t</center>"),
         QStringLiteral("</body>"),
         QStringLiteral("</html>"),

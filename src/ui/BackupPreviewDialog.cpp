@@ -1,5 +1,7 @@
 #include "ui/BackupPreviewDialog.h"
 
+#include "ui/ViewWidgets.h"
+
 #include <QAbstractListModel>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -39,7 +41,7 @@ public:
             return QVariant();
         const BackupProfile& profile = backup_.profiles[static_cast<std::size_t>(indexes_[index.row()])];
         if (role == Qt::DisplayRole)
-            return profileCaption(profile.name, profile.birthDate);
+            return shownProfileCaption(profile.name, profile.birthDate);
         if (role == Qt::DecorationRole) {
             auto found = icons_->find(profile.logo);
             if (found == icons_->end()) {

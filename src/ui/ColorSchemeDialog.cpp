@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QShowEvent>
 
+#include <algorithm>
+
 namespace velmora {
 
 namespace {
@@ -91,7 +93,9 @@ ColorSchemeDialog::ColorSchemeDialog(QWidget* parent)
 
     defaultsButton = new QPushButton(tr("По умолчанию"), this);
     defaultsButton->setObjectName(QStringLiteral("defaultsButton"));
-    defaultsButton->setGeometry(8, 242, 97, 26);
+    // Wider only where a translation needs it: OK stands at 143.
+    const int defaultsText = defaultsButton->fontMetrics().horizontalAdvance(defaultsButton->text());
+    defaultsButton->setGeometry(8, 242, defaultsText + 2 > 97 ? std::min(defaultsText + 12, 129) : 97, 26);
     defaultsButton->setAutoDefault(false);
     okButton = new QPushButton(QStringLiteral("OK"), this);
     okButton->setObjectName(QStringLiteral("okButton"));

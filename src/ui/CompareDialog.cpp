@@ -16,12 +16,17 @@
 #include <QPushButton>
 #include <QShowEvent>
 
+#include <QFontMetrics>
+#include <algorithm>
+
 namespace velmora {
 
 namespace {
 
 // From the frame's left edge to the score's background.
 constexpr int kCaptionWidth = 508 - 439 - 2;
+// Inside the bevel (429) and a gap short of the score.
+constexpr int kWideCaptionRoom = 508 - 2 - 432;
 
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int x, int y, int pixelSize)
 {
@@ -83,9 +88,23 @@ CompareDialog::CompareDialog(AppContext& context, QWidget* parent)
     // The caption wraps in the room left of the score; a soft hyphen lets a
     // long word break there.
     compatibilityCaption = makeLabel(this, QStringLiteral("compatibilityCaption"), tr("Совмес\u00ADтимость"), 439, 35, 16);
-    compatibilityCaption->setWordWrap(true);
-    compatibilityCaption->setFixedWidth(kCaptionWidth);
-    compatibilityCaption->setFixedHeight(compatibilityCaption->heightForWidth(kCaptionWidth));
+    const QString captionText = compatibilityCaption->text();
+    if (captionText.contains(QChar(0x00AD))) {
+        // The word breaks at its soft hyphen onto two lines.
+        compatibilityCaption->setWordWrap(true);
+        compatibilityCaption->setFixedWidth(kCaptionWidth);
+        compatibilityCaption->setFixedHeight(compatibilityCaption->heightForWidth(kCaptionWidth));
+    } else {
+        // A word without one stands whole on one line, reaching left within
+        // the bevel and a pixel smaller at a time where it must.
+        QFont font = compatibilityCaption->font();
+        while (font.pixelSize() > 9 && QFontMetrics(font).horizontalAdvance(captionText) > kWideCaptionRoom)
+            font.setPixelSize(font.pixelSize() - 1);
+        compatibilityCaption->setFont(font);
+        const int width = std::max(kCaptionWidth, QFontMetrics(font).horizontalAdvance(captionText) + 1);
+        const int height = QFontMetrics(font).height();
+        compatibilityCaption->setGeometry(439 + kCaptionWidth - width, 38 + (35 - height) / 2, width, height);
+    }
     resultLabel = makeLabel(this, QStringLiteral("resultLabel"), QString(), 517, 40, 24);
     physicalLabel = makeLabel(this, QStringLiteral("physicalLabel"), tr("физической"), 8, 94, 16);
     emotionalLabel = makeLabel(this, QStringLiteral("emotionalLabel"), tr("эмоциональной"), 208, 94, 16);
@@ -121,7 +140,7 @@ void CompareDialog::fillSelector(QComboBox* box)
     box->clear();
     const LogoList& logos = context_.logos();
     for (const ProfileRecord& profile : context_.profiles())
-        box->addItem(QIcon(QPixmap::fromImage(logos.image(profile.LogoIndex))), profileCaption(profile));
+        box->addItem(QIcon(QPixmap::fromImage(logos.image(profile.LogoIndex))), shownProfileCaption(profile.Name, profile.BirthDate));
 }
 
 void CompareDialog::prepareToShow()

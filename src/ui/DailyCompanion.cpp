@@ -2,6 +2,7 @@
 
 #include "analysis/CalendarDays.h"
 #include "analysis/Reminders.h"
+#include "analysis/SpecialDays.h"
 #include "core/DateText.h"
 #include "core/FileIo.h"
 #include "core/OutputTarget.h"
@@ -67,17 +68,17 @@ DailyCompanion::DailyCompanion(MainWindow& form, LazyWindow<SpecialDaysWindow>& 
         connect(action, &QAction::triggered, this, reported([this, handler] { (this->*handler)(); }));
         return action;
     };
-    saveBackupAction = item(tr("Сохранить копию профилей…"), &DailyCompanion::onSaveBackup);
-    loadBackupAction = item(tr("Загрузить из копии…"), &DailyCompanion::onLoadBackup);
+    saveBackupAction = item(tr("&Сохранить копию профилей…"), &DailyCompanion::onSaveBackup);
+    loadBackupAction = item(tr("&Загрузить из копии…"), &DailyCompanion::onLoadBackup);
     mainWindow_.addProfilesCommands({saveBackupAction, loadBackupAction});
     mainWindow_.setFirstStartRestore([this] {
         onLoadBackup();
         return !mainWindow_.profiles().empty();
     });
-    remindersAction = item(tr("Напоминания…"), &DailyCompanion::onReminders);
+    remindersAction = item(tr("&Напоминания…"), &DailyCompanion::onReminders);
     mainWindow_.addSettingsCommand(remindersAction);
 
-    exportCalendarAction = item(tr("Экспорт в календарь (.ics)…"), &DailyCompanion::onExportCalendar);
+    exportCalendarAction = item(tr("&Экспорт в календарь (.ics)…"), &DailyCompanion::onExportCalendar);
     // Found where the other commands are, not only in a context menu.
     mainWindow_.addActionCommand(exportCalendarAction);
     // The special-days window is built when first opened.
@@ -260,7 +261,7 @@ void DailyCompanion::onExportCalendar()
     if (!cut.isEmpty())
         cut = QStringLiteral("\r") + cut.left(1).toUpper() + cut.mid(1) + QLatin1Char('.');
     mainWindow_.prompter().info(tr("Особые дни (%n дней с %1) записаны в календарь %2", nullptr, kCalendarDays)
-                              .arg(formatDateText(from), QDir::toNativeSeparators(path))
+                              .arg(listDateText(from), QDir::toNativeSeparators(path))
                           + cut);
 }
 

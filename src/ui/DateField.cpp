@@ -1,5 +1,6 @@
 #include "ui/DateField.h"
 
+#include "core/ProgramLanguage.h"
 #include "core/DateText.h"
 #include "ui/Painters.h"
 #include "ui/ViewWidgets.h"
@@ -114,7 +115,7 @@ void DateField::showCalendar()
     if (!calendar_) {
         calendar_ = new QCalendarWidget(this);
         calendar_->setWindowFlags(Qt::Popup);
-        calendar_->setFirstDayOfWeek(Qt::Monday);
+        calendar_->setFirstDayOfWeek(weekStart(programLanguage()));
         calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
         nameCalendarParts(calendar_);
         connect(calendar_, &QCalendarWidget::clicked, this, [this](QDate picked) {

@@ -120,10 +120,10 @@ GraphWindow::GraphWindow(AppContext& context, QWidget* parent)
 
     // The actions belong to the window, so their keys work wherever the
     // focus is in it; the drawing area's menu shows the same actions.
-    savePictureAction = new QAction(tr("Сохранить как картинку…"), this);
+    savePictureAction = new QAction(tr("&Сохранить как картинку…"), this);
     savePictureAction->setObjectName(QStringLiteral("savePictureAction"));
     savePictureAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    printAction = new QAction(tr("Печать…"), this);
+    printAction = new QAction(tr("&Печать…"), this);
     printAction->setObjectName(QStringLiteral("printAction"));
     printAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     addAction(savePictureAction);

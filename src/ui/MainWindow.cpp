@@ -2,6 +2,7 @@
 
 #include "ui/ProfileListModel.h"
 
+#include "core/ProgramLanguage.h"
 #include "core/FileFingerprint.h"
 
 #include "core/Autostart.h"
@@ -114,7 +115,7 @@ void MainWindow::buildControls()
     middle->setContentsMargins(0, 0, 0, 0);
     middle->setSpacing(0);
     calendar = new QCalendarWidget(central);
-    calendar->setFirstDayOfWeek(Qt::Monday);
+    calendar->setFirstDayOfWeek(weekStart(programLanguage()));
     calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     calendar->setContentsMargins(4, 4, 4, 4);
     calendar->setMinimumSize(430, 175);
@@ -201,19 +202,19 @@ void MainWindow::buildMenus()
     };
 
     actionMenu = bar->addMenu(tr("&Действие"));
-    compareAction = item(actionMenu, tr("Сравнение"), &MainWindow::onCompare);
+    compareAction = item(actionMenu, tr("&Сравнение"), &MainWindow::onCompare);
     actionMenu->addSeparator();
-    specialDaysAction = item(actionMenu, tr("Особые дни"), &MainWindow::onSpecialDays);
-    graphAction = item(actionMenu, tr("График"), &MainWindow::onGraph);
+    specialDaysAction = item(actionMenu, tr("&Особые дни"), &MainWindow::onSpecialDays);
+    graphAction = item(actionMenu, tr("&График"), &MainWindow::onGraph);
     actionMenu->addSeparator();
-    tableAction = item(actionMenu, tr("HTML - Таблица"), &MainWindow::onTable);
-    deleteTablesAction = item(actionMenu, tr("Удалить таблицы"), &MainWindow::onDeleteTables);
+    tableAction = item(actionMenu, tr("HTML - &Таблица"), &MainWindow::onTable);
+    deleteTablesAction = item(actionMenu, tr("&Удалить таблицы"), &MainWindow::onDeleteTables);
     actionMenu->addSeparator();
     exitAction = item(actionMenu, tr("&Выход"), &MainWindow::onExitButton);
 
     viewMenu = bar->addMenu(tr("&Вид"));
-    fullViewAction = viewMenu->addAction(tr("Полный"));
-    shortViewAction = viewMenu->addAction(tr("Сокращёный"));
+    fullViewAction = viewMenu->addAction(tr("&Полный"));
+    shortViewAction = viewMenu->addAction(tr("&Сокращёный"));
     checkable(new QActionGroup(this), {fullViewAction, shortViewAction});
     fullViewAction->setChecked(true);
     // The items show the view; a click decides from the view, not from the
@@ -230,50 +231,50 @@ void MainWindow::buildMenus()
     }));
 
     profilesMenu = bar->addMenu(tr("&Пользователи"));
-    newProfileAction = item(profilesMenu, tr("Новый профиль"), &MainWindow::onNewProfile);
-    editProfileAction = item(profilesMenu, tr("Редактор профиля"), &MainWindow::onEditProfile);
-    deleteProfileAction = item(profilesMenu, tr("Удалить профиль"), &MainWindow::onDeleteProfile);
+    newProfileAction = item(profilesMenu, tr("&Новый профиль"), &MainWindow::onNewProfile);
+    editProfileAction = item(profilesMenu, tr("&Редактор профиля"), &MainWindow::onEditProfile);
+    deleteProfileAction = item(profilesMenu, tr("&Удалить профиль"), &MainWindow::onDeleteProfile);
 
     settingsMenu = bar->addMenu(tr("&Настройка"));
-    autostartAction = settingsMenu->addAction(tr("Автозагрузка"));
+    autostartAction = settingsMenu->addAction(tr("Авто&загрузка"));
     autostartAction->setCheckable(true);
     connect(autostartAction, &QAction::triggered, this, reported([this] {
         autostartAction->setChecked(!autostartAction->isChecked()); // the handler looks at the mark before the click
         onAutostart();
     }));
-    exitDelayMenu = settingsMenu->addMenu(tr("Выход через"));
+    exitDelayMenu = settingsMenu->addMenu(tr("&Выход через"));
     exitDelayItems_.build(exitDelayMenu, kExitDelayItems, this, reported([this](int seconds) {
         setExitDelay(seconds);
         saveSettingsNow();
     }));
     exitDelayItems_.check(SettingsRecord{}.ExitDelay);
     settingsMenu->addSeparator();
-    algorithmMenu = settingsMenu->addMenu(tr("Алгоритм"));
-    ordinaryAlgorithmAction = algorithmMenu->addAction(tr("Обычный"));
-    refinedAlgorithmAction = algorithmMenu->addAction(tr("Уточнённый"));
+    algorithmMenu = settingsMenu->addMenu(tr("&Алгоритм"));
+    ordinaryAlgorithmAction = algorithmMenu->addAction(tr("&Обычный"));
+    refinedAlgorithmAction = algorithmMenu->addAction(tr("&Уточнённый"));
     connect(ordinaryAlgorithmAction, &QAction::triggered, this,
             reported([this] { onAlgorithm(Algorithm::Ordinary); }));
     connect(refinedAlgorithmAction, &QAction::triggered, this,
             reported([this] { onAlgorithm(Algorithm::Refined); }));
     checkable(new QActionGroup(this), {ordinaryAlgorithmAction, refinedAlgorithmAction});
-    colorSchemeAction = item(settingsMenu, tr("Цветовая гама"), &MainWindow::onColorScheme);
-    tableLengthMenu = settingsMenu->addMenu(tr("Таблица на..."));
+    colorSchemeAction = item(settingsMenu, tr("&Цветовая гама"), &MainWindow::onColorScheme);
+    tableLengthMenu = settingsMenu->addMenu(tr("&Таблица на..."));
     tableLengthItems_.build(tableLengthMenu, kTableLengthItems, this, reported([this](int days) {
         setTableDays(days);
         saveSettingsNow();
     }));
     tableLengthItems_.check(SettingsRecord{}.TableDays);
     settingsMenu->addSeparator();
-    resetAllAction = item(settingsMenu, tr("Сбросить все"), &MainWindow::onResetAll);
+    resetAllAction = item(settingsMenu, tr("&Сбросить все"), &MainWindow::onResetAll);
     // Named in both languages: found by a person who cannot read the one shown.
     languageSeparator = settingsMenu->addSeparator();
-    languageMenu = settingsMenu->addMenu(QStringLiteral("Язык / Language"));
+    languageMenu = settingsMenu->addMenu(QStringLiteral("Язык / &Language"));
     languageMenu->setAccessibleName(QStringLiteral("Язык / Language"));
     languageMenu->setAccessibleDescription(tr("Язык интерфейса программы"));
-    systemLanguageAction = languageMenu->addAction(tr("Системный"));
+    systemLanguageAction = languageMenu->addAction(tr("&Системный"));
     // Each language is named in itself.
-    russianLanguageAction = languageMenu->addAction(QStringLiteral("Русский"));
-    englishLanguageAction = languageMenu->addAction(QStringLiteral("English"));
+    russianLanguageAction = languageMenu->addAction(QStringLiteral("&Русский"));
+    englishLanguageAction = languageMenu->addAction(QStringLiteral("&English"));
     checkable(new QActionGroup(this), {systemLanguageAction, russianLanguageAction, englishLanguageAction});
     systemLanguageAction->setChecked(true);
     const std::pair<QAction*, LanguageChoice> languages[] = {{systemLanguageAction, LanguageChoice::System},
@@ -283,12 +284,12 @@ void MainWindow::buildMenus()
         connect(action, &QAction::triggered, this, reported([this, choice = choice] { onLanguage(choice); }));
 
     helpMenu = bar->addMenu(tr("&Справка"));
-    helpContentsAction = item(helpMenu, tr("Содержание"), &MainWindow::onHelpContents);
+    helpContentsAction = item(helpMenu, tr("&Содержание"), &MainWindow::onHelpContents);
     helpMenu->addSeparator();
-    webSiteAction = item(helpMenu, tr("Сайт программы"), &MainWindow::onWebSite);
-    writeAuthorAction = item(helpMenu, tr("Написать автору"), &MainWindow::onWriteAuthor);
+    webSiteAction = item(helpMenu, tr("Сайт &программы"), &MainWindow::onWebSite);
+    writeAuthorAction = item(helpMenu, tr("&Написать автору"), &MainWindow::onWriteAuthor);
     helpMenu->addSeparator();
-    aboutAction = item(helpMenu, tr("О программе..."), &MainWindow::onAbout);
+    aboutAction = item(helpMenu, tr("&О программе..."), &MainWindow::onAbout);
 
     // Standard keys beside the mnemonics: they work in any keyboard layout.
     newProfileAction->setShortcut(QKeySequence::New);
@@ -301,9 +302,9 @@ void MainWindow::buildMenus()
     tableAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
 
     profileMenu = new QMenu(this);
-    contextNewProfileAction = item(profileMenu, tr("Создать"), &MainWindow::onNewProfile);
-    contextEditProfileAction = item(profileMenu, tr("Редактировать"), &MainWindow::onEditProfile);
-    contextDeleteProfileAction = item(profileMenu, tr("Удалить"), &MainWindow::onDeleteProfile);
+    contextNewProfileAction = item(profileMenu, tr("&Создать"), &MainWindow::onNewProfile);
+    contextEditProfileAction = item(profileMenu, tr("&Редактировать"), &MainWindow::onEditProfile);
+    contextDeleteProfileAction = item(profileMenu, tr("&Удалить"), &MainWindow::onDeleteProfile);
     connect(profileCombo, &QWidget::customContextMenuRequested, this,
             reported([this](const QPoint& at) { profileMenu->popup(profileCombo->mapToGlobal(at)); }));
     connect(profileMenuButton, &QWidget::customContextMenuRequested, this,

@@ -1,6 +1,7 @@
 #include "ui/MainWindow.h"
 
 #include "ui/ProfileListModel.h"
+#include "ui/ViewWidgets.h"
 
 #include "core/DateText.h"
 #include "core/FileFingerprint.h"
@@ -135,9 +136,13 @@ void MainWindow::onDeleteProfile()
         prompter_.error(tr("Последнего удалить нельзя!"));
         return;
     }
-    if (!prompter_.ask(PromptKind::Warning, tr("Хотите удалить выбраную запись?")))
-        return;
     const int index = currentOrFirstProfile();
+    // The Russian question names no one; a translation may name the profile.
+    QString question = tr("Хотите удалить выбраную запись?", "a translation may hold %1, the profile's name");
+    if (question.contains(QLatin1String("%1")))
+        question = question.arg(data_.profiles[static_cast<std::size_t>(index)].Name);
+    if (!prompter_.ask(PromptKind::Warning, question))
+        return;
     data_.profiles.erase(data_.profiles.begin() + index);
     markSelectedProfile(data_.profiles, index > 0 ? index - 1 : 0);
     fillProfileCombo();

@@ -83,8 +83,10 @@ ProfileEditor::ProfileEditor(AppContext& context, UserData& data, QWidget* paren
     logoCombo->setMaxVisibleItems(12);
     logoCombo->setMinimumWidth(48);
 
-    importLogoButton = new QPushButton(QStringLiteral("..."), frame);
-    importLogoButton->setFixedWidth(32);
+    importLogoButton = new QPushButton(tr("...", "the logo import button; a translation may name it"), frame);
+    // As narrow as "..." allows, as wide as a translated name needs.
+    importLogoButton->setFixedWidth(
+        std::max(32, importLogoButton->fontMetrics().horizontalAdvance(importLogoButton->text()) + 16));
     importLogoButton->setAccessibleName(tr("Импорт логотипа"));
     importLogoButton->setToolTip(tr("Импорт логотипа"));
     // A screen reader names each field by its caption.

@@ -1,5 +1,8 @@
 #include "ui/ProfileListModel.h"
 
+#include "analysis/SpecialDays.h"
+#include "ui/ViewWidgets.h"
+
 #include <QPixmap>
 
 namespace velmora {
@@ -12,8 +15,10 @@ void ProfileListModel::setProfiles(const ProfileList& profiles, const LogoList& 
     logoIndexes_.clear();
     logoIndexes_.reserve(profiles.size());
     icons_.clear();
+    // Where the language shows dates as they are stored, no date is parsed.
+    const bool storedDateStyle = listDateText(QDate(2000, 1, 2)) == QLatin1String("02.01.2000");
     for (const ProfileRecord& profile : profiles) {
-        captions_ << profileCaption(profile);
+        captions_ << (storedDateStyle ? profileCaption(profile) : shownProfileCaption(profile.Name, profile.BirthDate));
         const int logo = profile.LogoIndex;
         logoIndexes_.push_back(logo);
         if (icons_.find(logo) == icons_.end())

@@ -3,6 +3,7 @@
 #include "analysis/CriticalDays.h"
 #include "analysis/SpecialDays.h"
 #include "core/DateText.h"
+#include "core/ProgramLanguage.h"
 #include "analysis/TimeLine.h"
 #include "platform/Application.h"
 #include "ui/AppContext.h"
@@ -71,14 +72,111 @@ QStringList refinedNoticeRows()
     return SpecialDaysWindow::tr("Для уточнённого\nалгоритма\nне\nактуально.").split(QLatin1Char('\n'));
 }
 
-QLabel* makeListLabel(QWidget* page, const QString& name, int x, int y, int width)
+QLabel* makeListLabel(QWidget* page, const QString& name, int x, int y, int width, const QFont& font = uiFont(15))
 {
     auto* label = new QLabel(page);
     label->setObjectName(name);
-    label->setFont(uiFont(15));
+    label->setFont(font);
     label->setGeometry(x, y, width, 18);
     return label;
 }
+
+// The widest entries a list can show in the language: every month's name,
+// each rhythm's abbreviation and the joined ones.
+QStringList widestDates()
+{
+    QStringList dates = {QStringLiteral("00.00.0000")};
+    for (int month = 1; month <= 12; ++month)
+        dates << listDateText(QDate(2000, month, 28));
+    return dates;
+}
+
+int widestText(const QFont& font, const QStringList& texts)
+{
+    int width = 0;
+    for (const QString& text : texts)
+        width = std::max(width, QFontMetrics(font).horizontalAdvance(text) + 2);
+    return width;
+}
+
+QStringList entriesOf(const QStringList& rhythmTexts)
+{
+    QStringList entries;
+    for (const QString& date : widestDates()) {
+        for (const QString& rhythms : rhythmTexts)
+            entries << date + QStringLiteral(" -  ") + rhythms;
+    }
+    return entries;
+}
+
+// Where the page's right edge leaves no more room for a column.
+constexpr int kListRightEdge = 594;
+constexpr int kColumnGap = 12;
+
+} // namespace
+
+// The designed columns hold the Russian entries; longer ones (English
+// dates with month names) widen the columns, and where three columns and
+// the coincidences no longer fit, the list's type shrinks a pixel at a time.
+SpecialDaysWindow::ListColumns SpecialDaysWindow::listColumns()
+{
+    const QString p = rhythmAbbreviation(Rhythm::Physical);
+    const QString e = rhythmAbbreviation(Rhythm::Emotional);
+    const QString i = rhythmAbbreviation(Rhythm::Intellectual);
+    const QStringList singles = entriesOf({p, e, i});
+    QStringList pairs = entriesOf({p + QLatin1Char('+') + e, p + QLatin1Char('+') + i, e + QLatin1Char('+') + i,
+                                   p + QLatin1Char('+') + e + QLatin1Char(' ') + i});
+    pairs << refinedNoticeRows();
+    ListColumns columns;
+    columns.font = uiFont(15);
+    // The designed places are the Russian entries' own.
+    if (programLanguage() == Language::Russian)
+        return columns;
+    for (;;) {
+        const int single = widestText(columns.font, singles);
+        const int pair = widestText(columns.font, pairs);
+        // The designed places hold labels up to a few pixels short of the
+        // next column and of the page's edge.
+        if (single <= 130 && 432 + pair <= kListRightEdge)
+            return columns;
+        columns.singleWidth = std::max(single, 105);
+        columns.singleStep = columns.singleWidth + kColumnGap;
+        columns.ruleX = 8 + 2 * columns.singleStep + columns.singleWidth + 10;
+        columns.pairX = columns.ruleX + 3 + 10;
+        columns.pairWidth = std::max(pair, kListRightEdge - columns.pairX);
+        if (columns.pairX + pair <= kListRightEdge || columns.font.pixelSize() <= 9)
+            return columns;
+        columns.font.setPixelSize(columns.font.pixelSize() - 1);
+    }
+}
+
+SpecialDaysWindow::ListColumns SpecialDaysWindow::criticalColumns()
+{
+    const QString p = rhythmAbbreviation(Rhythm::Physical);
+    const QString e = rhythmAbbreviation(Rhythm::Emotional);
+    const QString i = rhythmAbbreviation(Rhythm::Intellectual);
+    const QStringList entries = entriesOf({p + QLatin1Char('+') + e + QLatin1Char('+') + i});
+    ListColumns columns;
+    columns.font = uiFont(15);
+    columns.singleWidth = 180;
+    columns.singleStep = 195;
+    if (programLanguage() == Language::Russian)
+        return columns;
+    for (;;) {
+        QFont bold = columns.font; // a day of several rhythms is bold
+        bold.setBold(true);
+        const int width = widestText(bold, entries);
+        if (width <= 190)
+            return columns;
+        columns.singleWidth = width;
+        columns.singleStep = width + kColumnGap;
+        if (8 + 2 * columns.singleStep + width <= kListRightEdge || columns.font.pixelSize() <= 9)
+            return columns;
+        columns.font.setPixelSize(columns.font.pixelSize() - 1);
+    }
+}
+
+namespace {
 
 void setAutoSizedText(QLabel* label, const QString& text)
 {
@@ -181,19 +279,21 @@ void SpecialDaysWindow::buildListPage(QWidget* page, bool maximum)
     const QString singlePrefix = maximum ? QStringLiteral("maxSingle") : QStringLiteral("minSingle");
     const QString pairPrefix = maximum ? QStringLiteral("maxPair") : QStringLiteral("minPair");
 
+    const ListColumns columns = listColumns();
     for (int n = 0; n < 30; ++n) {
         const int column = n / 10;
-        const int x = 8 + 136 * column;
+        const int x = 8 + columns.singleStep * column;
         const int y = 8 + 24 * (n % 10);
-        singles[n] = makeListLabel(page, singlePrefix + QString::number(n + 1), x, y, 105);
+        singles[n] = makeListLabel(page, singlePrefix + QString::number(n + 1), x, y, columns.singleWidth, columns.font);
     }
     for (int n = 0; n < 10; ++n)
-        pairs[n] = makeListLabel(page, pairPrefix + QString::number(n + 1), 432, 8 + 24 * n, 150);
+        pairs[n] = makeListLabel(page, pairPrefix + QString::number(n + 1), columns.pairX, 8 + 24 * n,
+                                 columns.pairWidth, columns.font);
     QLabel*& triple = maximum ? maxTripleLabel : minTripleLabel;
     triple = makeListLabel(page, maximum ? QStringLiteral("maxTripleLabel") : QStringLiteral("minTripleLabel"), 45, 263, 211);
 
     makeRule(page, maximum ? QStringLiteral("maxColumnRule") : QStringLiteral("minColumnRule"), QFrame::VLine,
-             QRect(410, 6, 3, 235));
+             QRect(columns.ruleX, 6, 3, 235));
     makeRule(page, maximum ? QStringLiteral("separatorLine") : QStringLiteral("frame"), QFrame::HLine,
              QRect(maximum ? 12 : 13, 252, 569, 3));
 }
@@ -249,10 +349,12 @@ void SpecialDaysWindow::buildTimeLinePage(QWidget* page)
 void SpecialDaysWindow::buildCriticalPage(QWidget* page)
 {
     // Wider columns than the extreme lists: a day may name all three rhythms.
+    const ListColumns columns = criticalColumns();
     for (int n = 0; n < kCriticalCount; ++n) {
-        const int x = 8 + 195 * (n / 10);
+        const int x = 8 + columns.singleStep * (n / 10);
         const int y = 8 + 24 * (n % 10);
-        criticalDays[n] = makeListLabel(page, QStringLiteral("criticalDay%1").arg(n + 1), x, y, 180);
+        criticalDays[n] = makeListLabel(page, QStringLiteral("criticalDay%1").arg(n + 1), x, y, columns.singleWidth,
+                                        columns.font);
     }
     makeRule(page, QStringLiteral("criticalRule"), QFrame::HLine, QRect(13, 252, 569, 3));
     criticalNoteLabel = makeListLabel(page, QStringLiteral("criticalNoteLabel"), 13, 263, 569);

@@ -1,6 +1,7 @@
 #pragma once
 // The special-days window (modeless): minimum and maximum lists, the time
 // line and the coming critical days.
+#include <QFont>
 #include <QWidget>
 #include <array>
 
@@ -61,6 +62,17 @@ protected:
 
 private:
     void buildListPage(QWidget* page, bool maximum);
+    // The list columns' places, sized from the entries of the language shown.
+    struct ListColumns {
+        QFont font;
+        int singleWidth = 105;
+        int singleStep = 136;
+        int ruleX = 410;
+        int pairX = 432;
+        int pairWidth = 150;
+    };
+    static ListColumns listColumns();
+    static ListColumns criticalColumns();
     void buildTimeLinePage(QWidget* page);
     void buildCriticalPage(QWidget* page);
     void applyTimeLineColours();

@@ -1,5 +1,8 @@
 #include "ui/ViewWidgets.h"
 
+#include "analysis/SpecialDays.h"
+#include "core/ProfileStore.h"
+
 #include "platform/Application.h"
 #include "ui/Painters.h"
 
@@ -217,6 +220,12 @@ QSet<const QWidget*>& widgetsFittedOnShow()
 }
 
 } // namespace
+
+QString shownProfileCaption(const QString& name, const QString& birthDate)
+{
+    const QDate date = QDate::fromString(birthDate, QStringLiteral("dd.MM.yyyy"));
+    return profileCaption(name, date.isValid() ? listDateText(date) : birthDate);
+}
 
 void fitToText(QWidget* widget)
 {

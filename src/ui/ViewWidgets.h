@@ -75,6 +75,11 @@ void onEvent(QObject* target, QEvent::Type type, std::function<void()> action);
 // neither a start-up nor a day change should pay for text nobody sees.
 void fitToText(QWidget* widget);
 
+// A profile as the windows list it: its name and its birth date in the
+// language's style ("Anna  -  2 Jul 1985"); the stored text when that is no
+// date. Files and the command line keep the stored caption.
+QString shownProfileCaption(const QString& name, const QString& birthDate);
+
 // Name, caption, the program's font and a fixed client size of a window.
 void setUpFixedWindow(QWidget* window, const QString& name, const QString& caption, QSize size);
 

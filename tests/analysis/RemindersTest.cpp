@@ -238,6 +238,20 @@ TEST(CalendarDays, TitlesAndLimits)
     EXPECT_TRUE(summaries.contains(QStringLiteral("07 Максимум активности: физ (Анна)"))) << summaries.join('|').toStdString();
     EXPECT_TRUE(summaries.contains(QStringLiteral("18 Минимум активности: физ (Анна)"))) << summaries.join('|').toStdString();
 
+    {
+        // In English a calendar entry has room for whole words.
+        const test::LanguageScope english(Language::English);
+        const std::vector<CalendarDay> inEnglish =
+            calendarDaysAhead(QStringLiteral("Anna"), formatDateText(birth), birth, 18, Algorithm::Ordinary);
+        QStringList titles;
+        for (const CalendarDay& day : inEnglish)
+            titles << day.date.toString(QStringLiteral("dd ")) + day.summary;
+        EXPECT_EQ(inEnglish.front().summary,
+                  QStringLiteral("Critical day: Physical + Emotional + Intellectual (Anna)"));
+        EXPECT_TRUE(titles.contains(QStringLiteral("07 Physical high (Anna)"))) << titles.join('|').toStdString();
+        EXPECT_TRUE(titles.contains(QStringLiteral("18 Physical low (Anna)"))) << titles.join('|').toStdString();
+    }
+
     EXPECT_THROW(calendarDaysAhead("A", "01.01.1990", birth, 0, Algorithm::Ordinary), RangeError);
     EXPECT_THROW(calendarDaysAhead("A", "01.01.1990", birth, kMaxCalendarDays + 1, Algorithm::Ordinary), RangeError);
     EXPECT_EQ(calendarDaysAhead("A", "01.01.1990", birth, kMaxCalendarDays, Algorithm::Refined).back().date <=

@@ -43,6 +43,17 @@ execute_process(COMMAND gzip -d -c ${prefix}/share/man/ru/man1/velmora.1.gz OUTP
 if(NOT text MATCHES "калькулятор биоритмов")
   message(FATAL_ERROR "the Russian man page is not in Russian")
 endif()
+# The English page names the menu items as the English interface shows them.
+execute_process(COMMAND gzip -d -c ${prefix}/share/man/man1/velmora.1.gz OUTPUT_VARIABLE text)
+foreach(russian Пользователи Действие Напоминания Загрузить Сохранить Экспорт)
+  if(text MATCHES "${russian}")
+    message(FATAL_ERROR "the English man page names a menu item in Russian: ${russian}")
+  endif()
+endforeach()
+string(FIND "${text}" "Settings \\(-> Reminders" at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "the English man page does not name Settings -> Reminders")
+endif()
 
 execute_process(COMMAND desktop-file-validate ${prefix}/share/applications/velmora.desktop
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)

@@ -11,6 +11,13 @@ file(GLOB archive ${WORK_DIR}/velmora-*-linux-*.tar.gz)
 if(NOT rc EQUAL 0 OR NOT archive MATCHES "/velmora-[0-9.]+-linux-[a-z0-9_]+[.]tar[.]gz$")
   message(FATAL_ERROR "no portable archive: ${rc}\n${out}${err}")
 endif()
+# Dated with the commit, not with the epoch.
+execute_process(COMMAND env TZ=UTC git -C ${SOURCE_DIR} log -1 --date=format-local:%Y-%m-%d --format=%cd
+                OUTPUT_VARIABLE day OUTPUT_STRIP_TRAILING_WHITESPACE)
+execute_process(COMMAND env TZ=UTC tar -tvzf ${archive} OUTPUT_VARIABLE listing)
+if(listing MATCHES "1970-01-01" OR (day AND NOT listing MATCHES " ${day} "))
+  message(FATAL_ERROR "the archive's files are not dated ${day}:\n${listing}")
+endif()
 execute_process(COMMAND tar -xzf ${archive} -C ${WORK_DIR}/unpacked RESULT_VARIABLE rc)
 file(GLOB root ${WORK_DIR}/unpacked/velmora-*)
 if(NOT rc EQUAL 0 OR NOT IS_DIRECTORY "${root}")

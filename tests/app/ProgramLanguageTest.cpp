@@ -1,11 +1,13 @@
 // The real program's terminal answers and windows speak the language of the
 // locale, or the one the person stored in the data folder.
 #include "core/ProfileStore.h"
+#include "core/TextCodec.h"
 #include "ProgramRun.h"
 #include "support/TempFolder.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -39,6 +41,7 @@ QProcessEnvironment localeEnvironment(const TempFolder& home, const QList<QPair<
 // Everything the program said, standard output and error together.
 struct Answers {
     QString help, today, error, calendar, noDisplay;
+    QString tableName, table; // the --table file's name and its text
 };
 
 Answers answersUnder(const QProcessEnvironment& env, const TempFolder& folder)
@@ -54,6 +57,17 @@ Answers answersUnder(const QProcessEnvironment& env, const TempFolder& folder)
     answers.error = said(QStringList{QStringLiteral("--bogus")} + data);
     answers.calendar = said(QStringList{QStringLiteral("--ics"), QStringLiteral("40")} + data);
     answers.noDisplay = said(data); // the windows part, with no display to show them on
+    const test::ProgramRun table = test::runProgram(
+        test::programUnderTest(),
+        QStringList{QStringLiteral("--table"), QStringLiteral("7"), QStringLiteral("--date"), QStringLiteral("05.03.2024")}
+            + data,
+        env, folder.path());
+    const QString tablePath = table.out.trimmed();
+    QFile tableFile(tablePath);
+    if (tableFile.open(QIODevice::ReadOnly))
+        answers.table = decodeCp1251(tableFile.readAll());
+    answers.tableName = QFileInfo(tablePath).fileName();
+    QFile::remove(tablePath);
     return answers;
 }
 
@@ -80,6 +94,9 @@ TEST(ProgramLanguage, AnEnglishLocaleGetsEveryTerminalAnswerInEnglish)
         EXPECT_TRUE(answers.error.contains(QStringLiteral("--bogus"))) << answers.error.toStdString();
         EXPECT_TRUE(answers.calendar.contains(QStringLiteral("SUMMARY:"))) << answers.calendar.toStdString();
         EXPECT_TRUE(answers.noDisplay.contains(QStringLiteral("DISPLAY"))) << answers.noDisplay.toStdString();
+        EXPECT_EQ(answers.tableName, QStringLiteral("Biorhythms (05 Mar, 7 days) Anna  -  08.02.1980.html"));
+        EXPECT_TRUE(answers.table.contains(QStringLiteral("<th>Intellectual</th>"))) << answers.table.toStdString();
+        EXPECT_FALSE(cyrillic.match(answers.table).hasMatch()) << answers.table.toStdString();
     }
 }
 
@@ -94,6 +111,8 @@ TEST(ProgramLanguage, ARussianLocaleGetsRussianAndAStoredChoiceOverridesIt)
     EXPECT_TRUE(answers.today.contains(QStringLiteral("\nФизическая      40,35%  ↓   мин "))) << answers.today.toStdString();
     EXPECT_TRUE(answers.error.contains(QStringLiteral("неизвестный параметр «--bogus»"))) << answers.error.toStdString();
     EXPECT_TRUE(answers.noDisplay.contains(QStringLiteral("нет графического дисплея"))) << answers.noDisplay.toStdString();
+    EXPECT_EQ(answers.tableName, QStringLiteral("Биоритмы (05_03 на 7 дней) Anna  -  08.02.1980.html"));
+    EXPECT_TRUE(answers.table.contains(QStringLiteral("<p>Ближайший минимум биоритмов - "))) << answers.table.toStdString();
 
     // The choice lives in the data folder the command line names.
     folder.write(QStringLiteral("data/language"), "en\n");

@@ -20,6 +20,9 @@
 #include <QProcessEnvironment>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include <cstdio>
 #include <cstdlib>
 #include <algorithm>
@@ -355,6 +358,11 @@ TEST(SingleInstance, AReadOnlyDataFolderFallsBackToTheSessionLock)
         SingleInstance first(folder, runtime.path());
         EXPECT_TRUE(first.claim());
         EXPECT_TRUE(first.problem().contains(QStringLiteral("только в этом сеансе"))) << first.problem().toStdString();
+        // The cause is the refused write, not the missing file it left.
+        EXPECT_TRUE(first.problem().contains(QString::fromLocal8Bit(std::strerror(EROFS))))
+            << first.problem().toStdString();
+        EXPECT_FALSE(first.problem().contains(QString::fromLocal8Bit(std::strerror(ENOENT))))
+            << first.problem().toStdString();
         EXPECT_FALSE(QFileInfo::exists(first.dataLockPath()));
         EXPECT_EQ(runOtherCopy(QStringLiteral("claim"), folder, runtime.path()), QStringLiteral("second"));
     }

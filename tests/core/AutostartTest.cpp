@@ -1,5 +1,6 @@
 #include "core/Autostart.h"
 #include "support/Recorders.h"
+#include "support/LanguageScope.h"
 #include "support/TempFolder.h"
 
 #include <QProcess>
@@ -42,6 +43,24 @@ TEST_F(AutostartTest, WritePresentDeleteCycle)
     EXPECT_FALSE(autostartEntryPresent(kAutostartEntryName));
     EXPECT_FALSE(deleteAutostartEntry(kAutostartEntryName, prompter)); // missing: false, no message
     EXPECT_TRUE(prompter.prompts.empty());
+}
+
+// The session shows the comment of its own language; the file's name and
+// what it starts stay the same in every language.
+TEST_F(AutostartTest, TheCommentSpeaksTheLanguageInUseAndRussianToo)
+{
+    const struct {
+        Language language;
+        const char* comment;
+    } cases[] = {{Language::Russian, "Comment=Биоритмы на сегодня\n"}, {Language::English, "Comment=Today’s biorhythms\n"}};
+    for (const auto& c : cases) {
+        const test::LanguageScope scope(c.language);
+        ASSERT_TRUE(writeAutostartEntry(kAutostartEntryName, QStringLiteral("/opt/velmora/velmora"), prompter));
+        const QByteArray text = entry();
+        EXPECT_TRUE(text.contains(c.comment)) << text.toStdString();
+        EXPECT_TRUE(text.contains(u8"Comment[ru]=Биоритмы на сегодня\n")) << text.toStdString();
+        EXPECT_TRUE(text.contains("Exec=\"/opt/velmora/velmora\"\n")) << text.toStdString();
+    }
 }
 
 TEST_F(AutostartTest, EmptyOrMissingExecCountsAsAbsent)

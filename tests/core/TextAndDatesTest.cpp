@@ -1,3 +1,4 @@
+#include "core/ProgramLanguage.h"
 #include "core/DateText.h"
 #include "core/Errors.h"
 #include "core/LevelText.h"
@@ -133,3 +134,25 @@ TEST(DateText, EnglishErrorNamesTheText)
         EXPECT_EQ(e.text(), QStringLiteral("“tomorrow” is not a valid date"));
     }
 }
+
+namespace {
+
+// Russian weeks start on Monday wherever the person lives; English ones
+// where the person's locale starts them.
+TEST(weekStart, RussianMondayOtherwiseTheLocalesDay)
+{
+    const struct {
+        velmora::Language language;
+        QLocale system;
+        Qt::DayOfWeek first;
+    } cases[] = {
+        {velmora::Language::Russian, QLocale(QLocale::English, QLocale::UnitedStates), Qt::Monday},
+        {velmora::Language::English, QLocale(QLocale::English, QLocale::UnitedStates), Qt::Sunday},
+        {velmora::Language::English, QLocale(QLocale::English, QLocale::UnitedKingdom), Qt::Monday},
+        {velmora::Language::English, QLocale::c(), Qt::Monday},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(velmora::weekStart(c.language, c.system), c.first) << c.system.name().toStdString();
+}
+
+} // namespace

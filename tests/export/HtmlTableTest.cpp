@@ -1,4 +1,5 @@
 #include "export/HtmlTable.h"
+#include "export/Templates.h"
 #include "support/LanguageScope.h"
 #include "core/Errors.h"
 #include "core/ProgramLanguage.h"
@@ -358,28 +359,57 @@ TEST(deleteTables, LeftoversOfAKilledWriteDoNotKeepTheFolder)
 
 namespace {
 
-// The table is a stored file: made under English it is, byte for byte and
-// by name, the one made under Russian.
-TEST(HtmlTable, TheLanguageChangesNothingOfTheTableOrItsName)
+// A table made from the templates a first start writes: in Russian it is,
+// by name and byte for byte, the table always made; in English no Russian
+// word is left but the person's own name.
+struct MadeTable {
+    QString relativePath;
+    QByteArray bytes;
+};
+
+MadeTable madeAtFirstStart(Language language, const QString& title)
 {
-    const auto made = [](Language language) {
-        const test::LanguageScope scope(language);
-        TempFolder folder;
-        RecordingOpener opener;
-        // The default templates, an unnamed profile's title and a month
-        // with extremes in it.
-        const QString path = makeHtmlTable(folder.path(), QString(), 31, tableTemplatesFromFiles(folder.path()),
-                                           QDate(2024, 12, 5), kBirth, Algorithm::Refined, opener);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-        return std::make_pair(QDir(folder.path()).relativeFilePath(path), file.readAll());
-    };
-    const auto russian = made(Language::Russian);
-    const auto english = made(Language::English);
-    EXPECT_EQ(english.first, russian.first);
-    EXPECT_EQ(english.second, russian.second);
-    EXPECT_TRUE(russian.first.startsWith(QStringLiteral("Таблицы/Биоритмы (05_12 на 31 дней) "))) << russian.first.toStdString();
-    EXPECT_TRUE(decodeCp1251(russian.second).contains(QStringLiteral("<p>Ближайший минимум биоритмов - ")));
+    const test::LanguageScope scope(language);
+    TempFolder folder;
+    RecordingOpener opener;
+    ensureTemplateFiles(folder.path());
+    const QString path = makeHtmlTable(folder.path(), title, 31, tableTemplatesFromFiles(folder.path()),
+                                       QDate(2024, 12, 5), kBirth, Algorithm::Refined, opener);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return {QDir(folder.path()).relativeFilePath(path), file.readAll()};
+}
+
+TEST(HtmlTable, RussianTablesAreTheBytesTheyAlwaysWere)
+{
+    const MadeTable russian = madeAtFirstStart(Language::Russian, QString());
+    EXPECT_EQ(russian.relativePath, QStringLiteral("Таблицы/Биоритмы (05_12 на 31 дней) Неизвестный.html"));
+    EXPECT_EQ(russian.bytes, expectedFile(QStringLiteral("table_31_days_default_ru.html")));
+    // One day keeps the old "1 дней" too.
+    const TableDocument one = buildTable(kTitle, 1, sampleTemplates(), QDate(1980, 2, 8), kBirth, Algorithm::Ordinary);
+    EXPECT_EQ(one.fileName, QStringLiteral("Биоритмы (08_02 на 1 дней) Иван  -  01.02.1980.html"));
+}
+
+TEST(HtmlTable, EnglishTablesHaveNoRussianWordButTheName)
+{
+    const MadeTable unnamed = madeAtFirstStart(Language::English, QString());
+    EXPECT_EQ(unnamed.relativePath, QStringLiteral("Таблицы/Biorhythms (05 Dec, 31 days) Unknown.html"));
+    const QString text = decodeCp1251(unnamed.bytes);
+    EXPECT_FALSE(test::hasCyrillic(text)) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("<p>Next biorhythm low: <font color=\"#000033\">04 Jan 2025</font>")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("<td>&nbsp;Thu 05 Dec 2024</td>"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("<th>Intellectual</th>")));
+
+    const MadeTable named = madeAtFirstStart(Language::English, kTitle);
+    EXPECT_EQ(named.relativePath, QStringLiteral("Таблицы/Biorhythms (05 Dec, 31 days) Иван  -  01.02.1980.html"));
+    QString page = decodeCp1251(named.bytes);
+    EXPECT_EQ(page.count(QStringLiteral("Иван")), 1);
+    EXPECT_FALSE(test::hasCyrillic(page.remove(QStringLiteral("Иван")))) << page.toStdString();
+
+    const test::LanguageScope scope(Language::English);
+    const TableDocument one = buildTable(kTitle, 1, sampleTemplates(), QDate(1980, 2, 8), kBirth, Algorithm::Ordinary);
+    EXPECT_EQ(one.fileName, QStringLiteral("Biorhythms (08 Feb, 1 day) Иван  -  01.02.1980.html"));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "core/Errors.h"
 #include "core/TextCodec.h"
 #include "export/Templates.h"
+#include "support/LanguageScope.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -62,6 +63,35 @@ TEST(Templates, ExistingFilesAreNeverOverwritten)
     EXPECT_EQ(f.read(QStringLiteral("data/table_head.inc")), QByteArray("my own head"));
     EXPECT_EQ(f.read(QStringLiteral("data/table_min.inc")), QByteArray());
     EXPECT_EQ(f.read(QStringLiteral("data/table_max.inc")), QByteArray("#FF0033"));
+}
+
+// A first start under English writes English defaults; a later start in
+// another language rewrites nothing the first one wrote.
+TEST(Templates, DefaultsAreInTheLanguageOfTheFirstStartAndStayThere)
+{
+    TempFolder english;
+    {
+        const test::LanguageScope scope(Language::English);
+        ensureTemplateFiles(english.path());
+    }
+    QByteArray written;
+    for (const QString& name : kTemplateFiles)
+        written += english.read(QStringLiteral("data/") + name);
+    EXPECT_FALSE(test::hasCyrillic(decodeCp1251(written))) << written.toStdString();
+    EXPECT_TRUE(written.contains("<th>Physical</th>"));
+
+    ensureTemplateFiles(english.path());
+    QByteArray again;
+    for (const QString& name : kTemplateFiles)
+        again += english.read(QStringLiteral("data/") + name);
+    EXPECT_EQ(again, written);
+
+    TempFolder russian;
+    ensureTemplateFiles(russian.path());
+    const QByteArray head = russian.read(QStringLiteral("data/table_head.inc"));
+    const test::LanguageScope scope(Language::English);
+    ensureTemplateFiles(russian.path());
+    EXPECT_EQ(russian.read(QStringLiteral("data/table_head.inc")), head);
 }
 
 TEST(Templates, DataFolderThatCannotBeCreated)

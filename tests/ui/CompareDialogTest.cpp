@@ -71,9 +71,10 @@ TEST_F(CompareDialogTest, InEnglishTheDifferenceCountsItsDaysAndTheScoreHasADeci
     }
 }
 
-// The caption left of the score is one word in both languages; it breaks
-// at its soft hyphen onto two lines within its room instead of being cut.
-TEST_F(CompareDialogTest, CompatibilityCaptionBreaksOntoTwoLinesWithinItsRoom)
+// The caption left of the score is one word in both languages: the Russian
+// one breaks at its soft hyphen onto two lines within its room instead of
+// being cut, the English one stands whole on one line.
+TEST_F(CompareDialogTest, CompatibilityCaptionKeepsWithinItsRoom)
 {
     for (Language language : {Language::Russian, Language::English}) {
         const LanguageScope scope(language);
@@ -81,10 +82,16 @@ TEST_F(CompareDialogTest, CompatibilityCaptionBreaksOntoTwoLinesWithinItsRoom)
         QLabel* caption = dialog.compatibilityCaption;
         const QFontMetrics metrics(caption->font());
         SCOPED_TRACE(caption->text().toStdString());
+        const int lines = language == Language::Russian ? 2 : 1;
         EXPECT_LE(caption->geometry().right(), dialog.resultBackground->x());
-        EXPECT_GE(caption->height(), 2 * metrics.height());
-        EXPECT_LT(caption->height(), 3 * metrics.height());
-        EXPECT_EQ(caption->heightForWidth(caption->width()), caption->height());
+        EXPECT_GE(caption->height(), lines * metrics.height());
+        EXPECT_LT(caption->height(), (lines + 1) * metrics.height());
+        if (language == Language::Russian) {
+            EXPECT_EQ(caption->heightForWidth(caption->width()), caption->height());
+        } else {
+            EXPECT_LE(metrics.horizontalAdvance(caption->text()), caption->width());
+            EXPECT_GT(caption->x(), dialog.frame->x());
+        }
     }
 }
 

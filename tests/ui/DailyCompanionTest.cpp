@@ -78,7 +78,7 @@ TEST_F(DailyCompanionTest, NewItemsEndTheirMenusAfterASeparator)
               QStringList({"-", "Сбросить все", "-", "Напоминания…", "-", "Язык / Language"}));
     EXPECT_EQ(windows->specialDaysWindow->contextMenuPolicy(), Qt::ActionsContextMenu);
     ASSERT_EQ(windows->specialDaysWindow->actions().size(), 1);
-    EXPECT_EQ(windows->specialDaysWindow->actions()[0]->text(), QStringLiteral("Экспорт в календарь (.ics)…"));
+    EXPECT_EQ(shownCaption(windows->specialDaysWindow->actions()[0]->text()), QStringLiteral("Экспорт в календарь (.ics)…"));
     const QStringList actions = captions(form->actionMenu);
     EXPECT_EQ(actions.mid(actions.size() - 2), QStringList({"-", "Экспорт в календарь (.ics)…"}));
 }

@@ -15,7 +15,11 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QCalendarWidget>
+#include <QComboBox>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -171,6 +175,65 @@ TEST_P(InterfaceInLanguage, NoTextIsCutByItsWindow)
         if (window != form)
             window->hide();
     }
+}
+
+// Lists show a birth date as the language writes dates; the Russian
+// question names no one, the English one the profile it deletes.
+TEST_P(InterfaceInLanguage, ProfilesAreNamedInTheLanguagesWay)
+{
+    start();
+    const bool russian = GetParam() == Language::Russian;
+    EXPECT_EQ(form->profileCombo->itemText(0),
+              russian ? QStringLiteral("Anna  -  01.01.1990") : QStringLiteral("Anna  -  1 Jan 1990"));
+    prompter.answerNo();
+    form->deleteProfileAction->trigger();
+    ASSERT_EQ(prompter.prompts.size(), 1u);
+    EXPECT_EQ(prompter.prompts[0].text, russian ? QStringLiteral("Хотите удалить выбраную запись?")
+                                                : QStringLiteral("Delete the profile “Anna”?"));
+    EXPECT_EQ(form->calendar->firstDayOfWeek(), weekStart(GetParam()));
+}
+
+// Every item of every menu is reached by a letter of its own, in either
+// language: one mnemonic per item, none shared within its menu.
+QStringList mnemonicFaults(const QMenu* menu, const QString& path)
+{
+    QStringList faults;
+    QString taken;
+    for (const QAction* action : menu->actions()) {
+        if (action->isSeparator())
+            continue;
+        const QString text = action->text();
+        const QString where = path + QStringLiteral(" → ") + text;
+        const qsizetype marker = text.indexOf(QLatin1Char('&'));
+        if (marker < 0 || marker + 1 >= text.size() || text.indexOf(QLatin1Char('&'), marker + 1) >= 0) {
+            faults << where + QStringLiteral(": no single mnemonic");
+        } else {
+            const QChar key = text.at(marker + 1).toLower();
+            if (taken.contains(key))
+                faults << where + QStringLiteral(": mnemonic %1 taken twice").arg(key);
+            taken += key;
+        }
+        if (action->menu())
+            faults << mnemonicFaults(action->menu(), where);
+    }
+    return faults;
+}
+
+TEST_P(InterfaceInLanguage, EveryMenuItemHasAMnemonicOfItsOwn)
+{
+    start();
+    QStringList faults;
+    QString titles;
+    for (const QAction* title : form->menuBar()->actions()) {
+        const qsizetype marker = title->text().indexOf(QLatin1Char('&'));
+        ASSERT_GE(marker, 0) << title->text().toStdString();
+        EXPECT_FALSE(titles.contains(title->text().at(marker + 1).toLower())) << title->text().toStdString();
+        titles += title->text().at(marker + 1).toLower();
+        faults << mnemonicFaults(title->menu(), title->text());
+    }
+    faults << mnemonicFaults(form->profileMenu, QStringLiteral("profile list"));
+    faults << mnemonicFaults(windows->graphWindow->paintMenu, QStringLiteral("graph"));
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, InterfaceInLanguage, ::testing::Values(Language::Russian, Language::English),

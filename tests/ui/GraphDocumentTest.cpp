@@ -447,9 +447,9 @@ TEST_F(GraphDocumentTest, DrawingAreaMenuAndKeysSaveAndPrint)
     GraphWindow form(context);
     const QList<QAction*> actions = form.paintMenu->actions();
     ASSERT_EQ(actions.size(), 2);
-    EXPECT_EQ(actions[0]->text(), QStringLiteral("Сохранить как картинку…"));
+    EXPECT_EQ(actions[0]->text(), QStringLiteral("&Сохранить как картинку…"));
     EXPECT_EQ(actions[0]->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
-    EXPECT_EQ(actions[1]->text(), QStringLiteral("Печать…"));
+    EXPECT_EQ(actions[1]->text(), QStringLiteral("&Печать…"));
     EXPECT_EQ(actions[1]->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
     // The keys work anywhere in the window, not only over the drawing.
     EXPECT_TRUE(form.actions().contains(actions[0]));

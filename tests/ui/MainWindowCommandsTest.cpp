@@ -47,7 +47,7 @@ TEST_F(MainWindowCommandsTest, MenusHoldEveryItemWithItsCaption)
     EXPECT_EQ(titles, QStringList({"&Действие", "&Вид", "&Пользователи", "&Настройка", "&Справка"}));
 
     EXPECT_EQ(captions(form->actionMenu), QStringList({"Сравнение", "-", "Особые дни", "График", "-", "HTML - Таблица",
-                                                "Удалить таблицы", "-", "&Выход"}));
+                                                "Удалить таблицы", "-", "Выход"}));
     EXPECT_EQ(captions(form->viewMenu), QStringList({"Полный", "Сокращёный"}));
     EXPECT_EQ(captions(form->profilesMenu), QStringList({"Новый профиль", "Редактор профиля", "Удалить профиль"}));
     EXPECT_EQ(captions(form->settingsMenu), QStringList({"Автозагрузка", "Выход через", "-", "Алгоритм", "Цветовая гама",
@@ -355,9 +355,9 @@ TEST_F(MainWindowCommandsTest, InEnglishTheMainWindowSaysNothingInRussian)
     // The language item is named in both languages, each language in itself.
     EXPECT_EQ(cyrillicTexts(form), QStringList());
 
-    EXPECT_EQ(form->menuBar()->actions()[0]->text(), QStringLiteral("&Action"));
+    EXPECT_EQ(form->menuBar()->actions()[0]->text(), QStringLiteral("&Actions"));
     EXPECT_EQ(captions(form->tableLengthMenu),
-              QStringList({"A week", "Two weeks", "30 days", "90 days", "180 days", "240 days"}));
+              QStringList({"7 days", "14 days", "30 days", "90 days", "180 days", "240 days"}));
     // Month names and the day read to a screen reader come from the language.
     EXPECT_EQ(form->calendar->accessibleDescription(), QStringLiteral("Friday, 15 March 2024"));
     // The panel's levels carry a decimal point.

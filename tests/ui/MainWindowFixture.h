@@ -12,6 +12,7 @@
 #include "ui/MainWindow.h"
 #include "ui/ProgramWindows.h"
 
+#include <QRegularExpression>
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -40,12 +41,19 @@ inline QByteArray recordBytes(const ProfileList& profiles)
     return bytes;
 }
 
-// The captions of a menu in order; "-" for a separator.
+// A caption as it is shown: the mnemonic's marker taken out.
+inline QString shownCaption(QString text)
+{
+    static const QRegularExpression marker(QStringLiteral("&(.)"));
+    return text.replace(marker, QStringLiteral("\\1"));
+}
+
+// The captions of a menu in order, as shown; "-" for a separator.
 inline QStringList captions(const QMenu* menu)
 {
     QStringList result;
     for (const QAction* action : menu->actions())
-        result << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        result << (action->isSeparator() ? QStringLiteral("-") : shownCaption(action->text()));
     return result;
 }
 

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -232,10 +233,10 @@ TEST_F(SpecialDaysWindowTest, InEnglishEveryTextIsEnglishAndTheMarksKeepTheirRhy
         Color color;
         const char* readAs;
     } marks[] = {
-        {window.maxMarkLabels[0], window.maxMarks[0], "21 Jun 1990\n     phys", settings.PhysicalColor, "High 1: 21 Jun 1990, phys"},
-        {window.maxMarkLabels[1], window.maxMarks[1], "22 Jun 1990\n     emo", settings.EmotionalColor, "High 2: 22 Jun 1990, emo"},
-        {window.maxMarkLabels[2], window.maxMarks[2], "23 Jun 1990\n     int", settings.IntellectualColor, "High 3: 23 Jun 1990, int"},
-        {window.minMarkLabels[0], window.minMarks[0], "2 Jul 1990\n     phys", settings.PhysicalColor, "Low 1: 2 Jul 1990, phys"},
+        {window.maxMarkLabels[0], window.maxMarks[0], "21 Jun 1990\n     Phys", settings.PhysicalColor, "High 1: 21 Jun 1990, Phys"},
+        {window.maxMarkLabels[1], window.maxMarks[1], "22 Jun 1990\n     Emo", settings.EmotionalColor, "High 2: 22 Jun 1990, Emo"},
+        {window.maxMarkLabels[2], window.maxMarks[2], "23 Jun 1990\n     Intel", settings.IntellectualColor, "High 3: 23 Jun 1990, Intel"},
+        {window.minMarkLabels[0], window.minMarks[0], "2 Jul 1990\n     Phys", settings.PhysicalColor, "Low 1: 2 Jul 1990, Phys"},
     };
     for (const auto& mark : marks) {
         EXPECT_EQ(mark.label->text(), QString::fromUtf8(mark.text));
@@ -243,9 +244,9 @@ TEST_F(SpecialDaysWindowTest, InEnglishEveryTextIsEnglishAndTheMarksKeepTheirRhy
         EXPECT_EQ(mark.label->palette().color(QPalette::WindowText), toQColor(mark.color)) << mark.text;
         EXPECT_EQ(mark.bar->fill(), toQColor(mark.color)) << mark.text;
     }
-    EXPECT_EQ(window.minSingles[0]->text(), QStringLiteral("2 Jul 1990 -  phys"));
-    EXPECT_EQ(window.criticalDays[0]->text(), QStringLiteral("15 Jun 1990 -  phys+emo+int"));
-    EXPECT_EQ(window.minTripleLabel->text(), QStringLiteral("Next triple low  - ") + QLocale().toString(kBirth.addDays(4249), QStringLiteral("d MMM yyyy")));
+    EXPECT_EQ(window.minSingles[0]->text(), QStringLiteral("2 Jul 1990 -  Phys"));
+    EXPECT_EQ(window.criticalDays[0]->text(), QStringLiteral("15 Jun 1990 -  Phys+Emo+Intel"));
+    EXPECT_EQ(window.minTripleLabel->text(), QStringLiteral("Next triple low: ") + QLocale().toString(kBirth.addDays(4249), QStringLiteral("d MMM yyyy")));
     EXPECT_EQ(cyrillicTexts(&window), QStringList());
 
     context.setAlgorithm(Algorithm::Refined);
@@ -357,8 +358,16 @@ void expectTextsApart(const SpecialDaysWindow& window, const std::string& where)
                 texts.push_back(label);
         // Time-line dates side by side keep a visible gap between them.
         const int gap = page == window.timeLinePage ? 3 : 0;
+        std::vector<const QFrame*> rules;
+        for (const QFrame* frame : page->findChildren<QFrame*>(QString(), Qt::FindDirectChildrenOnly))
+            if (frame->objectName().endsWith(QLatin1String("ColumnRule")))
+                rules.push_back(frame);
         for (std::size_t a = 0; a < texts.size(); ++a) {
             const QRect box = texts[a]->geometry();
+            for (const QFrame* rule : rules)
+                EXPECT_FALSE(box.intersects(rule->geometry()))
+                    << where << ": " << texts[a]->objectName().toStdString() << " «" << texts[a]->text().toStdString()
+                    << "» crosses the column rule";
             const bool mayLeaveOnTheLeft = page == window.timeLinePage && box.left() < 0;
             EXPECT_TRUE(box.right() < page->width() && box.bottom() < page->height()
                         && (box.left() >= 0 || mayLeaveOnTheLeft))
@@ -372,20 +381,25 @@ void expectTextsApart(const SpecialDaysWindow& window, const std::string& where)
     }
 }
 
+// In either language: English dates with month names are wider.
 TEST_F(SpecialDaysWindowTest, NoTextOverlapsAnotherOnAnyPage)
 {
-    SpecialDaysWindow window(context);
-    window.show();
-    for (const Algorithm algorithm : {Algorithm::Ordinary, Algorithm::Refined}) {
-        // Two years of viewed days from two birth dates: crowded and spread
-        // time lines, triple days and two-rhythm critical days among them.
-        for (const int start : {0, 13000}) {
-            for (int day = start; day < start + 730; day += 3) {
-                context.viewDay(kBirth, day, algorithm);
-                window.refresh();
-                expectTextsApart(window, "day " + std::to_string(day));
-                if (HasFailure())
-                    return;
+    for (const Language language : {Language::Russian, Language::English}) {
+        const LanguageScope scope(language);
+        const std::string named = language == Language::Russian ? "Russian, day " : "English, day ";
+        SpecialDaysWindow window(context);
+        window.show();
+        for (const Algorithm algorithm : {Algorithm::Ordinary, Algorithm::Refined}) {
+            // Two years of viewed days from two birth dates: crowded and spread
+            // time lines, triple days and two-rhythm critical days among them.
+            for (const int start : {0, 13000}) {
+                for (int day = start; day < start + 730; day += 3) {
+                    context.viewDay(kBirth, day, algorithm);
+                    window.refresh();
+                    expectTextsApart(window, named + std::to_string(day));
+                    if (HasFailure())
+                        return;
+                }
             }
         }
     }
