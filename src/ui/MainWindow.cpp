@@ -14,6 +14,8 @@
 #include "platform/UnattendedEnd.h"
 #include "core/Prompter.h"
 #include "ui/AboutDialog.h"
+#include "ui/Announcement.h"
+#include "ui/CalendarDaysReading.h"
 #include "ui/Painters.h"
 #include "ui/ColorSchemeDialog.h"
 #include "ui/CompareDialog.h"
@@ -46,6 +48,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QScreen>
+#include <QShortcut>
 #include <QWindow>
 
 #include <algorithm>
@@ -110,6 +113,8 @@ void MainWindow::buildControls()
     calendar->setContentsMargins(4, 4, 4, 4);
     calendar->setMinimumSize(430, 175);
     nameCalendarParts(calendar);
+    // A reader moving through the days hears each day's levels after its date.
+    describeCalendarDays(calendar, [this](const QDate& day) { return spokenLevelsOn(day); });
     middle->addWidget(calendar, 1);
 
     buttonColumn = new QWidget(central);
@@ -290,6 +295,12 @@ void MainWindow::buildMenus()
     graphAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     compareAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     tableAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    colorSchemeAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    aboutAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1));
+    // F10 opens the first menu, as on other desktops; the mnemonics need
+    // the layout of the menus' language, F10 needs none.
+    auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menuKey, &QShortcut::activated, this, [this] { menuBar()->setActiveAction(actionMenu->menuAction()); });
 
     profileMenu = new QMenu(this);
     contextNewProfileAction = item(profileMenu, tr("Создать"), &MainWindow::onNewProfile);
@@ -321,6 +332,17 @@ QString MainWindow::currentBirthDate() const
 QDate MainWindow::viewedDate() const
 {
     return calendar->selectedDate();
+}
+
+QString MainWindow::spokenLevelsOn(const QDate& day) const
+{
+    if (data_.profiles.empty() || currentBirthDate_.isEmpty())
+        return {};
+    try {
+        return spokenLevels(computeDayNumber(currentBirthDate_, day), algorithm());
+    } catch (const VelmoraError&) {
+        return {}; // the panel reports the bad date
+    }
 }
 
 bool MainWindow::datesFileExists() const
@@ -400,6 +422,8 @@ void MainWindow::onProfileChange()
         return;
     currentBirthDate_ = data_.profiles[static_cast<std::size_t>(index)].BirthDate;
     updateDayPanel();
+    // The box's new value alone is not what the person needs to hear.
+    announce(profileCombo, profileCombo->currentText() + QStringLiteral(". ") + spokenLevelsOn(viewedDate()));
     refreshDependentWindows();
     saveProfilesNow();
 }
