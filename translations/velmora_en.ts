@@ -747,10 +747,6 @@
         <translation>Save as Picture</translation>
     </message>
     <message>
-        <source>График: %1, %2</source>
-        <translation>Graph: %1, %2</translation>
-    </message>
-    <message>
         <source>График</source>
         <translation>Graph</translation>
     </message>
@@ -1124,6 +1120,10 @@ The others were skipped too.</numerusform>
         <source>Velmora! | %1 | Закрытие через %2</source>
         <translation>Velmora! | %1 | Closing in %2</translation>
     </message>
+    <message>
+        <source>Закрытие через %1</source>
+        <translation>Closing in %1</translation>
+    </message>
 </context>
 <context>
     <name>velmora::MessageBoxPrompter</name>
@@ -1393,6 +1393,10 @@ The others were skipped too.</numerusform>
     <message>
         <source>Выйти из программы?</source>
         <translation>Exit the program?</translation>
+    </message>
+    <message>
+        <source>Логотип %1</source>
+        <translation>Logo %1</translation>
     </message>
 </context>
 <context>
