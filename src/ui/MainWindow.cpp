@@ -31,6 +31,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QComboBox>
 #include <QDialog>
 #include <QDateTime>
@@ -52,9 +53,38 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <memory>
 #include <cstdio>
 
 namespace velmora {
+
+namespace {
+
+// Tells whether each context menu asked of `widget` came from the keyboard,
+// before the widget handles it.
+void onContextMenuEvent(QWidget* widget, std::function<void(bool keyboard)> told)
+{
+    class Watch : public QObject {
+    public:
+        Watch(QObject* parent, std::function<void(bool)> told)
+            : QObject(parent)
+            , told_(std::move(told))
+        {
+        }
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::ContextMenu)
+                told_(static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard);
+            return false;
+        }
+
+    private:
+        std::function<void(bool)> told_;
+    };
+    widget->installEventFilter(new Watch(widget, std::move(told)));
+}
+
+} // namespace
 
 MainWindow::MainWindow(const QString& programFolder, Prompter& prompter, DocumentOpener& opener, const Clock& clock,
                QWidget* parent)
@@ -306,10 +336,17 @@ void MainWindow::buildMenus()
     contextNewProfileAction = item(profileMenu, tr("Создать"), &MainWindow::onNewProfile);
     contextEditProfileAction = item(profileMenu, tr("Редактировать"), &MainWindow::onEditProfile);
     contextDeleteProfileAction = item(profileMenu, tr("Удалить"), &MainWindow::onDeleteProfile);
-    connect(profileCombo, &QWidget::customContextMenuRequested, this,
-            reported([this](const QPoint& at) { profileMenu->popup(profileCombo->mapToGlobal(at)); }));
-    connect(profileMenuButton, &QWidget::customContextMenuRequested, this,
-            reported([this](const QPoint& at) { profileMenu->popup(profileMenuButton->mapToGlobal(at)); }));
+    // Opened with the Menu key, the menu starts on its first item, which a
+    // reader then reads; the mouse chooses for itself.
+    for (QWidget* owner : {static_cast<QWidget*>(profileCombo), static_cast<QWidget*>(profileMenuButton)}) {
+        auto byKeys = std::make_shared<bool>(false);
+        onContextMenuEvent(owner, [byKeys](bool keyboard) { *byKeys = keyboard; });
+        connect(owner, &QWidget::customContextMenuRequested, this, reported([this, owner, byKeys](const QPoint& at) {
+            profileMenu->popup(owner->mapToGlobal(at));
+            if (*byKeys)
+                profileMenu->setActiveAction(profileMenu->actions().value(0));
+        }));
+    }
 }
 
 // ---------------------------------------------------------------- state

@@ -70,16 +70,16 @@ TEXTS = {
         "rising": "растёт", "falling": "падает",
         "profile": "Профиль", "graph": "График", "closing": "Закрытие через",
         "delete_question": re.escape("Хотите удалить выбраную запись?"),
-        "first_menu": "Действие", "view_menu": r"(^|\| )Вид\b", "graph_menu_first": r"^Сохранить",
-        "delete_item": r"^Удалить", "special_days": "Особые дни",
+        "first_menu": "Действие", "view_menu": r"(^|\| )Вид\b", "graph_menu_first": r"(^|\| )Сохранить",
+        "delete_item": r"(^|\| )Удалить", "new_item": r"(^|\| )Создать", "special_days": "Особые дни",
     },
     "en": {
         "rhythms": ["Physical", "Emotional", "Intellectual"],
         "rising": "rising", "falling": "falling",
         "profile": "Profile", "graph": "Graph", "closing": "Closing in",
         "delete_question": r"(?i)delete",
-        "first_menu": "Action", "view_menu": r"(^|\| )View\b", "graph_menu_first": r"(?i)^save",
-        "delete_item": r"(?i)^delete", "special_days": "(?i)special days",
+        "first_menu": "Action", "view_menu": r"(^|\| )View\b", "graph_menu_first": r"(?i)(^|\| )save",
+        "delete_item": r"(?i)(^|\| )delete", "new_item": r"(?i)(^|\| )(new|create)", "special_days": "(?i)special days",
     },
 }[LANGUAGE]
 
@@ -320,14 +320,13 @@ def scenario(s):
     s.key("Escape")
     s.press("the menu bar left", "Escape", re.escape(long_date(day)))
     s.press("Alt alone focuses the menu bar", "alt", r"(^|\| )%s\b" % texts["first_menu"])
-    mark = s.key("Escape")
-    if not s.expect("the menu bar left after Alt", re.escape(long_date(day)), since=mark):
-        s.press("the menu bar left after Alt", "alt", re.escape(long_date(day)))
+    s.key("Escape")
+    s.press("the menu bar left after Alt", "Escape", re.escape(long_date(day)))
 
     # A message box is read: the question of deleting a profile, from the
     # profile selector's menu (Menu key), answered No.
     s.press("back to the profile selector", ["shift+Tab", "shift+Tab"], r"%s combo box" % texts["profile"])
-    s.press("the selector's menu", "Menu", r"\S")
+    s.press("the selector's menu, its first item chosen", "Menu", texts["new_item"])
     s.press("its last item", "Up", texts["delete_item"])
     s.press("the question", "Return", texts["delete_question"])
     s.press("answered No", "Escape", r"%s combo box" % texts["profile"])
@@ -335,7 +334,8 @@ def scenario(s):
     # The short view from the menus: the countdown is heard second by
     # second until the program closes, and the focus is not left on a
     # button that the short view hides.
-    s.press("the view menu", ["F10", "Right"], texts["view_menu"])
+    s.press("the first menu", "F10", r"(^|\| )%s\b" % texts["first_menu"])
+    s.press("the view menu", "Right", texts["view_menu"])
     said = s.press("the short view", ["Down", "Return"], r"%s \d" % texts["closing"], r"%s \d" % texts["closing"])
     if said is not None and re.search(texts["special_days"], " | ".join(said)):
         fail("the short view left the focus on a hidden button: %r" % said)
