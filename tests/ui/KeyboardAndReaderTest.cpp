@@ -299,7 +299,8 @@ TEST_F(KeyboardAndReaderTest, TheGraphsReadoutWalksTheDaysFromTheKeyboardAndIsRe
     }
     EXPECT_TRUE(accessibleName(area).contains(QRegularExpression(
         QStringLiteral("^График: \\w+, \\d+ \\w+ \\d{4}: Физическая: [\\d,]+%, (растёт|падает); Эмоциональная: .*; "
-                       "Интеллектуальная: [\\d,]+%, (растёт|падает)$"))))
+                       "Интеллектуальная: [\\d,]+%, (растёт|падает)$"),
+        QRegularExpression::UseUnicodePropertiesOption)))
         << accessibleName(area).toStdString();
     const int percent = graph->readout()->percent;
     sendKey(area, Qt::Key_Up);

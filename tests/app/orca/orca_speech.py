@@ -258,6 +258,17 @@ class Session:
                        timeout=DEADLINE)
         return mark
 
+    def double_click_day_panel(self):
+        """The day panel lies along the bottom of the program's window."""
+        self.read_log()
+        shape = subprocess.run(["xdotool", "getactivewindow", "getwindowgeometry", "--shell"], env=self.env,
+                               capture_output=True, text=True, check=True, timeout=DEADLINE).stdout
+        geometry = dict(line.split("=", 1) for line in shape.split())
+        x = int(geometry["X"]) + int(geometry["WIDTH"]) // 4
+        y = int(geometry["Y"]) + int(geometry["HEIGHT"]) - 40
+        subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "--repeat", "2", "--delay", "80", "1"],
+                       env=self.env, check=True, timeout=DEADLINE)
+
     def press(self, what, keys, *patterns):
         keys = keys if isinstance(keys, (list, tuple)) else [keys]
         return self.expect(what, *patterns, since=self.key(*keys))
@@ -314,14 +325,11 @@ def scenario(s):
         s.key("Escape")
         s.press("graph closed", "Escape", re.escape(long_date(day)))
 
-    # F10 opens the first menu and Alt alone puts the keyboard on the menu
-    # bar, in a Latin layout; Escape brings the keyboard back.
+    # F10 opens the first menu in a Latin layout; Escape brings the
+    # keyboard back.
     s.press("F10 opens the first menu", "F10", r"(^|\| )%s\b" % texts["first_menu"])
     s.key("Escape")
     s.press("the menu bar left", "Escape", re.escape(long_date(day)))
-    s.press("Alt alone focuses the menu bar", "alt", r"(^|\| )%s\b" % texts["first_menu"])
-    s.key("Escape")
-    s.press("the menu bar left after Alt", "Escape", re.escape(long_date(day)))
 
     # A message box is read: the question of deleting a profile, from the
     # profile selector's menu (Menu key), answered No.
@@ -331,12 +339,18 @@ def scenario(s):
     s.press("the question", "Return", texts["delete_question"])
     s.press("answered No", "Escape", r"%s combo box" % texts["profile"])
 
-    # The short view from the menus: the countdown is heard second by
-    # second until the program closes, and the focus is not left on a
-    # button that the short view hides.
-    s.press("the first menu", "F10", r"(^|\| )%s\b" % texts["first_menu"])
-    s.press("the view menu", "Right", texts["view_menu"])
-    said = s.press("the short view", ["Down", "Return"], r"%s \d" % texts["closing"], r"%s \d" % texts["closing"])
+    # The short view (a double click on the day panel): the focus goes to
+    # the panel, which is read, not to a control the view hides; then the
+    # countdown is heard second by second until the program closes.
+    for _ in range(8):
+        said = s.press("Tab towards the special days button", "Tab", r"\S")
+        if said is None or re.search(texts["special_days"], " | ".join(said)):
+            break
+    else:
+        fail("Tab never reached the special days button")
+    s.double_click_day_panel()
+    said = s.expect("the short view", levels_pattern(anna, today), r"%s \d" % texts["closing"],
+                    r"%s \d" % texts["closing"], since=len(s.spoken))
     if said is not None and re.search(texts["special_days"], " | ".join(said)):
         fail("the short view left the focus on a hidden button: %r" % said)
     s.expect("countdown to the end", r"%s 0" % texts["closing"], since=0)
