@@ -221,7 +221,7 @@ class Session:
             return any(needle in line for line in seen)
         self.wait_until(found, what)
 
-    def expect(self, what, *patterns, since=None):
+    def expect(self, what, *patterns, since=None, deadline=DEADLINE, quiet=False):
         """Waits until Orca has said lines matching every pattern, in order,
         after the mark `since` (an index into self.spoken). Returns the
         lines said, or None after a failure."""
@@ -240,15 +240,25 @@ class Session:
                     return False
                 at = found.end()
             return True
-        end = time.monotonic() + DEADLINE
+        end = time.monotonic() + deadline
         while time.monotonic() < end:
             if matched():
                 return self.spoken[start:]
             if self.program.poll() is not None and not what.startswith("countdown"):
                 break
             time.sleep(0.05)
-        fail("%s: Orca said %r, expected %r" % (what, self.spoken[start:], patterns))
+        if not quiet:
+            fail("%s: Orca said %r, expected %r" % (what, self.spoken[start:], patterns))
         return None
+
+    def escape_to(self, what, *patterns):
+        """Escape until the keyboard is back where the patterns are said: a
+        menu closes first and leaves its bar holding the keys, and how many
+        Escapes that takes depends on when each arrives."""
+        for _ in range(4):
+            if self.expect(what, *patterns, since=self.key("Escape"), deadline=DEADLINE / 4, quiet=True):
+                return
+        fail("%s: Escape never brought the keyboard back; Orca said %r" % (what, self.spoken[-10:]))
 
     def key(self, *keys):
         """Types keys; returns the mark of what is said from now on."""
@@ -322,14 +332,12 @@ def scenario(s):
             first = shown
         # Shift+F10 opens the graph's menu, its first item chosen.
         s.press("graph menu with Shift+F10", "shift+F10", texts["graph_menu_first"])
-        s.key("Escape")
-        s.press("graph closed", "Escape", re.escape(long_date(day)))
+        s.escape_to("graph closed", re.escape(long_date(day)))
 
     # F10 opens the first menu in a Latin layout; Escape brings the
     # keyboard back.
     s.press("F10 opens the first menu", "F10", r"(^|\| )%s\b" % texts["first_menu"])
-    s.key("Escape")
-    s.press("the menu bar left", "Escape", re.escape(long_date(day)))
+    s.escape_to("the menu bar left", re.escape(long_date(day)))
 
     # A message box is read: the question of deleting a profile, from the
     # profile selector's menu (Menu key), answered No.
