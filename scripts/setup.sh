@@ -22,6 +22,8 @@ PACKAGES=(
   khal python3-icalendar
   # A screen reader's view of the windows: AT-SPI on a private session bus.
   at-spi2-core python3-pyatspi
+  # What a screen reader says: Debian's Orca, its speech read from its log.
+  orca
   # Wayland as on X11: a second start raises the window on headless sway.
   qt6-wayland sway libwayland-dev wayland-protocols
   # The catalogues of the English interface and Russian plural forms.

@@ -764,10 +764,6 @@
         <translation>Save as Image</translation>
     </message>
     <message>
-        <source>График: %1, %2</source>
-        <translation>Graph: %1, %2</translation>
-    </message>
-    <message>
         <source>График</source>
         <translation>Graph</translation>
     </message>
@@ -1189,6 +1185,10 @@ The others were skipped too.</numerusform>
         <comment>a translation may hold %1, the profile&apos;s name</comment>
         <translation>Delete the profile “%1”?</translation>
     </message>
+    <message>
+        <source>Закрытие через %1</source>
+        <translation>Closing in %1</translation>
+    </message>
 </context>
 <context>
     <name>velmora::MessageBoxPrompter</name>
@@ -1471,6 +1471,10 @@ The others were skipped too.</numerusform>
         <source>...</source>
         <comment>the logo import button; a translation may name it</comment>
         <translation>Add Logo…</translation>
+    </message>
+    <message>
+        <source>Логотип %1</source>
+        <translation>Logo %1</translation>
     </message>
 </context>
 <context>

@@ -10,12 +10,30 @@
 #include <QPointer>
 #include <QTableView>
 
+#include <functional>
 #include <map>
 
 namespace velmora {
 namespace {
 
 class CalendarGridAccessible;
+
+// What a calendar's owner has to say of each day, kept with the calendar.
+class DayDetails : public QObject {
+public:
+    DayDetails(QCalendarWidget* calendar, std::function<QString(const QDate&)> describe)
+        : QObject(calendar)
+        , describe(std::move(describe))
+    {
+        setObjectName(QStringLiteral("velmora_day_details"));
+    }
+    static DayDetails* of(const QCalendarWidget* calendar)
+    {
+        return dynamic_cast<DayDetails*>(
+            calendar->findChild<QObject*>(QStringLiteral("velmora_day_details"), Qt::FindDirectChildrenOnly));
+    }
+    std::function<QString(const QDate&)> describe;
+};
 
 // One cell of the grid; it lives as long as the grid's interface.
 class DayCellAccessible : public QAccessibleInterface {
@@ -66,7 +84,12 @@ public:
     QAbstractItemModel* model() const { return view()->model(); }
     int columns() const { return model() ? model()->columnCount() : 0; }
 
-    int childCount() const override { return model() ? model()->rowCount() * columns() : 0; }
+    // Children are numbered as Qt's table view numbers them in its focus
+    // events: its own (hidden) header row and column count, so cell (r, c)
+    // of the model is child (r + 1) * (columns + 1) + c + 1. A numbering of
+    // our own would make every arrow key speak another day.
+    int childCount() const override { return model() ? (model()->rowCount() + 1) * (columns() + 1) : 0; }
+    int childIndex(int row, int column) const { return (row + 1) * (columns() + 1) + column + 1; }
 
     QAccessibleInterface* child(int index) const override
     {
@@ -75,8 +98,8 @@ public:
         auto found = cells_.find(index);
         if (found != cells_.end())
             return QAccessible::accessibleInterface(found->second);
-        auto* cell = new DayCellAccessible(const_cast<CalendarGridAccessible*>(this), index / columns(),
-                                           index % columns());
+        auto* cell = new DayCellAccessible(const_cast<CalendarGridAccessible*>(this), index / (columns() + 1) - 1,
+                                           index % (columns() + 1) - 1);
         cells_[index] = QAccessible::registerAccessibleInterface(cell);
         return cell;
     }
@@ -94,7 +117,7 @@ public:
     {
         const QPoint at = view()->viewport()->mapFromGlobal(QPoint(x, y));
         const QModelIndex index = view()->indexAt(at);
-        return index.isValid() ? child(index.row() * columns() + index.column()) : nullptr;
+        return index.isValid() ? child(childIndex(index.row(), index.column())) : nullptr;
     }
 
     QAccessibleInterface* focusChild() const override
@@ -102,7 +125,7 @@ public:
         const QModelIndex current = view()->currentIndex();
         if (!view()->hasFocus() || !current.isValid())
             return nullptr;
-        return child(current.row() * columns() + current.column());
+        return child(childIndex(current.row(), current.column()));
     }
 
     // The header row holds the weekdays' names; a column of week numbers
@@ -137,6 +160,8 @@ public:
         return QDate(month.year(), month.month(), day);
     }
 
+    // Where Qt's table view keeps its hidden headers: nothing to read.
+    static bool isViewHeader(int row, int column) { return row < 0 || column < 0; }
     bool isHeaderRow(int row) const { return row < firstDayRow(); }
     bool isWeekColumn(int column) const { return column < firstDayColumn(); }
 
@@ -164,6 +189,14 @@ public:
                    : QCoreApplication::translate("velmora::CalendarDaysReading", "%1, следующий месяц").arg(text);
     }
 
+    QString cellDetails(int row, int column) const
+    {
+        const QCalendarWidget* c = calendar();
+        const DayDetails* details = c ? DayDetails::of(c) : nullptr;
+        const QDate date = dateAt(row, column);
+        return details && date.isValid() ? details->describe(date) : QString();
+    }
+
 private:
     mutable std::map<int, QAccessible::Id> cells_;
 };
@@ -185,11 +218,19 @@ QAccessibleInterface* DayCellAccessible::parent() const
 
 QString DayCellAccessible::text(QAccessible::Text t) const
 {
-    return t == QAccessible::Name ? grid_->cellName(row_, column_) : QString();
+    if (CalendarGridAccessible::isViewHeader(row_, column_))
+        return {};
+    if (t == QAccessible::Name)
+        return grid_->cellName(row_, column_);
+    if (t == QAccessible::Description && !grid_->isHeaderRow(row_) && !grid_->isWeekColumn(column_))
+        return grid_->cellDetails(row_, column_);
+    return {};
 }
 
 QRect DayCellAccessible::rect() const
 {
+    if (CalendarGridAccessible::isViewHeader(row_, column_))
+        return {};
     QTableView* view = grid_->view();
     const QRect local = view->visualRect(view->model()->index(row_, column_));
     return QRect(view->viewport()->mapToGlobal(local.topLeft()), local.size());
@@ -197,14 +238,20 @@ QRect DayCellAccessible::rect() const
 
 QAccessible::Role DayCellAccessible::role() const
 {
-    if (grid_->isHeaderRow(row_))
+    if (row_ < 0 || grid_->isHeaderRow(row_))
         return QAccessible::ColumnHeader;
+    if (column_ < 0)
+        return QAccessible::RowHeader;
     return grid_->isWeekColumn(column_) ? QAccessible::RowHeader : QAccessible::Cell;
 }
 
 QAccessible::State DayCellAccessible::state() const
 {
     QAccessible::State state;
+    if (CalendarGridAccessible::isViewHeader(row_, column_)) {
+        state.invisible = true;
+        return state;
+    }
     if (grid_->isHeaderRow(row_) || grid_->isWeekColumn(column_))
         return state;
     state.focusable = true;
@@ -232,6 +279,12 @@ QAccessibleInterface* calendarGridFactory(const QString& className, QObject* obj
 }
 
 } // namespace
+
+void describeCalendarDays(QCalendarWidget* calendar, std::function<QString(const QDate&)> describe)
+{
+    delete DayDetails::of(calendar);
+    new DayDetails(calendar, std::move(describe));
+}
 
 void readCalendarDaysAsDates()
 {

@@ -17,6 +17,7 @@
 #include "ui/FileDialogs.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
@@ -70,12 +71,16 @@ DailyCompanion::DailyCompanion(MainWindow& form, LazyWindow<SpecialDaysWindow>& 
     };
     saveBackupAction = item(tr("&Сохранить копию профилей…"), &DailyCompanion::onSaveBackup);
     loadBackupAction = item(tr("&Загрузить из копии…"), &DailyCompanion::onLoadBackup);
+    // Keys for the windows that open only from a menu; they work in any layout.
+    saveBackupAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    loadBackupAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
     mainWindow_.addProfilesCommands({saveBackupAction, loadBackupAction});
     mainWindow_.setFirstStartRestore([this] {
         onLoadBackup();
         return !mainWindow_.profiles().empty();
     });
     remindersAction = item(tr("&Напоминания…"), &DailyCompanion::onReminders);
+    remindersAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
     mainWindow_.addSettingsCommand(remindersAction);
 
     exportCalendarAction = item(tr("&Экспорт в календарь (.ics)…"), &DailyCompanion::onExportCalendar);

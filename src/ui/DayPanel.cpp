@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -198,7 +199,25 @@ QString rowName(int row)
     return names[row];
 }
 
+QString rowStatement(int row, const QString& level, bool rising)
+{
+    return (rising ? QCoreApplication::translate("velmora::DayPanel", "%1: %2, растёт")
+                   : QCoreApplication::translate("velmora::DayPanel", "%1: %2, падает"))
+        .arg(rowName(row), level);
+}
+
 } // namespace
+
+QString spokenLevels(std::int32_t dayNumber, Algorithm algorithm)
+{
+    const RhythmLevels today = rhythmValues(dayNumber, algorithm);
+    const TrendFlags trends = trendsBetween(today, rhythmValues(checkedInt32(std::int64_t{dayNumber} + 1), algorithm));
+    const bool rising[] = {trends.physical, trends.emotional, trends.intellectual};
+    QStringList rows;
+    for (int row = 0; row < 3; ++row)
+        rows << rowStatement(row, displayLevelText(today[kMainRhythms[row]]), rising[row]);
+    return rows.join(QStringLiteral("; "));
+}
 
 void DayPanel::clearLevels()
 {
@@ -223,10 +242,13 @@ void DayPanel::showLevels()
     // Setting the name tells a screen reader that the day's values changed.
     QLabel* const percents[] = {physicalLabel, emotionalLabel, intellectualLabel};
     const ArrowBox* const arrows[] = {physicalArrow, emotionalArrow, intellectualArrow};
+    QStringList rows;
     for (int row = 0; row < 3; ++row) {
-        percents[row]->setAccessibleName(
-            (arrows[row]->rising() ? tr("%1: %2, растёт") : tr("%1: %2, падает")).arg(rowName(row), percents[row]->text()));
+        rows << rowStatement(row, percents[row]->text(), arrows[row]->rising());
+        percents[row]->setAccessibleName(rows.last());
     }
+    // Read as a whole when the panel has the focus (the short view).
+    setAccessibleName(rows.join(QStringLiteral("; ")));
     hasLevels_ = true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The day indicator panel of the main window: one row per rhythm with a
 // bar, the percentage, a trend arrow and the rhythm's name.
+#include "core/Calc.h"
 #include "core/LevelText.h"
 #include <QColor>
 #include <QFrame>
@@ -8,11 +9,17 @@
 #include <QRect>
 #include <QString>
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 
 class QPainter;
 
 namespace velmora {
+
+// The day's three rhythms as a screen reader says them, each level with its
+// trend as the panel's rows read ("Физическая: 35,05%, растёт; ...").
+// Throws RangeError past the last day.
+QString spokenLevels(std::int32_t dayNumber, Algorithm algorithm);
 
 // Fills `clip` with `fill` and draws the arrow of a 16x16 box in `line`.
 // Each segment includes its first point and leaves out its last.

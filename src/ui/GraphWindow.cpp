@@ -7,7 +7,9 @@
 #include "core/FileIo.h"
 #include "core/OutputTarget.h"
 #include "platform/Application.h"
+#include "ui/Announcement.h"
 #include "ui/AppContext.h"
+#include "ui/DayPanel.h"
 #include "ui/FileDialogs.h"
 
 #include <QAction>
@@ -18,6 +20,7 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPageLayout>
@@ -403,16 +406,34 @@ void GraphWindow::paintArea(QPainter& painter)
     }
     if (readout_) {
         const SettingsRecord& settings = context_.settings();
-        drawGraphReadout(painter, *readout_, GraphColors{settings.BackgroundColor, settings.TextColor}, font_);
+        const GraphColors colors{settings.BackgroundColor, settings.TextColor};
+        if (keyboardCursor_)
+            drawGraphCursor(painter, readoutAt_, colors);
+        drawGraphReadout(painter, *readout_, colors, font_);
     }
+}
+
+QString GraphWindow::spokenReadout() const
+{
+    if (!readout_)
+        return {};
+    QString text = QLocale().toString(readout_->day, QStringLiteral("dddd, d MMMM yyyy"));
+    try {
+        text += QStringLiteral(": ")
+            + spokenLevels(computeDayNumber(context_.currentBirthDate(), readout_->day), context_.algorithm());
+    } catch (const VelmoraError&) {
+        // The drawing reports a bad birth date; the day is still read.
+    }
+    return text;
 }
 
 void GraphWindow::onDrawingMouseMove(int x, int y)
 {
     readoutAt_ = QPoint(x, y);
     readout_ = graphReadout(context_.viewedDate(), x, y);
-    // A screen reader hears what the readout shows.
-    drawingArea->setAccessibleName(tr("График: %1, %2").arg(readout_->dayText, readout_->percentText));
+    keyboardCursor_ = false;
+    // A screen reader reads the day under the readout and its levels.
+    drawingArea->setAccessibleName(tr("График") + QStringLiteral(": ") + spokenReadout());
     drawingArea->update();
 }
 
@@ -437,6 +458,17 @@ void GraphWindow::onDrawingKey(int key)
     default: return;
     }
     onDrawingMouseMove(x, y);
+    // The keyboard's readout has no mouse pointer to show where it is, and
+    // a reader hears a moved readout only when it is told.
+    keyboardCursor_ = true;
+    announce(drawingArea, spokenReadout());
+}
+
+void GraphWindow::openMenuFromKeyboard()
+{
+    paintMenu->popup(drawingArea->mapToGlobal(QPoint(0, 0)));
+    if (!paintMenu->actions().isEmpty())
+        paintMenu->setActiveAction(paintMenu->actions().constFirst());
 }
 
 void GraphWindow::curveToggled()
@@ -504,6 +536,14 @@ void GraphArea::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Down:
         graphWindow_.onDrawingKey(event->key());
         return;
+    case Qt::Key_F10:
+        // Shift+F10 is the menu key of keyboards without one.
+        if (event->modifiers() == Qt::ShiftModifier) {
+            graphWindow_.openMenuFromKeyboard();
+            return;
+        }
+        QWidget::keyPressEvent(event);
+        return;
     default:
         QWidget::keyPressEvent(event);
     }
@@ -530,9 +570,12 @@ void GraphArea::mousePressEvent(QMouseEvent* event)
 
 void GraphArea::contextMenuEvent(QContextMenuEvent* event)
 {
-    // From the keyboard the menu opens at the readout's corner of the drawing.
-    const QPoint at = event->reason() == QContextMenuEvent::Keyboard ? mapToGlobal(QPoint(0, 0)) : event->globalPos();
-    graphWindow_.paintMenu->popup(at);
+    // From the keyboard the menu opens at the drawing's corner, its first
+    // item chosen.
+    if (event->reason() == QContextMenuEvent::Keyboard)
+        graphWindow_.openMenuFromKeyboard();
+    else
+        graphWindow_.paintMenu->popup(event->globalPos());
 }
 
 } // namespace velmora

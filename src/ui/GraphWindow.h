@@ -81,6 +81,12 @@ public:
     // Left/Right/Home/End/Up/Down move the readout as the mouse would.
     void onDrawingKey(int key);
     const std::optional<GraphReadout>& readout() const { return readout_; }
+    // The readout as a reader hears it: the day in full and the three
+    // levels with their trends.
+    QString spokenReadout() const;
+    // The drawing's menu at its corner, its first item chosen (the Menu key,
+    // Shift+F10).
+    void openMenuFromKeyboard();
 
     void onPhysicalLabelClick();
     void onEmotionalLabelClick();
@@ -136,6 +142,7 @@ private:
     QFont font_;
     std::optional<GraphReadout> readout_;
     QPoint readoutAt_;
+    bool keyboardCursor_ = false; // the readout was moved by keys: its place is drawn
     PaintErrorReport paintErrors_;
     bool placed_ = false;
 };

@@ -17,6 +17,8 @@
 #include "platform/UnattendedEnd.h"
 #include "core/Prompter.h"
 #include "ui/AboutDialog.h"
+#include "ui/Announcement.h"
+#include "ui/CalendarDaysReading.h"
 #include "ui/Painters.h"
 #include "ui/ColorSchemeDialog.h"
 #include "ui/CompareDialog.h"
@@ -32,6 +34,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QComboBox>
 #include <QDialog>
 #include <QDateTime>
@@ -50,12 +53,42 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QScreen>
+#include <QShortcut>
 #include <QWindow>
 
 #include <algorithm>
+#include <memory>
 #include <cstdio>
 
 namespace velmora {
+
+namespace {
+
+// Tells whether each context menu asked of `widget` came from the keyboard,
+// before the widget handles it.
+void onContextMenuEvent(QWidget* widget, std::function<void(bool keyboard)> told)
+{
+    class Watch : public QObject {
+    public:
+        Watch(QObject* parent, std::function<void(bool)> told)
+            : QObject(parent)
+            , told_(std::move(told))
+        {
+        }
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::ContextMenu)
+                told_(static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard);
+            return false;
+        }
+
+    private:
+        std::function<void(bool)> told_;
+    };
+    widget->installEventFilter(new Watch(widget, std::move(told)));
+}
+
+} // namespace
 
 MainWindow::MainWindow(const QString& programFolder, Prompter& prompter, DocumentOpener& opener, const Clock& clock,
                QWidget* parent)
@@ -120,6 +153,8 @@ void MainWindow::buildControls()
     calendar->setContentsMargins(4, 4, 4, 4);
     calendar->setMinimumSize(430, 175);
     nameCalendarParts(calendar);
+    // A reader moving through the days hears each day's levels after its date.
+    describeCalendarDays(calendar, [this](const QDate& day) { return spokenLevelsOn(day); });
     middle->addWidget(calendar, 1);
 
     buttonColumn = new QWidget(central);
@@ -300,15 +335,28 @@ void MainWindow::buildMenus()
     graphAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     compareAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     tableAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    colorSchemeAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    aboutAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1));
+    // F10 opens the first menu, as on other desktops; the mnemonics need
+    // the layout of the menus' language, F10 needs none.
+    auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menuKey, &QShortcut::activated, this, [this] { menuBar()->setActiveAction(actionMenu->menuAction()); });
 
     profileMenu = new QMenu(this);
     contextNewProfileAction = item(profileMenu, tr("&Создать"), &MainWindow::onNewProfile);
     contextEditProfileAction = item(profileMenu, tr("&Редактировать"), &MainWindow::onEditProfile);
     contextDeleteProfileAction = item(profileMenu, tr("&Удалить"), &MainWindow::onDeleteProfile);
-    connect(profileCombo, &QWidget::customContextMenuRequested, this,
-            reported([this](const QPoint& at) { profileMenu->popup(profileCombo->mapToGlobal(at)); }));
-    connect(profileMenuButton, &QWidget::customContextMenuRequested, this,
-            reported([this](const QPoint& at) { profileMenu->popup(profileMenuButton->mapToGlobal(at)); }));
+    // Opened with the Menu key, the menu starts on its first item, which a
+    // reader then reads; the mouse chooses for itself.
+    for (QWidget* owner : {static_cast<QWidget*>(profileCombo), static_cast<QWidget*>(profileMenuButton)}) {
+        auto byKeys = std::make_shared<bool>(false);
+        onContextMenuEvent(owner, [byKeys](bool keyboard) { *byKeys = keyboard; });
+        connect(owner, &QWidget::customContextMenuRequested, this, reported([this, owner, byKeys](const QPoint& at) {
+            profileMenu->popup(owner->mapToGlobal(at));
+            if (*byKeys)
+                profileMenu->setActiveAction(profileMenu->actions().value(0));
+        }));
+    }
 }
 
 // ---------------------------------------------------------------- state
@@ -331,6 +379,17 @@ QString MainWindow::currentBirthDate() const
 QDate MainWindow::viewedDate() const
 {
     return calendar->selectedDate();
+}
+
+QString MainWindow::spokenLevelsOn(const QDate& day) const
+{
+    if (data_.profiles.empty() || currentBirthDate_.isEmpty())
+        return {};
+    try {
+        return spokenLevels(computeDayNumber(currentBirthDate_, day), algorithm());
+    } catch (const VelmoraError&) {
+        return {}; // the panel reports the bad date
+    }
 }
 
 bool MainWindow::datesFileExists() const
@@ -410,6 +469,8 @@ void MainWindow::onProfileChange()
         return;
     currentBirthDate_ = data_.profiles[static_cast<std::size_t>(index)].BirthDate;
     updateDayPanel();
+    // The box's new value alone is not what the person needs to hear.
+    announce(profileCombo, profileCombo->currentText() + QStringLiteral(". ") + spokenLevelsOn(viewedDate()));
     refreshDependentWindows();
     saveProfilesNow();
 }

@@ -237,6 +237,9 @@ private:
     int currentOrFirstProfile() const;
     ProfileRecord profileFromEditor() const;
     bool datesFileExists() const;
+    // The shown profile's levels on a day as a reader hears them; empty
+    // without a profile.
+    QString spokenLevelsOn(const QDate& day) const;
     ArrowColors arrowColors() const;
     bool offerUnsavedProfiles();
     enum class DiskChoice { Write, Skip, Cancel };
@@ -263,6 +266,7 @@ private:
     bool shortView_ = false;      // what the view items show
     bool autoSize_ = false;       // the window follows the panel's height
     int countdownTick_ = 1;
+    std::int64_t announcedSeconds_ = -1; // the countdown's second a reader was last told
     bool panelPainted_ = false;   // the day's values have been on the screen
     bool closeAfterPaint_ = false;
     // Open; closing with nobody to answer a question (the countdown, a

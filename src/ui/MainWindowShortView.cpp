@@ -15,6 +15,7 @@
 #include "platform/UnattendedEnd.h"
 #include "core/Prompter.h"
 #include "ui/AboutDialog.h"
+#include "ui/Announcement.h"
 #include "ui/Painters.h"
 #include "ui/ColorSchemeDialog.h"
 #include "ui/CompareDialog.h"
@@ -67,9 +68,16 @@ void MainWindow::toggleView()
         fullViewAction->setChecked(true);
     }
     shortView_ = shortViewAction->isChecked();
+    QWidget* focused = focusWidget();
     profileBar->setVisible(profileBar->isHidden());
     calendar->setVisible(calendar->isHidden());
     buttonColumn->setVisible(buttonColumn->isHidden());
+    // Keys must not go on to a control that is no longer shown: the panel
+    // takes the focus (and is read) while it is all there is.
+    if (shortView_)
+        dayPanel->setFocus(Qt::OtherFocusReason);
+    else if (!focused || focused == dayPanel || !focused->isVisible())
+        profileCombo->setFocus(Qt::OtherFocusReason);
     applyAutoSize();
     data_.settings.ShortView = data_.settings.ShortView != 0 ? 0 : 1;
     setWindowTitle(QStringLiteral("Velmora!"));
@@ -135,6 +143,7 @@ void MainWindow::startWindowDrag()
 void MainWindow::armCountdown()
 {
     countdownTick_ = 1;
+    announcedSeconds_ = -1;
     exitTimer->setInterval(checkedInt32(static_cast<std::int64_t>(data_.settings.ExitDelay) * 1000));
 }
 
@@ -150,6 +159,11 @@ void MainWindow::onCaptionTimer()
     const std::int64_t remaining = std::max<std::int64_t>(
         0, (static_cast<std::int64_t>(exitTimer->interval()) - static_cast<std::int64_t>(countdownTick_) * 100) / 1000);
     setWindowTitle(tr("Velmora! | %1 | Закрытие через %2").arg(profileCombo->currentText(), QLocale().toString(remaining)));
+    // A reader hears a changed title only once; each new second is told.
+    if (remaining != announcedSeconds_) {
+        announcedSeconds_ = remaining;
+        announce(this, tr("Закрытие через %1").arg(QLocale().toString(remaining)));
+    }
     ++countdownTick_;
 }
 

@@ -221,6 +221,18 @@ void drawGraphReadout(QPainter& painter, const GraphReadout& readout, const Grap
     painter.restore();
 }
 
+void drawGraphCursor(QPainter& painter, const QPoint& at, const GraphColors& colors)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(toQColor(colors.text), 1, Qt::DashLine));
+    painter.drawLine(at.x(), 0, at.x(), kGraphHeight - 1);
+    painter.setPen(QPen(toQColor(colors.text), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(at, 4, 4);
+    painter.restore();
+}
+
 void paintGraphDocumentFrame(QPainter& painter, const GraphDocumentLook& look, const QFont& font)
 {
     painter.save();

@@ -65,6 +65,10 @@ GraphReadout graphReadout(const QDate& viewedDate, int x, int y);
 void drawGraphReadout(QPainter& painter, const GraphReadout& readout, const GraphColors& colors,
                       const QFont& font);
 
+// Where the keyboard's readout stands: a dashed line down the day and a
+// small ring at the level, in the text colour.
+void drawGraphCursor(QPainter& painter, const QPoint& at, const GraphColors& colors);
+
 // --- the graph in files and on paper ------------------------------------
 //
 // Drawn afresh at the target's resolution, in the drawing area's 600x300

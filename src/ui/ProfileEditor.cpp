@@ -147,6 +147,8 @@ ProfileEditor::ProfileEditor(AppContext& context, UserData& data, QWidget* paren
 void ProfileEditor::addLogoItem(int imageIndex)
 {
     logoCombo->addItem(QIcon(QPixmap::fromImage(logos_.image(imageIndex))), QString(), imageIndex);
+    // A picture alone is never heard: the reader says its number.
+    logoCombo->setItemData(logoCombo->count() - 1, tr("Логотип %1").arg(imageIndex + 1), Qt::AccessibleTextRole);
 }
 
 void ProfileEditor::appendMissingLogoItems()

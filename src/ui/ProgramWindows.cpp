@@ -2,6 +2,7 @@
 
 #include "ui/AboutDialog.h"
 #include "ui/CalendarDaysReading.h"
+#include "ui/ComboBoxReading.h"
 #include "ui/ColorSchemeDialog.h"
 #include "ui/CompareDialog.h"
 #include "ui/ProfileEditor.h"
@@ -38,6 +39,7 @@ std::unique_ptr<ProgramWindows> createProgramWindows(const QString& programFolde
     auto windows = std::make_unique<ProgramWindows>();
     // Before any calendar exists: a screen reader may already be asking.
     readCalendarDaysAsDates();
+    readComboBoxesByName();
     windows->mainWindow = std::make_unique<MainWindow>(programFolder, prompter, opener, clock);
     MainWindow* main = windows->mainWindow.get();
     // The graph and special-days windows are top-level windows of their

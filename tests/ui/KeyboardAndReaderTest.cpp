@@ -4,9 +4,11 @@
 #include "ui/AboutDialog.h"
 #include "ui/ColorSchemeDialog.h"
 #include "ui/CompareDialog.h"
+#include "core/Calc.h"
 #include "ui/DayPanel.h"
 #include "ui/GraphWindow.h"
 #include "ui/ProfileEditor.h"
+#include "ui/ProgramStyle.h"
 #include "ui/SpecialDaysWindow.h"
 #include "ui/TableDialog.h"
 #include "ui/ViewWidgets.h"
@@ -16,21 +18,22 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStyle>
+#include <memory>
 
 namespace velmora::test {
 namespace {
 
 QString accessibleName(QWidget* widget)
 {
-    // On Linux Qt reads a combo box's value as its name; what it is goes
-    // in its own name, read by screen readers as its label.
-    if (qobject_cast<QComboBox*>(widget))
-        return widget->accessibleName();
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
     return face ? face->text(QAccessible::Name) : QString();
 }
@@ -200,8 +203,34 @@ TEST_F(KeyboardAndReaderTest, StandardShortcutsAreShownAndDistinct)
             seen << action->shortcut();
         }
     }
-    for (QAction* opens : {form->specialDaysAction, form->graphAction, form->compareAction, form->tableAction})
+    for (QAction* opens : {form->specialDaysAction, form->graphAction, form->compareAction, form->tableAction,
+                           form->colorSchemeAction, form->aboutAction})
         EXPECT_FALSE(opens->shortcut().isEmpty()) << opens->text().toStdString();
+    // So do the windows the companion adds (reminders, the backup's two).
+    for (QMenu* menu : {form->profilesMenu, form->settingsMenu}) {
+        for (QAction* action : menu->actions()) {
+            if (action->text().endsWith(QChar(0x2026)))
+                EXPECT_FALSE(action->shortcut().isEmpty()) << action->text().toStdString();
+        }
+    }
+}
+
+TEST_F(KeyboardAndReaderTest, F10OpensTheFirstMenuAndAltAloneGoesToTheMenuBar)
+{
+    startWithTwo();
+    form->show();
+    form->activateWindow();
+    form->calendar->setFocus();
+    keyClick(form->calendar, Qt::Key_F10);
+    EXPECT_EQ(form->menuBar()->activeAction(), form->actionMenu->menuAction());
+    EXPECT_TRUE(form->actionMenu->isVisible());
+    form->actionMenu->hide();
+
+    // Alt pressed and released alone puts the keyboard on the menu bar (Qt
+    // does so where the style asks for it).
+    const std::unique_ptr<QStyle> style(createProgramStyle());
+    EXPECT_NE(style->styleHint(QStyle::SH_MenuBar_AltKeyNavigation, nullptr, form->menuBar()), 0);
+    form->hide();
 }
 
 TEST_F(KeyboardAndReaderTest, TheProfileMenuOpensUnderItsButton)
@@ -260,13 +289,67 @@ TEST_F(KeyboardAndReaderTest, TheGraphsReadoutWalksTheDaysFromTheKeyboardAndIsRe
         sendKey(area, step.key);
         ASSERT_TRUE(graph->readout().has_value());
         EXPECT_EQ(graph->readout()->day, viewed.addDays(step.dayFromViewed)) << step.key;
-        EXPECT_EQ(accessibleName(area), QStringLiteral("График: %1, %2")
-                                            .arg(graph->readout()->dayText, graph->readout()->percentText));
+        // The day in full and the three levels of that day, not the height
+        // of the pointer.
+        const QDate day = graph->readout()->day;
+        EXPECT_EQ(accessibleName(area),
+                  QStringLiteral("График: ") + QLocale().toString(day, QStringLiteral("dddd, d MMMM yyyy"))
+                      + QStringLiteral(": ")
+                      + spokenLevels(computeDayNumber(form->currentBirthDate(), day), form->algorithm()));
     }
+    EXPECT_TRUE(accessibleName(area).contains(QRegularExpression(
+        QStringLiteral("^График: \\w+, \\d+ \\w+ \\d{4}: Физическая: [\\d,]+%, (растёт|падает); Эмоциональная: .*; "
+                       "Интеллектуальная: [\\d,]+%, (растёт|падает)$"),
+        QRegularExpression::UseUnicodePropertiesOption)))
+        << accessibleName(area).toStdString();
     const int percent = graph->readout()->percent;
     sendKey(area, Qt::Key_Up);
     EXPECT_EQ(graph->readout()->percent, percent + 1);
+
+    // The keyboard's readout is drawn where it stands; the mouse's, which has
+    // the pointer, is not. The same place reached both ways differs only by
+    // the mark, down the day's column.
+    sendKey(area, Qt::Key_Right);
+    const QImage byKeys = area->grab().toImage();
+    const int column = (graph->readout()->day.toJulianDay() - viewed.toJulianDay() + 10) * 10 + 5;
+    const int height = (300 - graph->readout()->percent * 3);
+    graph->onDrawingMouseMove(column, height);
+    const QImage byMouse = area->grab().toImage();
+    int marked = 0;
+    for (int y = 0; y < byKeys.height(); ++y)
+        marked += byKeys.pixel(column, y) != byMouse.pixel(column, y) ? 1 : 0;
+    EXPECT_GT(marked, 60) << "the keyboard's readout has no mark at x " << column;
+
+    // Shift+F10 opens the drawing's menu as the Menu key does, its first
+    // item chosen.
+    sendKey(area, Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_TRUE(graph->paintMenu->isVisible());
+    EXPECT_EQ(graph->paintMenu->activeAction(), graph->paintMenu->actions().value(0));
+    graph->paintMenu->hide();
     graph->hide();
+}
+
+TEST_F(KeyboardAndReaderTest, ComboBoxesAreReadByWhatTheyAreThenByTheirValue)
+{
+    startWithTwo();
+    QAccessibleInterface* profile = QAccessible::queryAccessibleInterface(form->profileCombo);
+    ASSERT_NE(profile, nullptr);
+    EXPECT_EQ(profile->role(), QAccessible::ComboBox);
+    EXPECT_EQ(profile->text(QAccessible::Name), QStringLiteral("Профиль"));
+    EXPECT_EQ(profile->text(QAccessible::Value), form->profileCombo->currentText());
+    ASSERT_NE(profile->textInterface(), nullptr);
+    EXPECT_EQ(profile->textInterface()->text(0, profile->textInterface()->characterCount()),
+              form->profileCombo->currentText());
+
+    // A picture alone is read by its number.
+    ProfileEditor* editor = windows->profileEditor.get();
+    const int last = editor->logoCombo->count() - 1;
+    ASSERT_GE(last, 0);
+    editor->logoCombo->setCurrentIndex(last);
+    QAccessibleInterface* logo = QAccessible::queryAccessibleInterface(editor->logoCombo);
+    EXPECT_EQ(logo->text(QAccessible::Name), QStringLiteral("Логотип"));
+    EXPECT_EQ(logo->text(QAccessible::Value),
+              QStringLiteral("Логотип %1").arg(editor->logoCombo->itemData(last).toInt() + 1));
 }
 
 
