@@ -349,7 +349,8 @@ TEST(SingleInstance, AnyPathToTheDataFolderFromAnySessionIsTheSecondCopy)
 TEST(SingleInstance, AReadOnlyDataFolderFallsBackToTheSessionLock)
 {
     TempFolder source, runtime;
-    ASSERT_TRUE(QDir().mkpath(source.file(QStringLiteral("Velmora"))));
+    // A portable copy with its data folder but no lock file in it.
+    ASSERT_TRUE(QDir().mkpath(source.file(QStringLiteral("Velmora/data"))));
     const QString folder = source.file(QStringLiteral("ro"));
     if (!mountBind(source.file(QStringLiteral("Velmora")), folder, true)) {
         GTEST_SKIP() << "a read-only mount is not possible here";

@@ -51,7 +51,7 @@ TEST_F(CompareDialogTest, InEnglishTheDifferenceCountsItsDaysAndTheScoreHasADeci
         int days;
         const char* difference;
         const char* overall;
-    } cases[] = {{1, "1 day apart", nullptr}, {14, "14 days apart", "12.3%"}};
+    } cases[] = {{1, "1 day apart", nullptr}, {14, "14 days apart", "12.3%"}, {1717, "1,717 days apart", nullptr}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.days);
         context.profileList.clear();
