@@ -44,16 +44,6 @@ public:
         return QProxyStyle::standardIcon(icon, option, widget);
     }
 
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* returnData) const override
-    {
-        // Alt pressed and released alone puts the keyboard on the menu bar, in
-        // any keyboard layout (the menus' own letters need the menus' layout).
-        if (hint == SH_MenuBar_AltKeyNavigation)
-            return 1;
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
-    }
-
 private:
     // A desktop icon theme that has the icon: the style takes it from there.
     static bool desktopThemeHas(const char* name)

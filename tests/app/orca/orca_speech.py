@@ -341,6 +341,8 @@ def scenario(s):
     # keyboard back.
     s.press("F10 opens the first menu", "F10", r"(^|\| )%s\b" % texts["first_menu"])
     s.escape_to("the menu bar left", re.escape(long_date(day)))
+    s.press("Alt alone opens the first menu", "alt", r"(^|\| )%s\b" % texts["first_menu"])
+    s.escape_to("the menu bar left after Alt", re.escape(long_date(day)))
 
     # A message box is read: the question of deleting a profile, from the
     # profile selector's menu (Menu key), answered No.
