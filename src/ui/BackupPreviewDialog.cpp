@@ -83,14 +83,18 @@ BackupPreviewDialog::BackupPreviewDialog(const QString& fileName, const ProfileB
         view->setModel(new BackupRows(backup, indexes, icons, view));
         return view;
     };
-    column->addWidget(new QLabel(tr("Будут добавлены (%1):").arg(plan.added.size()), this));
-    addedList = list(plan.added);
-    column->addWidget(addedList);
-    column->addWidget(
-        new QLabel(tr("Уже есть, пропускаются — то же имя и дата рождения (%1):").arg(plan.skipped.size()),
-                   this));
-    skippedList = list(plan.skipped);
-    column->addWidget(skippedList);
+    // Each list is named by the caption above it, which a reader says first.
+    const auto captioned = [&](const QString& caption, QListView* view) {
+        auto* label = new QLabel(caption, this);
+        label->setBuddy(view);
+        view->setAccessibleName(caption);
+        column->addWidget(label);
+        column->addWidget(view);
+        return view;
+    };
+    addedList = captioned(tr("Будут добавлены (%1):").arg(plan.added.size()), list(plan.added));
+    skippedList = captioned(
+        tr("Уже есть, пропускаются — то же имя и дата рождения (%1):").arg(plan.skipped.size()), list(plan.skipped));
 
     buttons = new QDialogButtonBox(this);
     QPushButton* add = buttons->addButton(tr("Добавить"), QDialogButtonBox::AcceptRole);

@@ -41,6 +41,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -63,6 +64,50 @@
 namespace velmora {
 
 namespace {
+
+// Calls `alone` when Alt is released after a press with no other key or
+// button between.
+class LoneAltWatch : public QObject {
+public:
+    LoneAltWatch(QObject* parent, std::function<void()> alone)
+        : QObject(parent)
+        , alone_(std::move(alone))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!watched->isWidgetType())
+            return false;
+        switch (event->type()) {
+        case QEvent::KeyPress: {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (!key->isAutoRepeat())
+                armed_ = key->key() == Qt::Key_Alt;
+            break;
+        }
+        case QEvent::KeyRelease: {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Alt && armed_ && !key->isAutoRepeat()) {
+                armed_ = false;
+                alone_();
+            }
+            break;
+        }
+        case QEvent::MouseButtonPress:
+            armed_ = false;
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> alone_;
+    bool armed_ = false;
+};
 
 // Tells whether each context menu asked of `widget` came from the keyboard,
 // before the widget handles it.
@@ -341,6 +386,13 @@ void MainWindow::buildMenus()
     // the layout of the menus' language, F10 needs none.
     auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
     connect(menuKey, &QShortcut::activated, this, [this] { menuBar()->setActiveAction(actionMenu->menuAction()); });
+    // Alt pressed and released with nothing between does the same. Qt's own
+    // lone Alt depends on a shortcut event arriving before the key, which a
+    // screen reader's key watch (keys pass through it first) does not keep.
+    qApp->installEventFilter(new LoneAltWatch(this, [this] {
+        if (isActiveWindow() && !QApplication::activePopupWidget() && menuBar()->isVisible())
+            menuBar()->setActiveAction(actionMenu->menuAction());
+    }));
 
     profileMenu = new QMenu(this);
     contextNewProfileAction = item(profileMenu, tr("&Создать"), &MainWindow::onNewProfile);

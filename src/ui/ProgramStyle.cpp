@@ -49,10 +49,6 @@ public:
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returnData) const override
     {
-        // Alt pressed and released alone puts the keyboard on the menu bar, in
-        // any keyboard layout (the menus' own letters need the menus' layout).
-        if (hint == SH_MenuBar_AltKeyNavigation)
-            return 1;
         // Lists drop down under their box, as many rows as set for them: one
         // opened over its box would measure every row's text each time, which
         // thousands of profiles make slow.

@@ -315,6 +315,9 @@ TEST_F(DailyCompanionTest, LoadingShowsWhatItAddsAndMergesAtOnce)
         EXPECT_EQ(preview->addedList->model()->index(0, 0).data().toString(), QStringLiteral("Вера  -  03.03.2003"));
         ASSERT_EQ(preview->skippedList->model()->rowCount(), 1);
         EXPECT_EQ(preview->skippedList->model()->index(0, 0).data().toString(), QStringLiteral("Анна  -  01.03.2024"));
+        // A reader hears which list is which.
+        EXPECT_EQ(preview->addedList->accessibleName(), QStringLiteral("Будут добавлены (1):"));
+        EXPECT_TRUE(preview->skippedList->accessibleName().startsWith(QStringLiteral("Уже есть, пропускаются")));
         mouseClick(preview->buttons->buttons().at(0));
     });
     companion->onLoadBackup();

@@ -8,7 +8,6 @@
 #include "ui/DayPanel.h"
 #include "ui/GraphWindow.h"
 #include "ui/ProfileEditor.h"
-#include "ui/ProgramStyle.h"
 #include "ui/SpecialDaysWindow.h"
 #include "ui/TableDialog.h"
 #include "ui/ViewWidgets.h"
@@ -26,8 +25,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
-#include <QStyle>
-#include <memory>
 
 namespace velmora::test {
 namespace {
@@ -226,10 +223,19 @@ TEST_F(KeyboardAndReaderTest, F10OpensTheFirstMenuAndAltAloneGoesToTheMenuBar)
     EXPECT_TRUE(form->actionMenu->isVisible());
     form->actionMenu->hide();
 
-    // Alt pressed and released alone puts the keyboard on the menu bar (Qt
-    // does so where the style asks for it).
-    const std::unique_ptr<QStyle> style(createProgramStyle());
-    EXPECT_NE(style->styleHint(QStyle::SH_MenuBar_AltKeyNavigation, nullptr, form->menuBar()), 0);
+    // Alt pressed and released alone: the same. Alt with another key is not.
+    const auto alt = [&](QEvent::Type type, int key, Qt::KeyboardModifiers modifiers) {
+        QKeyEvent event(type, key, modifiers);
+        QApplication::sendEvent(form->calendar, &event);
+    };
+    alt(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    alt(QEvent::KeyPress, Qt::Key_Tab, Qt::AltModifier);
+    alt(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    EXPECT_FALSE(form->actionMenu->isVisible());
+    alt(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    alt(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    EXPECT_TRUE(form->actionMenu->isVisible());
+    form->actionMenu->hide();
     form->hide();
 }
 

@@ -26,6 +26,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 PROGRAM, DATA, LANGUAGE = sys.argv[1], sys.argv[2], sys.argv[3]
 # An ASan build on a loaded machine answers slowly; these only end a hung run.
 DEADLINE = float(os.environ.get("VELMORA_ORCA_DEADLINE", "40"))
+# Starting the display, its window manager and Orca on a busy machine.
+START_DEADLINE = 3 * DEADLINE
 
 failures = []
 
@@ -148,13 +150,14 @@ class Session:
         # The number comes once the server listens; a first client may
         # still be turned away on a loaded machine.
         self.wait_until(lambda: subprocess.run(["xdpyinfo"], env=self.env, stdout=subprocess.DEVNULL,
-                                               stderr=subprocess.DEVNULL).returncode == 0, "the display")
+                                               stderr=subprocess.DEVNULL).returncode == 0, "the display",
+                        START_DEADLINE)
         # A Latin layout: the menus must open whatever the layout.
         subprocess.run(["setxkbmap", "-layout", "us"], env=self.env, check=True, timeout=DEADLINE)
         self.spawn(["openbox"], self.env, "openbox.log")
         self.wait_until(lambda: "window id" in subprocess.run(
             ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env, capture_output=True,
-            text=True).stdout, "the window manager to start")
+            text=True).stdout, "the window manager to start", START_DEADLINE)
 
     def start_orca(self):
         prefs = os.path.join(self.home, "orca-prefs")
@@ -164,7 +167,7 @@ class Session:
         self.orca = self.spawn(["/usr/bin/python3", os.path.join(HERE, "launch_orca.py"), "-u", prefs,
                                 "--debug-file", self.log_path, "-d", "speech", "-d", "braille"],
                                env, "orca.out")
-        self.wait_for_log("ORCA: Startup complete", "Orca to start")
+        self.wait_for_log("ORCA: Startup complete", "Orca to start", START_DEADLINE)
 
     def start_program(self):
         env = dict(self.env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
@@ -213,13 +216,13 @@ class Session:
                 self.spoken.append(match.group(1))
         return lines
 
-    def wait_for_log(self, needle, what):
+    def wait_for_log(self, needle, what, deadline=DEADLINE):
         seen = []
 
         def found():
             seen.extend(self.read_log())
             return any(needle in line for line in seen)
-        self.wait_until(found, what)
+        self.wait_until(found, what, deadline)
 
     def expect(self, what, *patterns, since=None, deadline=DEADLINE, quiet=False):
         """Waits until Orca has said lines matching every pattern, in order,
@@ -338,6 +341,8 @@ def scenario(s):
     # keyboard back.
     s.press("F10 opens the first menu", "F10", r"(^|\| )%s\b" % texts["first_menu"])
     s.escape_to("the menu bar left", re.escape(long_date(day)))
+    s.press("Alt alone opens the first menu", "alt", r"(^|\| )%s\b" % texts["first_menu"])
+    s.escape_to("the menu bar left after Alt", re.escape(long_date(day)))
 
     # A message box is read: the question of deleting a profile, from the
     # profile selector's menu (Menu key), answered No.
@@ -398,10 +403,11 @@ def main():
             print("--- everything Orca said:")
             for line in s.spoken:
                 print("   ", line)
-            program_log = os.path.join(s.home, "program.log")
-            if os.path.exists(program_log):
-                with open(program_log, errors="replace") as log:
-                    print("--- the program's output:\n" + log.read()[-4000:])
+            for name in ("program.log", "openbox.log", "orca.out"):
+                path = os.path.join(s.home, name)
+                if os.path.exists(path):
+                    with open(path, errors="replace") as log:
+                        print("--- %s:\n%s" % (name, log.read()[-3000:]))
         shutil.rmtree(s.home, ignore_errors=True)
     if failures:
         sys.exit(1)
