@@ -356,7 +356,8 @@ TEST_F(GraphWindowTest, InEnglishTheWindowAndItsPrintedPeriodSpeakEnglish)
 }
 
 // The picture's save dialog never writes onto the program's own files: the
-// real dialog is given each spelling, and an error box names the file.
+// real dialog is given each spelling, refuses it with an error box naming
+// the file (before any question about replacing it) and stays open.
 TEST_F(GraphWindowTest, PictureSaveRefusesTheProgramsOwnFiles)
 {
     TempFolder folder;
@@ -377,9 +378,11 @@ TEST_F(GraphWindowTest, PictureSaveRefusesTheProgramsOwnFiles)
         onNextModal([&](QWidget* modal) {
             auto* dialog = qobject_cast<QFileDialog*>(modal);
             ASSERT_NE(dialog, nullptr);
-            dialog->setOption(QFileDialog::DontConfirmOverwrite);
             dialog->selectFile(path);
             QMetaObject::invokeMethod(dialog, "accept");
+            // Refused while it is open: the dialog stays for another name.
+            EXPECT_TRUE(dialog->isVisible());
+            dialog->reject();
         });
         form.saveDrawingAs();
         ASSERT_EQ(context.recordingPrompter.prompts.size(), 1u) << path.toStdString();
