@@ -368,7 +368,8 @@ void typeFileNameAndAccept(QFileDialog* dialog, const QString& path)
 }
 
 // The picture's save dialog never writes onto the program's own files: the
-// real dialog is given each spelling, and an error box names the file.
+// real dialog is given each spelling, refuses it with an error box naming
+// the file (before any question about replacing it) and stays open.
 TEST_F(GraphWindowTest, PictureSaveRefusesTheProgramsOwnFiles)
 {
     TempFolder folder;
@@ -389,8 +390,10 @@ TEST_F(GraphWindowTest, PictureSaveRefusesTheProgramsOwnFiles)
         onNextModal([&](QWidget* modal) {
             auto* dialog = qobject_cast<QFileDialog*>(modal);
             ASSERT_NE(dialog, nullptr);
-            dialog->setOption(QFileDialog::DontConfirmOverwrite);
             typeFileNameAndAccept(dialog, path);
+            // Refused while it is open: the dialog stays for another name.
+            EXPECT_TRUE(dialog->isVisible());
+            dialog->reject();
         });
         form.saveDrawingAs();
         ASSERT_EQ(context.recordingPrompter.prompts.size(), 1u) << path.toStdString();

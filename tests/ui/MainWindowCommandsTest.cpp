@@ -244,10 +244,14 @@ TEST_F(MainWindowCommandsTest, WebSiteAndMailOpenTheirAddresses)
 TEST_F(MainWindowCommandsTest, DeleteTablesRemovesTheGeneratedTables)
 {
     startWithProfiles(1);
+    const QString table = QStringLiteral("Таблицы/Биоритмы (17_12 на 7 дней) Анна  -  01.01.1990.html");
+    folder.write(table, "<html></html>");
+    // Only what the program made goes.
     folder.write(QStringLiteral("Таблицы/Биоритмы.html"), "<html></html>");
     prompter.answerYes();
     form->deleteTablesAction->trigger();
-    EXPECT_FALSE(folder.exists(QStringLiteral("Таблицы/Биоритмы.html")));
+    EXPECT_FALSE(folder.exists(table));
+    EXPECT_TRUE(folder.exists(QStringLiteral("Таблицы/Биоритмы.html")));
 }
 
 const QString kResetQuestion = QStringLiteral("Установить все настройки по умолчанию?\r"
