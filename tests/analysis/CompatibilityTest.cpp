@@ -66,9 +66,9 @@ TEST(Compatibility, DifferenceCountsTheDaysInEitherLanguage)
         {21, "Разница в 21 день", "21 days apart"},
         {22, "Разница в 22 дня", "22 days apart"},
         {111, "Разница в 111 дней", "111 days apart"},
-        {1001, "Разница в 1001 день", "1001 days apart"},
-        {3652424, "Разница в 3652424 дня", "3652424 days apart"},
-        {5000000001, "Разница в 5000000001 день", "5000000001 days apart"},
+        {1001, "Разница в 1001 день", "1,001 days apart"},
+        {3652424, "Разница в 3652424 дня", "3,652,424 days apart"},
+        {5000000001, "Разница в 5000000001 день", "5,000,000,001 days apart"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.days);

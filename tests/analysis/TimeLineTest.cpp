@@ -83,8 +83,8 @@ TEST(TimeLine, MarkText)
 TEST(TimeLine, MarkTextInEnglish)
 {
     const test::LanguageScope english(Language::English);
-    EXPECT_EQ(timeLineMarkText(QDate(1980, 2, 7), Rhythm::Physical), QStringLiteral("7 Feb 1980\n\r     phys"));
-    EXPECT_EQ(timeLineMarkText(QDate(1980, 12, 28), Rhythm::Intellectual), QStringLiteral("28 Dec 1980\n\r     int"));
+    EXPECT_EQ(timeLineMarkText(QDate(1980, 2, 7), Rhythm::Physical), QStringLiteral("7 Feb 1980\n\r     Phys"));
+    EXPECT_EQ(timeLineMarkText(QDate(1980, 12, 28), Rhythm::Intellectual), QStringLiteral("28 Dec 1980\n\r     Intel"));
 }
 
 } // namespace
