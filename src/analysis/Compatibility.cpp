@@ -43,8 +43,13 @@ QString differenceText(std::int64_t days)
     // count is named by the plural form of its last two digits.
     const int counted = days <= std::numeric_limits<int>::max() ? static_cast<int>(days)
                                                                   : static_cast<int>(days % 100 + 100);
-    return QCoreApplication::translate("velmora::Compatibility", "Разница в %n дней", nullptr, counted)
-        .replace(QString::number(counted), QString::number(days));
+    const auto text = [](int count) {
+        return QCoreApplication::translate("velmora::Compatibility", "Разница в %n дней", nullptr, count);
+    };
+    // Written as the translation writes its count: grouped (%Ln) or plain (%n).
+    const QLocale locale;
+    const bool grouped = locale.toString(1000) != QLatin1String("1000") && text(1000).contains(locale.toString(1000));
+    return text(counted).replace(QString::number(counted), grouped ? locale.toString(days) : QString::number(days));
 }
 
 std::int64_t birthDifference(const QString& birthDate1, const QString& birthDate2)

@@ -216,11 +216,12 @@ QString tablesFolderPath(const QString& programFolder)
 
 bool isTableFileName(const QString& name)
 {
-    // What buildTable names a table: the title part may be anything a file
-    // name holds.
-    static const QRegularExpression pattern(QStringLiteral("^Биоритмы \\(\\d{2}_\\d{2} на \\d{1,3} дней\\) .*\\.html$"),
-                                            QRegularExpression::CaseInsensitiveOption
-                                                | QRegularExpression::DotMatchesEverythingOption);
+    // What buildTable names a table, in either language (a folder may hold
+    // tables made under both): the title part may be anything a file name holds.
+    static const QRegularExpression pattern(
+        QStringLiteral("^(Биоритмы \\(\\d{2}_\\d{2} на \\d{1,3} дней\\)"
+                       "|Biorhythms \\(\\d{2} [A-Za-z]{3}, \\d{1,3} days?\\)) .*\\.html$"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     return pattern.match(name).hasMatch();
 }
 

@@ -315,7 +315,15 @@ TEST(deleteTables, TablesAreDeletedOtherFilesStay)
 {
     TempFolder program;
     RecordingOpener opener;
+    // Tables made under either language go; a page or a file the program
+    // did not make stays, whatever its name ends with.
     makeHtmlTable(program.path(), kTitle, 3, sampleTemplates(), QDate(1980, 2, 6), kBirth, Algorithm::Ordinary, opener);
+    {
+        const test::LanguageScope english(Language::English);
+        makeHtmlTable(program.path(), kTitle, 1, sampleTemplates(), QDate(1980, 2, 6), kBirth, Algorithm::Ordinary,
+                      opener);
+    }
+    ASSERT_EQ(QDir(tablesFolderPath(program.path())).entryList(QDir::Files).size(), 2);
     program.write(QStringLiteral("Таблицы/.hidden.html"), "x");
     program.write(QStringLiteral("Таблицы/UPPER.HTML"), "x");
     program.write(QStringLiteral("Таблицы/notes.txt"), "keep me");
@@ -323,17 +331,18 @@ TEST(deleteTables, TablesAreDeletedOtherFilesStay)
     prompter.answerYes();
     deleteTables(program.path(), prompter);
 
-    EXPECT_EQ(QDir(tablesFolderPath(program.path())).entryList(QDir::Files | QDir::Hidden),
-              QStringList{QStringLiteral("notes.txt")});
+    const QStringList stays{QStringLiteral(".hidden.html"), QStringLiteral("UPPER.HTML"), QStringLiteral("notes.txt")};
+    EXPECT_EQ(QDir(tablesFolderPath(program.path())).entryList(QDir::Files | QDir::Hidden, QDir::Name), stays);
     ASSERT_EQ(prompter.prompts.size(), 2u);
     EXPECT_EQ(prompter.prompts[1].kind, PromptKind::Warning);
     // What keeps the folder is named; a restart would not help.
     EXPECT_EQ(prompter.prompts[1].text,
-              QStringLiteral("Таблицы удалены, но папка %1 осталась: в ней есть и другие файлы — notes.txt.")
-                  .arg(tablesFolderPath(program.path())));
+              QStringLiteral("Таблицы удалены, но папка %1 осталась: в ней есть и другие файлы — %2.")
+                  .arg(tablesFolderPath(program.path()), stays.join(QStringLiteral(", "))));
 
-    // With the stray file gone, the next clean-up removes the folder.
-    QFile::remove(program.file(QStringLiteral("Таблицы/notes.txt")));
+    // With the stray files gone, the next clean-up removes the folder.
+    for (const QString& name : stays)
+        QFile::remove(program.file(QStringLiteral("Таблицы/") + name));
     prompter.clear();
     prompter.answerYes();
     deleteTables(program.path(), prompter);
@@ -346,8 +355,9 @@ TEST(deleteTables, TablesAreDeletedOtherFilesStay)
 TEST(deleteTables, LeftoversOfAKilledWriteDoNotKeepTheFolder)
 {
     TempFolder program;
-    program.write(QStringLiteral("Таблицы/a.html"), "x");
-    program.write(QStringLiteral("Таблицы/a.html.velmora-2147483646-abcDEF.tmp"), "partial");
+    const QString table = QStringLiteral("Таблицы/Биоритмы (06_02 на 3 дней) a.html");
+    program.write(table, "x");
+    program.write(table + QStringLiteral(".velmora-2147483646-abcDEF.tmp"), "partial");
     RecordingPrompter prompter;
     prompter.answerYes();
     deleteTables(program.path(), prompter);
