@@ -74,14 +74,17 @@ TEXTS = {
         "delete_question": re.escape("Хотите удалить выбраную запись?"),
         "first_menu": "Действие", "view_menu": r"(^|\| )Вид\b", "graph_menu_first": r"(^|\| )Сохранить",
         "delete_item": r"(^|\| )Удалить", "new_item": r"(^|\| )Создать", "special_days": "Особые дни",
+        "anna": r"Анна  -  01\.01\.1990", "boris": r"Борис  -  05\.06\.1985",
     },
     "en": {
         "rhythms": ["Physical", "Emotional", "Intellectual"],
         "rising": "rising", "falling": "falling",
         "profile": "Profile", "graph": "Graph", "closing": "Closing in",
         "delete_question": r"(?i)delete",
-        "first_menu": "Action", "view_menu": r"(^|\| )View\b", "graph_menu_first": r"(?i)(^|\| )save",
+        "first_menu": "Actions", "view_menu": r"(^|\| )View\b", "graph_menu_first": r"(?i)(^|\| )save",
         "delete_item": r"(?i)(^|\| )delete", "new_item": r"(?i)(^|\| )(new|create)", "special_days": "(?i)special days",
+        # Lists show dates in the language's way; the stored text stays dd.mm.yyyy.
+        "anna": r"Анна  -  1 Jan 1990", "boris": r"Борис  -  5 Jun 1985",
     },
 }[LANGUAGE]
 
@@ -298,12 +301,12 @@ def scenario(s):
     # with its value.
     s.start_program()
     s.expect("the first focus: the profile selector", r"(^|\| )%s combo box" % texts["profile"],
-             r"Анна  -  01\.01\.1990")
+             TEXTS["anna"])
 
     # A profile change says the profile and its levels.
-    s.press("profile change with Down", "Down", r"Борис  -  05\.06\.1985",
+    s.press("profile change with Down", "Down", TEXTS["boris"],
             levels_pattern(boris, today))
-    s.press("profile change with Up", "Up", r"Анна  -  01\.01\.1990", levels_pattern(anna, today))
+    s.press("profile change with Up", "Up", TEXTS["anna"], levels_pattern(anna, today))
 
     # The calendar: every move says the day it lands on, with its levels.
     s.press("to the calendar", ["Tab", "Tab"], re.escape(long_date(today)))
