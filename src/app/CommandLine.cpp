@@ -227,17 +227,7 @@ CommandLine parseArguments(const QStringList& arguments);
 
 QString terminalText(const QString& text)
 {
-    QString shown;
-    for (const QChar ch : text) {
-        const char16_t code = ch.unicode();
-        if (code < 0x20 || (code >= 0x7f && code <= 0x9f))
-            shown += QStringLiteral("\\x%1").arg(code, 2, 16, QLatin1Char('0'));
-        else if (isDirectionControl(ch))
-            shown += QStringLiteral("\\u%1").arg(code, 4, 16, QLatin1Char('0'));
-        else
-            shown += ch;
-    }
-    return shown;
+    return controlsShownAsCodes(text);
 }
 
 CommandLine parseProgramArguments(int argc, char** argv)

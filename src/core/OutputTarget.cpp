@@ -232,9 +232,14 @@ QString quotedText(const QString& text)
     // Enough to tell a name; a whole pasted file is not repeated.
     constexpr qsizetype kHead = 120;
     constexpr qsizetype kTail = 20;
-    const QString cut = text.size() > kHead + kTail + 1 ? text.left(kHead) + QChar(0x2026) + text.right(kTail) : text;
+    return controlsShownAsCodes(text.size() > kHead + kTail + 1 ? text.left(kHead) + QChar(0x2026) + text.right(kTail)
+                                                                : text);
+}
+
+QString controlsShownAsCodes(const QString& text)
+{
     QString shown;
-    for (const QChar ch : cut) {
+    for (const QChar ch : text) {
         const char16_t code = ch.unicode();
         if (code < 0x20 || (code >= 0x7f && code <= 0x9f))
             shown += QStringLiteral("\\x%1").arg(code, 2, 16, QLatin1Char('0'));

@@ -54,6 +54,8 @@ QString ownFolderRefusal(const QString& programFolder, const QString& folder);
 // codes, so a quoted name can neither break the line nor mirror the rest
 // of the message; a very long one is cut to its start and its end.
 QString quotedText(const QString& text);
+// The same without the cut: every control and direction character as its code.
+QString controlsShownAsCodes(const QString& text);
 
 // True for the invisible characters that turn the direction of the text
 // after them.
