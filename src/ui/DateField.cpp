@@ -118,6 +118,7 @@ void DateField::showCalendar()
         calendar_->setFirstDayOfWeek(weekStart(programLanguage()));
         calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
         nameCalendarParts(calendar_);
+        keepWeekendsReadable(calendar_);
         connect(calendar_, &QCalendarWidget::clicked, this, [this](QDate picked) {
             setDate(picked);
             calendar_->hide();

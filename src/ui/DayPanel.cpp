@@ -66,24 +66,10 @@ int innerBarWidth(int outerWidth, long long percent)
 
 namespace {
 
-double relativeLuminance(const QColor& color)
-{
-    const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-    const QColor rgb = color.toRgb();
-    return 0.2126 * channel(rgb.redF()) + 0.7152 * channel(rgb.greenF()) + 0.0722 * channel(rgb.blueF());
-}
-
 // Below this a bar cannot be told from its track at a glance.
 constexpr double kReadableContrast = 3.0;
 
 } // namespace
-
-double contrastRatio(const QColor& a, const QColor& b)
-{
-    const double la = relativeLuminance(a);
-    const double lb = relativeLuminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 PanelShape::PanelShape(bool rounded, QWidget* parent)
     : QWidget(parent)

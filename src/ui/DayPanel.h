@@ -3,6 +3,7 @@
 // bar, the percentage, a trend arrow and the rhythm's name.
 #include "core/Calc.h"
 #include "core/LevelText.h"
+#include "ui/Painters.h" // contrastRatio
 #include <QColor>
 #include <QFrame>
 #include <QLabel>
@@ -28,9 +29,6 @@ void paintTrendArrow(QPainter& painter, const QRect& clip, bool rising, const QC
 
 // Width of an inner bar for a whole percentage, given the outer bar width.
 int innerBarWidth(int outerWidth, long long percent);
-
-// Contrast ratio of two colours by their relative luminance, 1 to 21.
-double contrastRatio(const QColor& a, const QColor& b);
 
 // A filled rectangle or rounded rectangle with an optional outline.
 class PanelShape : public QWidget {

@@ -152,11 +152,12 @@ void GraphWindow::repaintDrawing()
 void GraphWindow::applyLegend()
 {
     const SettingsRecord& settings = context_.settings();
-    physicalLabel->setTextColor(toQColor(settings.PhysicalColor));
-    emotionalLabel->setTextColor(toQColor(settings.EmotionalColor));
-    intellectualLabel->setTextColor(toQColor(settings.IntellectualColor));
-    creativeLabel->setTextColor(toQColor(settings.CreativeColor));
-    legendBackground->setFill(toQColor(settings.BackgroundColor));
+    const QColor background = toQColor(settings.BackgroundColor);
+    setLabelColorOn(physicalLabel, toQColor(settings.PhysicalColor), background);
+    setLabelColorOn(emotionalLabel, toQColor(settings.EmotionalColor), background);
+    setLabelColorOn(intellectualLabel, toQColor(settings.IntellectualColor), background);
+    setLabelColorOn(creativeLabel, toQColor(settings.CreativeColor), background);
+    legendBackground->setFill(background);
 
     const bool creative = context_.algorithm() == Algorithm::Ordinary;
     if (creativeCheck->isHidden() == creative) {

@@ -198,6 +198,7 @@ void MainWindow::buildControls()
     calendar->setContentsMargins(4, 4, 4, 4);
     calendar->setMinimumSize(430, 175);
     nameCalendarParts(calendar);
+    keepWeekendsReadable(calendar);
     // A reader moving through the days hears each day's levels after its date.
     describeCalendarDays(calendar, [this](const QDate& day) { return spokenLevelsOn(day); });
     middle->addWidget(calendar, 1);

@@ -23,6 +23,64 @@ QColor toQColor(Color color)
 
 namespace {
 
+double luminance(const QColor& color)
+{
+    const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    const QColor rgb = color.toRgb();
+    return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) + 0.0722 * linear(rgb.blueF());
+}
+
+double leastContrast(const QColor& text, const std::vector<QColor>& backgrounds)
+{
+    double least = 21;
+    for (const QColor& background : backgrounds)
+        least = std::min(least, contrastRatio(text, background));
+    return least;
+}
+
+} // namespace
+
+double contrastRatio(const QColor& a, const QColor& b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+std::optional<QColor> textBacking(const QColor& text, const QColor& background)
+{
+    if (contrastRatio(text, background) >= kTextContrast)
+        return std::nullopt;
+    const QColor black(Qt::black);
+    const QColor white(Qt::white);
+    return contrastRatio(text, black) >= contrastRatio(text, white) ? black : white;
+}
+
+QColor readableTextColor(const QColor& text, const std::vector<QColor>& backgrounds, double floor)
+{
+    if (leastContrast(text, backgrounds) >= floor)
+        return text;
+    const QColor hsl = text.toHsl();
+    const double hue = std::max(0.0, double(hsl.hslHueF()));
+    const double saturation = hsl.hslSaturationF();
+    const double lightness = hsl.lightnessF();
+    // The nearest shade that reads, searched both ways in small steps.
+    for (int step = 1; step <= 100; ++step) {
+        for (const double l : {lightness - step / 100.0, lightness + step / 100.0}) {
+            if (l < 0 || l > 1)
+                continue;
+            const QColor shade = QColor::fromHslF(float(hue), float(saturation), float(l));
+            if (leastContrast(shade, backgrounds) >= floor)
+                return shade;
+        }
+    }
+    const QColor black(Qt::black);
+    const QColor white(Qt::white);
+    return leastContrast(black, backgrounds) >= leastContrast(white, backgrounds) ? black : white;
+}
+
+namespace {
+
 // Qt takes the first installed family of a list as well, but first asks
 // fontconfig for the substitutes of every missing family before it and of
 // every family after it, for each script anew, each time a new size or
@@ -336,9 +394,12 @@ void paintGraphLegend(QPainter& painter, const QRectF& strip, const std::vector<
         for (const auto& [entry, left] : rows[r]) {
             painter.setPen(QPen(entry->color, look.curveWidth * 2, Qt::SolidLine, Qt::FlatCap));
             painter.drawLine(QPointF(strip.left() + left, middle), QPointF(strip.left() + left + kSample, middle));
-            painter.setPen(entry->color);
             const QRectF cell(strip.left() + left + kSample + kSampleGap, middle - kRowHeight / 2,
                               metrics.horizontalAdvance(entry->name) + 1, kRowHeight);
+            // The name keeps the curve's colour; a plate makes it read.
+            if (const std::optional<QColor> plate = textBacking(entry->color, look.background))
+                painter.fillRect(cell.adjusted(-2, 1, 2, -1), *plate);
+            painter.setPen(entry->color);
             painter.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, entry->name);
         }
     }

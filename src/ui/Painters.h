@@ -12,6 +12,7 @@
 #include <QRectF>
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -20,6 +21,20 @@ namespace velmora {
 
 // 0x00BBGGRR -> QColor.
 QColor toQColor(Color color);
+
+// WCAG 2 contrast ratio of two colours, 1..21; text needs kTextContrast.
+inline constexpr double kTextContrast = 4.5;
+double contrastRatio(const QColor& a, const QColor& b);
+
+// A plate to put behind `text` on `background` where the text alone does not
+// read: black or white, whichever sets the text off more (one of them
+// always reaches the floor), so the text keeps its own colour.
+std::optional<QColor> textBacking(const QColor& text, const QColor& background);
+
+// `text` darkened or lightened, same hue, just enough to read on each of the
+// backgrounds; black or white when no shade of the hue does.
+QColor readableTextColor(const QColor& text, const std::vector<QColor>& backgrounds,
+                         double floor = kTextContrast);
 
 // The windows' Tahoma look with the fonts at hand.
 QFont uiFont(int pixelSize, bool bold = false);

@@ -424,7 +424,7 @@ void SpecialDaysWindow::refresh()
         for (const auto& mark : marks) {
             const QDate date = birth.addDays(mark.entry.day);
             const QColor color = toQColor(rhythmColor(settings, mark.entry.rhythm));
-            setLabelColor(mark.label, color);
+            setLabelColorOn(mark.label, color, toQColor(settings.BackgroundColor));
             mark.bar->setFill(color);
             setAutoSizedText(mark.label, markDisplayText(timeLineMarkText(date, mark.entry.rhythm)));
             // Read as one item of a list: kind, date, rhythm.

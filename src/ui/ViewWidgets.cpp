@@ -7,6 +7,9 @@
 #include "ui/Painters.h"
 
 #include <QCalendarWidget>
+#include <QTextCharFormat>
+#include <optional>
+#include <vector>
 #include <QCoreApplication>
 #include <QEvent>
 #include <functional>
@@ -163,6 +166,21 @@ void setLabelColor(QWidget* label, const QColor& color)
     label->setPalette(palette);
 }
 
+void setLabelColorOn(QLabel* label, const QColor& color, const QColor& background)
+{
+    setLabelColor(label, color);
+    const std::optional<QColor> plate = textBacking(color, background);
+    if (plate) {
+        QPalette palette = label->palette();
+        if (palette.color(QPalette::Window) != *plate) {
+            palette.setColor(QPalette::Window, *plate);
+            label->setPalette(palette);
+        }
+    }
+    if (label->autoFillBackground() != plate.has_value())
+        label->setAutoFillBackground(plate.has_value());
+}
+
 void centerOnScreen(QWidget* window)
 {
     const QScreen* screen = window->screen();
@@ -287,6 +305,37 @@ void nameCalendarParts(QCalendarWidget* calendar)
     // The picked day is told as a date, and told again when it changes.
     QObject::connect(calendar, &QCalendarWidget::selectionChanged, calendar, [calendar] { tellPickedDay(calendar); });
     tellPickedDay(calendar);
+}
+
+void keepWeekendsReadable(QCalendarWidget* calendar)
+{
+    // The colours the calendar came with, kept to shade afresh each time.
+    std::vector<std::pair<Qt::DayOfWeek, QColor>> own;
+    for (int day = Qt::Monday; day <= Qt::Sunday; ++day) {
+        const QTextCharFormat format = calendar->weekdayTextFormat(Qt::DayOfWeek(day));
+        if (format.hasProperty(QTextFormat::ForegroundBrush))
+            own.emplace_back(Qt::DayOfWeek(day), format.foreground().color());
+    }
+    const auto apply = [calendar, own] {
+        const QPalette palette = calendar->palette();
+        // Dates stand on Base, the weekday headers on AlternateBase or Window.
+        const std::vector<QColor> backgrounds{palette.color(QPalette::Active, QPalette::Base),
+                                              palette.color(QPalette::Active, QPalette::AlternateBase),
+                                              palette.color(QPalette::Active, QPalette::Window),
+                                              palette.color(QPalette::Inactive, QPalette::Base),
+                                              palette.color(QPalette::Inactive, QPalette::AlternateBase)};
+        for (const auto& [day, color] : own) {
+            QTextCharFormat format = calendar->weekdayTextFormat(day);
+            // Above the floor: the small header letters are smoothed lighter.
+            const QColor shade = readableTextColor(color, backgrounds, kTextContrast + 1);
+            if (format.foreground().color() == shade)
+                continue;
+            format.setForeground(shade);
+            calendar->setWeekdayTextFormat(day, format);
+        }
+    };
+    apply();
+    onEvent(calendar, QEvent::PaletteChange, apply);
 }
 
 void tellPickedDay(QCalendarWidget* calendar)

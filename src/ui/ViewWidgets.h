@@ -107,6 +107,10 @@ private:
 // The text colour of a label (WindowText role).
 void setLabelColor(QWidget* label, const QColor& color);
 
+// The text colour of a label drawn on `background`; where that colour does
+// not read there, the label gets a plate behind its text (see textBacking).
+void setLabelColorOn(QLabel* label, const QColor& color, const QColor& background);
+
 // Centres a top-level window on its screen.
 void centerOnScreen(QWidget* window);
 
@@ -116,6 +120,10 @@ void giveOwnTaskbarButton(QWidget* window);
 
 // Names a month calendar and its navigation parts for screen readers.
 void nameCalendarParts(QCalendarWidget* calendar);
+// Keeps the weekend days' own colour (red) for the weekday headers and
+// dates, in the shade of it that reads on the calendar's backgrounds under
+// the palette of the moment, light or dark.
+void keepWeekendsReadable(QCalendarWidget* calendar);
 // Tells the picked day as a date (done on every change of the selection;
 // needed again after a change made with the calendar's signals blocked).
 void tellPickedDay(QCalendarWidget* calendar);
